@@ -1,0 +1,43 @@
+#pragma once
+// The MMG three-degree-of-freedom manoeuvring model (surge, sway, yaw) with
+// the KVLCC2 coefficients, in the six variants the ship controllers use.
+// Every evaluation is allocation-free, reads only its input record(s) and
+// writes only the output slots its variant writes. Arithmetic is float; the
+// powers, exponentials and trigonometric functions of intermediate values are
+// evaluated in double precision and rounded to float.
+#include "model/Slots.h"
+
+namespace sh::mmg {
+
+// The player ship (ShipMMG): 16 input slots, writes output slots 0-8.
+void evaluatePlayer(const float* input16, float* output9);
+
+// Non-player ships (ShipMMGNPC): 9-slot input plus the bow-thruster force
+// (slot 0 of inputStateBowThruster); writes output slots 0-6 and 8.
+void evaluateNpc(const float* input9, float bowThrusterForce, float* output9);
+
+// The older single-screw player controller (ShipMMG1): as evaluateNpc but with
+// its own propeller-walk coefficients.
+void evaluateSingleScrew(const float* input9, float bowThrusterForce, float* output9);
+
+// Bench controller with fixed 7 m model particulars (ShipMMGcopy2): writes slots 0-7.
+void evaluateCopy2(const float* input8, float* output8);
+
+// Bench controller whose particulars and coefficients come from its 54-slot
+// fixed-input record (ShipMMGcopy3): writes slots 0-7.
+void evaluateCopy3(const float* input8, const float* fixedInput54, float* output8);
+
+// The coefficients and derived particulars ShipMMGvopy hands to its own
+// derivative function, and the intermediate values it leaves for inspection.
+struct VopyParticulars {
+  float L_pp, d, x_G, D_p, A_R, ρ;
+  float m, m_x, m_y, J_z, I_zG, η, x_R, x_H;
+};
+struct VopyIntermediates {
+  float F_N, U_R, u_R, v_R, X_R, Y_R, N_R, X_H, J, β;
+};
+// X: u, v, r, x, y, ψ, δ, npm. dX receives the rates of slots 0-5, with
+// dX[6] = δ and dX[7] = npm unchanged (single precision throughout).
+void evaluateVopy(const VopyParticulars& p, const float* X8, float* dX8, VopyIntermediates* out);
+
+}  // namespace sh::mmg

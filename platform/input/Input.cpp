@@ -1,0 +1,44 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace sh {
+
+void Input::setMouseButton(int b, bool held) {
+  if (b < 0 || b >= 3) return;
+  if (held && !buttons_[b]) buttonsDown_[b] = true;
+  if (!held && buttons_[b]) buttonsUp_[b] = true;
+  buttons_[b] = held;
+}
+
+float Input::getAxis(std::string_view name) const {
+  if (name == "Mouse X") return mouseX_;
+  if (name == "Mouse Y") return mouseY_;
+  if (name == "Mouse ScrollWheel") return scroll_;
+  return 0.0f;
+}
+
+bool Input::key(int code) const {
+  return std::find(keysHeld_.begin(), keysHeld_.end(), code) != keysHeld_.end();
+}
+bool Input::keyDown(int code) const {
+  return std::find(keysDown_.begin(), keysDown_.end(), code) != keysDown_.end();
+}
+void Input::setKey(int code, bool held) {
+  const bool was = key(code);
+  if (held && !was) {
+    keysHeld_.push_back(code);
+    keysDown_.push_back(code);
+  } else if (!held && was) {
+    keysHeld_.erase(std::remove(keysHeld_.begin(), keysHeld_.end(), code), keysHeld_.end());
+  }
+}
+
+void Input::beginFrame() {
+  buttonsDown_ = {};
+  buttonsUp_ = {};
+  keysDown_.clear();
+  mouseX_ = mouseY_ = scroll_ = 0.0f;
+}
+
+}  // namespace sh

@@ -1,0 +1,87 @@
+#pragma once
+// Input state of the current frame, filled by the face before each frame
+// (SDL events in the real face; tests write it directly). Positions are in
+// screen pixels with (0, 0) at the bottom left, y up, as the HUD and cameras expect.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace sh {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position{0.0f};
+  Vec2 deltaPosition{0.0f};  // movement since the last frame, pixels
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  // Touches of this frame.
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& touch(int i) const { return touches_.at(static_cast<size_t>(i)); }
+  std::vector<Touch>& touches() { return touches_; }
+
+  // Mouse. Buttons: 0 left, 1 right, 2 middle.
+  bool mousePresent() const { return mousePresent_; }
+  void setMousePresent(bool p) { mousePresent_ = p; }
+  Vec2 mousePosition() const { return mousePosition_; }
+  void setMousePosition(Vec2 p) { mousePosition_ = p; }
+  bool mouseButton(int b) const { return b >= 0 && b < 3 && buttons_[b]; }
+  bool mouseButtonDown(int b) const { return b >= 0 && b < 3 && buttonsDown_[b]; }
+  bool mouseButtonUp(int b) const { return b >= 0 && b < 3 && buttonsUp_[b]; }
+  void setMouseButton(int b, bool held);
+
+  // Named axes: "Mouse X", "Mouse Y" (mouse movement this frame, in units of
+  // a tenth of the pixel movement, as desktop engines report it) and
+  // "Mouse ScrollWheel" (wheel notches this frame, 0.1 per notch).
+  float getAxis(std::string_view name) const;
+  void setAxes(float mouseX, float mouseY, float scroll) {
+    mouseX_ = mouseX;
+    mouseY_ = mouseY;
+    scroll_ = scroll;
+  }
+
+  // Keyboard, by SDL key code (or any code the face uses consistently).
+  bool key(int code) const;
+  bool keyDown(int code) const;  // went down this frame
+  void setKey(int code, bool held);
+
+  // The platform identity ("Linux", "Android", "iOS", ...), as SDL names it.
+  const std::string& platformName() const { return platformName_; }
+  void setPlatformName(std::string n) { platformName_ = std::move(n); }
+  // Touch mode: a phone or tablet (iOS, Android) with no mouse connected.
+  bool touchMode() const {
+    return (platformName_ == "Android" || platformName_ == "iOS") && !mousePresent_;
+  }
+
+  // Whether a screen point lies over a HUD control. The HUD installs the test;
+  // without a HUD nothing is over a control.
+  bool overUi(Vec2 screenPoint) const { return overUiTest_ ? overUiTest_(screenPoint) : false; }
+  void setOverUiTest(std::function<bool(Vec2)> test) { overUiTest_ = std::move(test); }
+
+  // Clears the per-frame edges (down/up, axes); the face calls it before
+  // feeding a new frame's events.
+  void beginFrame();
+
+ private:
+  std::vector<Touch> touches_;
+  bool mousePresent_ = true;
+  Vec2 mousePosition_{0.0f};
+  std::array<bool, 3> buttons_{};
+  std::array<bool, 3> buttonsDown_{};
+  std::array<bool, 3> buttonsUp_{};
+  float mouseX_ = 0.0f, mouseY_ = 0.0f, scroll_ = 0.0f;
+  std::vector<int> keysHeld_;
+  std::vector<int> keysDown_;
+  std::string platformName_ = "Linux";
+  std::function<bool(Vec2)> overUiTest_;
+};
+
+}  // namespace sh

@@ -1,0 +1,82 @@
+#pragma once
+// Retained HUD objects. Every widget is a component on a node; its rectangle
+// is laid out inside the parent widget's rectangle (or the canvas) by anchors,
+// pivot, anchored position and size, in canvas units. The canvas scales its
+// reference resolution to the screen, so layout units read the same on a
+// phone in portrait and on a desktop.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Event.h"
+
+namespace sh {
+
+struct Rect {
+  Vec2 min{0.0f};
+  Vec2 max{0.0f};
+  bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  Vec2 size() const { return max - min; }
+  Vec2 center() const { return (min + max) * 0.5f; }
+};
+
+class Widget : public Component {
+ public:
+  // Rectangle layout, y up, in canvas units.
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition{0.0f};
+  Vec2 sizeDelta{100.0f, 30.0f};
+  Vec2 scale{1.0f, 1.0f};
+  // Widgets that take clicks and touches (buttons, sliders, drop-downs).
+  virtual bool interactive() const { return false; }
+
+  // This widget's rectangle in canvas units, from the parent widgets' rectangles
+  // and the canvas size (units of the reference resolution after scaling).
+  Rect rectIn(const Rect& parentRect) const;
+};
+
+// Root of a HUD: the canvas size in layout units comes from the screen and the
+// reference resolution; drawOrder orders canvases (higher draws on top).
+class Canvas : public Widget {
+ public:
+  Vec2 referenceResolution{1280.0f, 720.0f};
+  // 0 matches width, 1 matches height; in between blends logarithmically.
+  float matchWidthOrHeight = 0.5f;
+  int drawOrder = 0;
+  // Layout units per screen pixel and the canvas rectangle for a screen size.
+  float scaleFactor(Vec2 screen) const;
+  Rect canvasRect(Vec2 screen) const;
+};
+
+class Text : public Widget {
+ public:
+  std::string text;
+  float fontSize = 20.0f;
+  Color color{1, 1, 1, 1};
+  enum class Align { Left, Center, Right } align = Align::Left;
+  bool shadow = true;
+};
+
+class Image : public Widget {
+ public:
+  Color color{1, 1, 1, 1};
+  float cornerRadius = 6.0f;
+};
+
+class Button : public Widget {
+ public:
+  Event<> onClick;
+  std::string label;
+  Color color{0.15f, 0.2f, 0.3f, 0.85f};
+  Color labelColor{1, 1, 1, 1};
+  float fontSize = 20.0f;
+  bool interactable = true;
+  bool interactive() const override { return true; }
+  // As a click would: runs the listeners when interactable.
+  void click() {
+    if (interactable && isActiveAndEnabled()) onClick.invoke();
+  }
+};
+
+}  // namespace sh

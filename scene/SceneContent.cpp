@@ -1,0 +1,1 @@
+// Scene content is built in code here.

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/jobs/JobSystem.h"
+#include "platform/ui/Slider.h"
+#include "support/SceneFixture.h"
+
+namespace sh {
+namespace {
+
+using test::SceneFixture;
+
+struct Recorder : Component {
+  std::vector<std::string>* log;
+  explicit Recorder(std::vector<std::string>* l) : log(l) {}
+  void awake() override { log->push_back("awake"); }
+  void onEnable() override { log->push_back("enable"); }
+  void start() override { log->push_back("start"); }
+  void fixedUpdate() override { log->push_back("fixed"); }
+  void update() override { log->push_back("update"); }
+  void lateUpdate() override { log->push_back("late"); }
+  void onDisable() override { log->push_back("disable"); }
+  void onDestroy() override { log->push_back("destroy"); }
+};
+
+class LifecycleTest : public SceneFixture {};
+
+TEST_F(LifecycleTest, HooksRunInEngineOrder) {
+  std::vector<std::string> log;
+  Node* n = scene.createNode("n");
+  scene.addComponent<Recorder>(n, &log);
+  setTimeScale(1.0f);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "fixed", "update", "late"}));
+  log.clear();
+  n->setActive(false);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"disable"}));
+  log.clear();
+  n->setActive(true);
+  scene.destroy(n);
+  frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"enable", "fixed", "update", "late", "disable", "destroy"}));
+  EXPECT_EQ(scene.find("n"), nullptr);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowTimeScaleAndStepLength) {
+  struct Counter : Component {
+    int n = 0;
+    void fixedUpdate() override {
+      ++n;
+      scene().time().setFixedDeltaTime(scene().time().timeScale() / 50.0f);
+    }
+  };
+  auto* c = scene.addComponent<Counter>(scene.createNode("c"));
+  for (float ts : {0.1f, 0.5f, 1.0f, 3.0f}) {
+    setTimeScale(ts);
+    c->n = 0;
+    frames(50);  // one real second
+    EXPECT_NEAR(c->n, 50, 1) << "time scale " << ts;
+  }
+  setTimeScale(0.0f);
+  c->n = 0;
+  frames(10);
+  EXPECT_EQ(c->n, 0);
+  // A very slow frame is cut short rather than spiralling.
+  setTimeScale(1.0f);
+  frames(1, 5.0f);
+  EXPECT_LE(loop.fixedStepsLastFrame(), FrameLoop::kMaxFixedStepsPerFrame);
+  EXPECT_LE(c->n, FrameLoop::kMaxFixedStepsPerFrame);
+}
+
+TEST_F(LifecycleTest, FindFirstAndSameNodeLookup) {
+  struct A : Component {};
+  struct B : Component {};
+  Node* hidden = scene.createNode("hidden");
+  auto* a0 = scene.addComponent<A>(hidden);
+  hidden->setActive(false);
+  Node* n = scene.createNode("n");
+  auto* a1 = scene.addComponent<A>(n);
+  auto* b = scene.addComponent<B>(n);
+  EXPECT_EQ(scene.findFirst<A>(), a1);
+  EXPECT_EQ(scene.findFirst<A>(true), a0);
+  EXPECT_EQ(b->getComponent<A>(), a1);
+  EXPECT_EQ(scene.findAll<A>(true).size(), 2u);
+}
+
+TEST(SliderTest, ClampsRoundsHalvesToEvenAndNotifiesOnlyOnChange) {
+  Scene scene;
+  auto* s = scene.addComponent<Slider>(scene.createNode("s"));
+  std::vector<float> seen;
+  s->onValueChanged.addListener([&](float v) { seen.push_back(v); });
+  s->setMinValue(-75);
+  s->setMaxValue(75);
+  s->setWholeNumbers(true);
+  const struct {
+    float set, expect;
+  } cases[] = {{37.5f, 38}, {26.5f, 26}, {-37.5f, -38}, {200, 75}, {-200, -75}, {10.2f, 10}};
+  for (auto c : cases) {
+    s->setValue(c.set);
+    EXPECT_EQ(s->value(), c.expect) << c.set;
+  }
+  const size_t before = seen.size();
+  s->setValue(10.4f);  // rounds to the value it already has
+  EXPECT_EQ(seen.size(), before);
+  s->setMaxValue(5);  // narrowing the range re-clamps and notifies
+  EXPECT_EQ(s->value(), 5);
+  EXPECT_EQ(seen.back(), 5);
+}
+
+struct SquareJob {
+  std::vector<float>* out;
+  void Execute(int i) { (*out)[static_cast<size_t>(i)] = static_cast<float>(i * i); }
+};
+
+TEST(JobSystemTest, ParallelForCoversEveryIndexInlineAndOnWorkers) {
+  for (bool inlineMode : {true, false}) {
+    JobSystem jobs(3);
+    jobs.setInline(inlineMode);
+    for (int round = 0; round < 200; ++round) {
+      std::vector<float> out(37, -1.0f);
+      SquareJob job{&out};
+      auto h = jobs.schedule(job, 37, 5);
+      jobs.complete(h);
+      for (int i = 0; i < 37; ++i) ASSERT_EQ(out[static_cast<size_t>(i)], static_cast<float>(i * i));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sh
