@@ -1,1 +1,0 @@
-// Scene content is built in code here.
