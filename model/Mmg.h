@@ -4,7 +4,9 @@
 // Every evaluation is allocation-free, reads only its input record(s) and
 // writes only the output slots its variant writes. Arithmetic is float; the
 // powers, exponentials and trigonometric functions of intermediate values are
-// evaluated in double precision and rounded to float.
+// evaluated in double precision and rounded to float (ShipMMGvopy: float
+// throughout).
+#include "model/Coefficients.h"
 #include "model/Slots.h"
 
 namespace sh::mmg {
@@ -27,17 +29,15 @@ void evaluateCopy2(const float* input8, float* output8);
 // fixed-input record (ShipMMGcopy3): writes slots 0-7.
 void evaluateCopy3(const float* input8, const float* fixedInput54, float* output8);
 
-// The coefficients and derived particulars ShipMMGvopy hands to its own
-// derivative function, and the intermediate values it leaves for inspection.
-struct VopyParticulars {
-  float L_pp, d, x_G, D_p, A_R, ρ;
-  float m, m_x, m_y, J_z, I_zG, η, x_R, x_H;
-};
+// The intermediate values ShipMMGvopy's derivative function leaves for inspection.
 struct VopyIntermediates {
   float F_N, U_R, u_R, v_R, X_R, Y_R, N_R, X_H, J, β;
 };
+// ShipMMGvopy's derivative, from its own coefficient fields (`c`, with its l_R
+// and x_P as l_r_dash and x_P_dash) and derived particulars (`p`).
 // X: u, v, r, x, y, ψ, δ, npm. dX receives the rates of slots 0-5, with
-// dX[6] = δ and dX[7] = npm unchanged (single precision throughout).
-void evaluateVopy(const VopyParticulars& p, const float* X8, float* dX8, VopyIntermediates* out);
+// dX[6] = δ and dX[7] = npm unchanged. X and dX may not overlap.
+void evaluateVopy(const Coefficients& c, const Particulars& p, const float* X8, float* dX8,
+                  VopyIntermediates* out);
 
 }  // namespace sh::mmg
