@@ -1,0 +1,183 @@
+#include "platform/text/NumberFormat.h"
+
+#include <unicode/decimfmt.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/unistr.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <system_error>
+
+namespace sh {
+namespace {
+
+// POSIX names carry an encoding and a modifier ("de_DE.UTF-8@euro") that ICU
+// does not want; "C" and "POSIX" mean the plain English conventions.
+std::string icuName(std::string_view posix) {
+  std::string n(posix.substr(0, posix.find_first_of(".@")));
+  if (n.empty() || n == "C" || n == "POSIX") return "en_US";
+  return n;
+}
+
+std::string environmentLocale() {
+  for (const char* var : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return icuName(v);
+  }
+  return "en_US";
+}
+
+struct State {
+  icu::Locale locale;
+  // One formatter per pattern, built on first use for the locale in force.
+  std::map<std::string, std::unique_ptr<icu::DecimalFormat>, std::less<>> formats;
+  std::string decimalText = ".";
+  std::string minusText = "-";
+};
+
+std::string utf8(const icu::UnicodeString& u);
+
+void applyLocale(State& s, std::string_view name) {
+  s.locale = icu::Locale(icuName(name).c_str());
+  s.formats.clear();
+  UErrorCode status = U_ZERO_ERROR;
+  icu::DecimalFormatSymbols sym(s.locale, status);
+  if (U_SUCCESS(status)) {
+    s.decimalText = utf8(sym.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
+    s.minusText = utf8(sym.getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol));
+  } else {
+    s.decimalText = ".";
+    s.minusText = "-";
+  }
+}
+
+State& state() {
+  static State s = [] {
+    State st;
+    applyLocale(st, environmentLocale());
+    return st;
+  }();
+  return s;
+}
+
+std::string utf8(const icu::UnicodeString& u) {
+  std::string out;
+  u.toUTF8String(out);
+  return out;
+}
+
+icu::DecimalFormat* formatterFor(std::string_view pattern) {
+  State& s = state();
+  auto it = s.formats.find(pattern);
+  if (it != s.formats.end()) return it->second.get();
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DecimalFormat> f;
+  if (pattern == "N0") {
+    // The locale's own grouped pattern, without decimals.
+    std::unique_ptr<icu::NumberFormat> base(icu::NumberFormat::createInstance(s.locale, status));
+    auto* df = dynamic_cast<icu::DecimalFormat*>(base.get());
+    if (U_SUCCESS(status) && df) {
+      base.release();
+      f.reset(df);
+      f->setMinimumFractionDigits(0);
+      f->setMaximumFractionDigits(0);
+    }
+  } else {
+    // The patterns of the HUD read the same in ICU's syntax; a degree sign is
+    // quoted so that it stays a literal.
+    icu::UnicodeString p = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
+    p.findAndReplace(icu::UnicodeString::fromUTF8("°"), icu::UnicodeString::fromUTF8("'°'"));
+    auto symbols = std::make_unique<icu::DecimalFormatSymbols>(s.locale, status);
+    if (U_SUCCESS(status)) {
+      f = std::make_unique<icu::DecimalFormat>(p, symbols.release(), status);
+      if (U_FAILURE(status)) f.reset();
+    }
+  }
+  if (!f) return nullptr;
+  f->setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
+  return s.formats.emplace(std::string(pattern), std::move(f)).first->second.get();
+}
+
+// The shortest text that reads back as the same float, with the locale's
+// decimal separator and minus sign; exponents as 1E+15 and 1E-05.
+std::string plain(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+  const State& s = state();
+  char buf[64];
+  const float a = std::fabs(value);
+  const bool sci = a != 0.0f && (a >= 1e15f || a < 1e-5f);
+  auto res = std::to_chars(buf, buf + sizeof buf, value,
+                           sci ? std::chars_format::scientific : std::chars_format::fixed);
+  if (res.ec != std::errc()) return "0";
+  std::string raw(buf, res.ptr);
+  std::string out;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c == '.') {
+      out += s.decimalText;
+    } else if (c == '-' && i == 0) {
+      out += s.minusText;
+    } else if (c == 'e') {
+      out += 'E';
+      size_t j = i + 1;
+      std::string sign = "+";
+      if (j < raw.size() && (raw[j] == '+' || raw[j] == '-')) sign = raw[j++];
+      std::string digits = raw.substr(j);
+      while (digits.size() < 2) digits.insert(0, "0");
+      out += sign + digits;
+      break;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string formatDecimal(const char* decimal, double fallback, std::string_view pattern) {
+  icu::DecimalFormat* f = formatterFor(pattern);
+  if (!f) return {};
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Formattable number(icu::StringPiece(decimal), status);
+  if (U_FAILURE(status)) number = icu::Formattable(fallback);
+  icu::UnicodeString out;
+  f->format(number, out, status);
+  return utf8(out);
+}
+
+}  // namespace
+
+std::string NumberFormat::format(float value, std::string_view pattern) {
+  if (pattern.empty()) return plain(value);
+  if (!std::isfinite(value)) return format(static_cast<double>(value), pattern);
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.6e", static_cast<double>(value));
+  return formatDecimal(digits, value, pattern);
+}
+
+std::string NumberFormat::format(double value, std::string_view pattern) {
+  if (pattern.empty()) return plain(static_cast<float>(value));
+  if (!std::isfinite(value)) {
+    icu::DecimalFormat* f = formatterFor(pattern);
+    if (!f) return {};
+    icu::UnicodeString out;
+    f->format(value, out);
+    return utf8(out);
+  }
+  char digits[40];
+  std::snprintf(digits, sizeof digits, "%.14e", value);
+  return formatDecimal(digits, value, pattern);
+}
+
+void NumberFormat::setLocale(std::string_view name) { applyLocale(state(), name); }
+
+std::string NumberFormat::locale() { return state().locale.getName(); }
+
+}  // namespace sh

@@ -1,0 +1,159 @@
+#pragma once
+// The player ship controller. It carries the ship's planar motion and helm,
+// hands them each fixed step to the MMG model (model/Mmg.h) through the
+// records inputState / outputState, integrates the rates with one explicit
+// Euler step and places the ship node.
+//
+// The scene is a seven-fold enlargement of the model in length but not in
+// time: u, v, x, y here are seven times the model's (the model receives u/7,
+// v/7 and its increments of u, v, x, y are multiplied by 7); r, ψ and the rudder
+// angle are the same in both. The model's ship length is 7·scale.
+//
+// Model coordinates: x = scene z (forward/north), y = scene x (starboard/east);
+// the ship node stands at scene (y, 0, x). ψ = 0 faces scene +z and grows
+// toward +x. Angles are radians in state, degrees on sliders and labels.
+#include <string>
+#include <vector>
+
+#include "model/Mmg.h"
+#include "model/Slots.h"
+#include "platform/core/Component.h"
+
+namespace sh {
+
+class Slider;
+class Text;
+class SoundSource;
+class ParticleEmitter;
+class gamemanager;
+
+class ShipMMG : public Component {
+ public:
+  // Motion (scene units, rad, rad/s).
+  float u = 0.0f;
+  float v = 0.0f;
+  float r = 0.0f;
+  float x = 0.0f;
+  float y = 0.0f;
+  float ψ = 0.0f;
+
+  // Helm: actual values slewed toward the ordered ones each step.
+  float rudderangle = 0.0f;
+  float targetRudderAngle = 0.0f;
+  float rpm = 0.0f;   // single or port screw
+  float rpm2 = 0.0f;  // starboard screw
+  float targetRpm = 0.0f;
+  float targetRpmBB = 0.0f;
+  float targetRpmSB = 0.0f;
+  float bowThrusterForce = 0.0f;
+  float targetbt = 0.0f;
+  // Slew rates: a value moves at most rate·dt/0.008 per fixed step.
+  float rudderAdjustmentSpeed = 0.2f;
+  float rpmAdjustmentSpeed = 0.3f;
+
+  float X_T = 0.0f;  // external longitudinal force (stern tug), subtracted from surge
+  float ctw = 0.0f;  // course through the water, rad
+  float stw = 0.0f;  // speed through the water
+  float cog = 0.0f;  // course over ground, rad (written by the current field)
+  float sog = 0.0f;  // speed over ground
+  float currentspeed = 0.0f;
+  float currentdir = 0.0f;  // degrees
+
+  float scale = 0.78f;
+  float price = 10000000.0f;  // dollars
+  float damage = 0.0f;        // 1 or more is a wreck
+  std::string shiptype;       // "battleship", "cargoship", "supplyship", "bulker", "ulcc", "cruise"
+  bool player = false;        // a ship that is not the player's keeps its preset revolutions
+
+  gamemanager* gm = nullptr;  // found at start-up
+
+  Color green{0.075f, 1.0f, 0.005f, 1.0f};
+  Color purple{1.0f, 0.0f, 0.96f, 1.0f};
+  Color red{1.0f, 0.0f, 0.0f, 1.0f};
+
+  // Model records, allocated zero-filled at start-up (16 and 9 floats).
+  std::vector<float> inputState;
+  std::vector<float> outputState;
+
+  // Scene references. ship, shipmodel and the sliders are required; steering,
+  // the propellers, emitters, labels and the sound may be absent.
+  Node* ship = nullptr;       // the node that is moved and rotated
+  Node* shipmodel = nullptr;  // the visible model whose direct children are searched
+  Node* steering = nullptr;   // rudder blade
+  std::vector<Node*> propeller;
+
+  Slider* rpmset = nullptr;
+  Slider* rpmBBset = nullptr;
+  Slider* rpmSBset = nullptr;
+  Slider* rudderset = nullptr;
+  Slider* bowThrusterset = nullptr;
+  Slider* rudderactual = nullptr;
+  Slider* rpmsetactual = nullptr;
+  Slider* rpmBBsetactual = nullptr;
+  Slider* rpmSBsetactual = nullptr;
+  Slider* bowThrusteract = nullptr;
+  Slider* speedact = nullptr;
+  Text* ruddertext = nullptr;
+  Text* rpmtext = nullptr;
+  Text* rpmBBtext = nullptr;
+  Text* rpmSBtext = nullptr;
+  Text* bttext = nullptr;
+  Text* infotekst = nullptr;
+  SoundSource* enginesound = nullptr;
+  ParticleEmitter* foamcasterprop = nullptr;
+  ParticleEmitter* foamcasterpropBB = nullptr;
+  ParticleEmitter* foamcasterpropSB = nullptr;
+  ParticleEmitter* foamcasterthruster = nullptr;
+
+  // The model job: borrows the controller's records for one evaluation.
+  struct MmgJob {
+    const float* inputState = nullptr;
+    float* outputState = nullptr;
+    // Every index computes the same rates; the index is not used.
+    void Execute(int index);
+  } mmg;
+
+  void start() override;
+  void fixedUpdate() override;
+  void onDestroy() override;
+  void onCollisionEnter(const Collision& collision) override;
+  void onCollisionStay(const Collision& collision) override;
+
+  // Helm handlers bound to the order sliders and step buttons.
+  void changerpm();
+  void changerpmBB();
+  void changerpmSB();
+  void changerudder();
+  void changeBowThruster();
+  void rpmbuttonup(Slider* slider);
+  void rpmbuttondown(Slider* slider);
+  void rpmsinglebuttonup();
+  void rpmbbbuttonup();
+  void rpmbsbuttonup();
+  void rpmsinglebuttondown();
+  void rpmbbbuttondown();
+  void rpmbsbuttondown();
+  void rpmcenter();
+  void rmpbbcenter();
+  void rmpsbcenter();
+  void rudderbuttonport();
+  void rudderbuttonsb();
+  void rudderbuttoncenter();
+  void btbuttonport();
+  void btbuttonsb();
+  void btbuttoncenter();
+
+  // Writes the navigation read-out into infotekst.
+  void displaydata();
+
+  // True when slot y_P marks a twin-screw ship.
+  bool twinScrew() const;
+
+ private:
+  void slewHelm(float dt);
+  void showHelm(float dt);
+  void modelStep(float dt);
+  void placeShip();
+};
+
+}  // namespace sh
