@@ -1,0 +1,315 @@
+#include "scene/PlayerShip.h"
+
+#include <string>
+
+#include "platform/audio/SoundSource.h"
+#include "platform/render/Renderers.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Widget.h"
+#include "scene/ShipModels.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+namespace {
+
+// The helm HUD is laid out on a 1280×720 reference canvas, y up. Widgets inside
+// a panel are placed from the panel's lower-left corner.
+const Color kPanel{0.05f, 0.08f, 0.12f, 0.7f};
+const Color kButton{0.15f, 0.2f, 0.3f, 0.9f};
+
+template <class W>
+W* widget(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
+  Node* n = scene.createNode(name, parent);
+  W* w = scene.addComponent<W>(n);
+  w->anchorMin = w->anchorMax = Vec2(0.0f, 0.0f);
+  w->pivot = Vec2(0.0f, 0.0f);
+  w->anchoredPosition = pos;
+  w->sizeDelta = size;
+  return w;
+}
+
+Node* panel(Scene& scene, Node* canvas, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
+  Node* n = scene.createNode(name, canvas);
+  Image* img = scene.addComponent<Image>(n);
+  img->anchorMin = img->anchorMax = anchor;
+  img->pivot = anchor;
+  img->anchoredPosition = pos;
+  img->sizeDelta = size;
+  img->color = kPanel;
+  return n;
+}
+
+Text* label(Scene& scene, Node* parent, const std::string& name, const std::string& text,
+            Vec2 pos, Vec2 size, float fontSize = 18.0f, Text::Align align = Text::Align::Center) {
+  Text* t = widget<Text>(scene, parent, name, pos, size);
+  t->text = text;
+  t->fontSize = fontSize;
+  t->align = align;
+  return t;
+}
+
+Button* button(Scene& scene, Node* parent, const std::string& name, const std::string& caption,
+               Vec2 pos, Vec2 size = Vec2(60.0f, 40.0f)) {
+  Button* b = widget<Button>(scene, parent, name, pos, size);
+  b->label = caption;
+  b->color = kButton;
+  return b;
+}
+
+// An order slider (whole numbers, takes drags) or an indicator (read-only).
+Slider* slider(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Vec2 size,
+               float min, float max, bool order, bool vertical) {
+  Slider* s = widget<Slider>(scene, parent, name, pos, size);
+  s->direction = vertical ? Slider::Direction::BottomToTop : Slider::Direction::LeftToRight;
+  s->setMinValue(min);
+  s->setMaxValue(max);
+  s->setWholeNumbers(order);
+  s->interactable = order;
+  s->fillFromCenter = true;
+  return s;
+}
+
+// One engine column: order slider, indicator, +/STOP/- buttons and the label.
+struct EngineColumn {
+  Slider* order;
+  Slider* actual;
+  Button* up;
+  Button* stop;
+  Button* down;
+  Text* text;
+};
+
+EngineColumn engineColumn(Scene& scene, Node* p, const std::string& order,
+                          const std::string& actual, const std::string& text, float x0,
+                          float range, const std::string& prefix) {
+  EngineColumn c;
+  c.order = slider(scene, p, order, {x0, 60.0f}, {36.0f, 300.0f}, -range, range, true, true);
+  c.actual = slider(scene, p, actual, {x0 + 42.0f, 60.0f}, {14.0f, 300.0f}, -range, range, false,
+                    true);
+  c.up = button(scene, p, prefix + "up", "+", {x0 + 66.0f, 260.0f});
+  c.stop = button(scene, p, prefix + "stop", "STOP", {x0 + 66.0f, 190.0f});
+  c.down = button(scene, p, prefix + "down", "-", {x0 + 66.0f, 120.0f});
+  c.text = label(scene, p, text, "0", {x0, 20.0f}, {126.0f, 30.0f}, 22.0f);
+  return c;
+}
+
+void buildShipNodes(Scene& scene, PlayerShipRig& rig) {
+  rig.root = scene.createNode("ship");
+  rig.smmg = scene.addComponent<ShipMMG>(rig.root);
+  rig.enginesound = scene.addComponent<SoundSource>(rig.root);
+  rig.enginesound->clip = "engine";
+
+  rig.supply = buildShipModel(scene, rig.root, "supply");
+  rig.cargo = buildShipModel(scene, rig.root, "cargo");
+  rig.battleship = buildShipModel(scene, rig.root, "battleship");
+  rig.bulker = buildShipModel(scene, rig.root, "bulker");
+  rig.ulcc = buildShipModel(scene, rig.root, "ulcc");
+  rig.cruise = buildShipModel(scene, rig.root, "cruise");
+
+  rig.stern = scene.createNode("stern", rig.root);
+  rig.bow = scene.createNode("bow", rig.root);
+  rig.thruster = scene.createNode("thruster", rig.root);
+  auto emitter = [&](Node* parent, const char* name, Vec3 local) {
+    Node* n = scene.createNode(name, parent);
+    n->setLocalPosition(local);
+    ParticleEmitter* e = scene.addComponent<ParticleEmitter>(n);
+    e->startSpeed = 0.0f;
+    e->rateOverTime = 0.0f;
+    return e;
+  };
+  // Stern-local units: the stern node is scaled per type (2·scale, 3·scale, 3·scale).
+  rig.foamcasterprop = emitter(rig.stern, "foamcasterprop", {0.0f, 0.0f, 0.0f});
+  rig.foamcasterpropBB = emitter(rig.stern, "foamcasterpropBB", {-0.5f, 0.0f, 0.0f});
+  rig.foamcasterpropSB = emitter(rig.stern, "foamcasterpropSB", {0.5f, 0.0f, 0.0f});
+  rig.foamcasterthruster = emitter(rig.thruster, "foamcasterthruster", {0.0f, 0.0f, 0.0f});
+  rig.foamcasterthruster->maxParticles = 0;
+}
+
+void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
+  if (!canvas) {
+    canvas = scene.createNode("HUD");
+    Canvas* c = scene.addComponent<Canvas>(canvas);
+    c->referenceResolution = Vec2(1280.0f, 720.0f);
+  }
+  rig.canvas = canvas;
+
+  // Read-out, top left.
+  Node* info = panel(scene, canvas, "infopanel", {0.0f, 1.0f}, {20.0f, -20.0f}, {260.0f, 140.0f});
+  rig.infotekst = label(scene, info, "infotekst", "", {12.0f, 8.0f}, {240.0f, 124.0f}, 18.0f,
+                        Text::Align::Left);
+  label(scene, canvas, "speedlabel", "SPEED", {20.0f, 520.0f}, {120.0f, 24.0f}, 16.0f);
+  rig.speedact = slider(scene, canvas, "speedact", {150.0f, 524.0f}, {130.0f, 16.0f}, -30.0f,
+                        90.0f, false, false);
+
+  // Single-screw engine panel, left.
+  rig.singleproppanel =
+      panel(scene, canvas, "singleproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {150.0f, 400.0f});
+  label(scene, rig.singleproppanel, "enginetitle", "ENGINE", {0.0f, 366.0f}, {150.0f, 28.0f});
+  EngineColumn single =
+      engineColumn(scene, rig.singleproppanel, "rpmset", "rpmsetactual", "rpmtext", 10.0f, 75.0f,
+                   "rpm");
+  rig.rpmset = single.order;
+  rig.rpmsetactual = single.actual;
+  rig.rpmUp = single.up;
+  rig.rpmStop = single.stop;
+  rig.rpmDown = single.down;
+  rig.rpmtext = single.text;
+
+  // Twin-screw engine panel, left, in the same place: port column, starboard column.
+  rig.twinproppanel =
+      panel(scene, canvas, "twinproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {290.0f, 400.0f});
+  label(scene, rig.twinproppanel, "enginetitle", "ENGINES", {0.0f, 366.0f}, {290.0f, 28.0f});
+  label(scene, rig.twinproppanel, "porttitle", "PORT", {10.0f, 364.0f}, {60.0f, 20.0f}, 14.0f);
+  label(scene, rig.twinproppanel, "stbdtitle", "STBD", {150.0f, 364.0f}, {60.0f, 20.0f}, 14.0f);
+  EngineColumn bb = engineColumn(scene, rig.twinproppanel, "rpmBBset", "rpmBBsetactual",
+                                 "rpmBBtext", 10.0f, 75.0f, "rpmBB");
+  EngineColumn sb = engineColumn(scene, rig.twinproppanel, "rpmSBset", "rpmSBsetactual",
+                                 "rpmSBtext", 150.0f, 75.0f, "rpmSB");
+  rig.rpmBBset = bb.order;
+  rig.rpmBBsetactual = bb.actual;
+  rig.rpmBBUp = bb.up;
+  rig.rpmBBStop = bb.stop;
+  rig.rpmBBDown = bb.down;
+  rig.rpmBBtext = bb.text;
+  rig.rpmSBset = sb.order;
+  rig.rpmSBsetactual = sb.actual;
+  rig.rpmSBUp = sb.up;
+  rig.rpmSBStop = sb.stop;
+  rig.rpmSBDown = sb.down;
+  rig.rpmSBtext = sb.text;
+
+  // Rudder panel, bottom centre.
+  rig.rudderpanel =
+      panel(scene, canvas, "rudderpanel", {0.5f, 0.0f}, {0.0f, 20.0f}, {520.0f, 150.0f});
+  Node* rp = rig.rudderpanel;
+  label(scene, rp, "ruddertitle", "RUDDER", {0.0f, 120.0f}, {520.0f, 26.0f});
+  rig.rudderset = slider(scene, rp, "rudderset", {40.0f, 84.0f}, {440.0f, 32.0f}, -40.0f, 40.0f,
+                         true, false);
+  rig.rudderactual = slider(scene, rp, "rudderactual", {40.0f, 66.0f}, {440.0f, 12.0f}, -40.0f,
+                            40.0f, false, false);
+  rig.rudderPort = button(scene, rp, "rudderport", "PORT", {40.0f, 12.0f}, {90.0f, 44.0f});
+  rig.rudderMid = button(scene, rp, "ruddermid", "MID", {215.0f, 12.0f}, {90.0f, 44.0f});
+  rig.rudderStbd = button(scene, rp, "rudderstbd", "STBD", {390.0f, 12.0f}, {90.0f, 44.0f});
+  rig.ruddertext = label(scene, rp, "ruddertext", "0°", {315.0f, 16.0f}, {70.0f, 36.0f}, 22.0f);
+
+  // Bow-thruster panel, bottom right, with its tab button above it.
+  rig.bowthrusterpanel =
+      panel(scene, canvas, "bowthrusterpanel", {1.0f, 0.0f}, {-20.0f, 20.0f}, {320.0f, 150.0f});
+  Node* tp = rig.bowthrusterpanel;
+  Button* tab = button(scene, tp, "btbutton", "BOW THRUSTER", {60.0f, 156.0f}, {200.0f, 36.0f});
+  rig.btbutton = &tab->node();
+  label(scene, tp, "bttitle", "BOW THRUSTER", {0.0f, 120.0f}, {320.0f, 26.0f});
+  rig.bowThrusterset = slider(scene, tp, "bowThrusterset", {20.0f, 84.0f}, {280.0f, 32.0f},
+                              -200.0f, 200.0f, true, false);
+  rig.bowThrusteract = slider(scene, tp, "bowThrusteract", {20.0f, 66.0f}, {280.0f, 12.0f},
+                              -200.0f, 200.0f, false, false);
+  rig.btPort = button(scene, tp, "btport", "PORT", {20.0f, 12.0f}, {76.0f, 44.0f});
+  rig.btMid = button(scene, tp, "btmid", "MID", {122.0f, 12.0f}, {76.0f, 44.0f});
+  rig.btStbd = button(scene, tp, "btstbd", "STBD", {224.0f, 12.0f}, {76.0f, 44.0f});
+  rig.bttext = label(scene, tp, "bttext", "0%", {200.0f, 120.0f}, {110.0f, 26.0f}, 18.0f,
+                     Text::Align::Right);
+}
+
+// The controller reads every instrument and order through these references;
+// each control calls its handler by name.
+void bind(PlayerShipRig& rig) {
+  ShipMMG* s = rig.smmg;
+  s->ship = rig.root;
+  s->player = true;
+  s->rpmset = rig.rpmset;
+  s->rpmBBset = rig.rpmBBset;
+  s->rpmSBset = rig.rpmSBset;
+  s->rudderset = rig.rudderset;
+  s->bowThrusterset = rig.bowThrusterset;
+  s->rudderactual = rig.rudderactual;
+  s->rpmsetactual = rig.rpmsetactual;
+  s->rpmBBsetactual = rig.rpmBBsetactual;
+  s->rpmSBsetactual = rig.rpmSBsetactual;
+  s->bowThrusteract = rig.bowThrusteract;
+  s->speedact = rig.speedact;
+  s->ruddertext = rig.ruddertext;
+  s->rpmtext = rig.rpmtext;
+  s->rpmBBtext = rig.rpmBBtext;
+  s->rpmSBtext = rig.rpmSBtext;
+  s->bttext = rig.bttext;
+  s->infotekst = rig.infotekst;
+  s->enginesound = rig.enginesound;
+  s->foamcasterprop = rig.foamcasterprop;
+  s->foamcasterpropBB = rig.foamcasterpropBB;
+  s->foamcasterpropSB = rig.foamcasterpropSB;
+  s->foamcasterthruster = rig.foamcasterthruster;
+
+  rig.rpmset->onValueChanged.addListener([s](float) { s->changerpm(); });
+  rig.rpmBBset->onValueChanged.addListener([s](float) { s->changerpmBB(); });
+  rig.rpmSBset->onValueChanged.addListener([s](float) { s->changerpmSB(); });
+  rig.rudderset->onValueChanged.addListener([s](float) { s->changerudder(); });
+  rig.bowThrusterset->onValueChanged.addListener([s](float) { s->changeBowThruster(); });
+
+  rig.rpmUp->onClick.addListener([s] { s->rpmsinglebuttonup(); });
+  rig.rpmDown->onClick.addListener([s] { s->rpmsinglebuttondown(); });
+  rig.rpmStop->onClick.addListener([s] { s->rpmcenter(); });
+  rig.rpmBBUp->onClick.addListener([s] { s->rpmbbbuttonup(); });
+  rig.rpmBBDown->onClick.addListener([s] { s->rpmbbbuttondown(); });
+  rig.rpmBBStop->onClick.addListener([s] { s->rmpbbcenter(); });
+  rig.rpmSBUp->onClick.addListener([s] { s->rpmbsbuttonup(); });
+  rig.rpmSBDown->onClick.addListener([s] { s->rpmbsbuttondown(); });
+  rig.rpmSBStop->onClick.addListener([s] { s->rmpsbcenter(); });
+  rig.rudderPort->onClick.addListener([s] { s->rudderbuttonport(); });
+  rig.rudderMid->onClick.addListener([s] { s->rudderbuttoncenter(); });
+  rig.rudderStbd->onClick.addListener([s] { s->rudderbuttonsb(); });
+  rig.btPort->onClick.addListener([s] { s->btbuttonport(); });
+  rig.btMid->onClick.addListener([s] { s->btbuttoncenter(); });
+  rig.btStbd->onClick.addListener([s] { s->btbuttonsb(); });
+}
+
+}  // namespace
+
+PlayerShipRig buildPlayerShip(Scene& scene, Node* hudCanvas) {
+  PlayerShipRig rig;
+  buildShipNodes(scene, rig);
+  buildHud(scene, rig, hudCanvas);
+  bind(rig);
+  selectShipType(rig, *findShipType("Cargo Ship"));
+  return rig;
+}
+
+void selectShipType(PlayerShipRig& rig, const ShipType& t) {
+  rig.type = &t;
+  Node* models[] = {rig.supply, rig.cargo, rig.battleship, rig.bulker, rig.ulcc, rig.cruise};
+  Node* shown = nullptr;
+  for (Node* m : models) {
+    const bool on = m->name() == t.model;
+    m->setActive(on);
+    if (on) shown = m;
+  }
+  if (shown && t.modelHeight) shown->setLocalPosition({0.0f, *t.modelHeight, 0.0f});
+
+  rig.stern->setLocalPosition({0.0f, -0.04f, t.sternZ});
+  rig.bow->setLocalPosition({0.0f, -0.04f, t.bowZ});
+  if (t.thrusterZ) rig.thruster->setLocalPosition({0.0f, -0.04f, *t.thrusterZ});
+  const float s = t.scale;
+  rig.thruster->setLocalScale(Vec3(2.0f * s));
+  rig.bow->setLocalScale(Vec3(2.0f * s));
+  rig.stern->setLocalScale({2.0f * s, 3.0f * s, 3.0f * s});
+
+  rig.btbutton->setActive(t.bowThrusterButton);
+  rig.singleproppanel->setActive(!t.twinPanel);
+  rig.twinproppanel->setActive(t.twinPanel);
+  // Only the wash of the screws the type has.
+  rig.foamcasterprop->emissionEnabled = !t.twinPanel;
+  rig.foamcasterpropBB->emissionEnabled = t.twinPanel;
+  rig.foamcasterpropSB->emissionEnabled = t.twinPanel;
+
+  ShipMMG& ship = *rig.smmg;
+  ship.shipmodel = shown;
+  if (ship.started() && shown) {
+    ship.propeller.clear();
+    for (Node* c : shown->children()) {
+      if (c->name() == "steering") ship.steering = c;
+      if (c->name().find("Propeller") != std::string::npos) ship.propeller.push_back(c);
+    }
+  }
+  applyShipType(ship, t);
+}
+
+}  // namespace sh
