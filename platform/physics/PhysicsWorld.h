@@ -1,6 +1,20 @@
 #pragma once
-// The scene's rigid-body world: gravity, ray casts against layer masks, and
-// (with the bodies and colliders of this folder) the contact callbacks.
+// The scene's rigid-body world (Bullet, btDiscreteDynamicsWorld with a dynamic
+// AABB tree broadphase): gravity, ray casts against layer masks, and the
+// contact callbacks.
+//
+// Each fixed step (fixedStep): the bodies take their nodes' poses, the world
+// advances by dt in one step, the nodes take the bodies' poses, and the contact
+// manifolds are compared with the previous step's. afterFixedStep then calls
+// onCollisionEnter for pairs that are new and onCollisionStay for pairs that
+// continue, on every component of each body's node. Like a desktop engine, the
+// callbacks reach components whether or not they are enabled: a handler that
+// must not act while disabled checks enabled() itself. A static collider (no
+// body above it) has no side of its own; only the body it touches hears of the
+// contact, with otherBody null and otherNode the collider's node.
+//
+// A pair is in contact when one of its manifold points lies within
+// kContactDistance (negative distances are penetrations).
 #include <cstdint>
 #include <memory>
 
@@ -10,17 +24,20 @@
 namespace sh {
 
 class RigidBody;
+class Collider;
 
 struct RayHit {
   Vec3 point{0.0f};
   Vec3 normal{0.0f};
   float distance = 0.0f;
-  Node* node = nullptr;
+  Node* node = nullptr;  // the collider's node
   RigidBody* body = nullptr;
 };
 
 class PhysicsWorld : public SceneSystem {
  public:
+  static constexpr float kContactDistance = 0.01f;
+
   explicit PhysicsWorld(Scene& scene);
   ~PhysicsWorld() override;
 
@@ -35,9 +52,24 @@ class PhysicsWorld : public SceneSystem {
   void fixedStep(float dt) override;
   void afterFixedStep() override;
 
+  // Bodies and static colliders currently simulated (after the last rebuild).
+  int bodyCount() const;
+  int staticCount() const;
+  // Pairs in contact after the last step.
+  int contactPairCount() const;
+
+  // Registration, called by the components on enable/disable.
+  void addBody(RigidBody* body);
+  void removeBody(RigidBody* body);
+  void colliderChanged(Collider* collider, bool live);
+  void bodyFlagsChanged(RigidBody* body);
+
+  struct Impl;
+
  private:
   Scene& scene_;
   Vec3 gravity_{0.0f, -9.81f, 0.0f};
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace sh
