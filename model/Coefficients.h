@@ -7,26 +7,26 @@ namespace sh::mmg {
 
 // Fixed constants of the model; non-dimensional unless a unit is given.
 struct Coefficients {
-  float ρ = 1025.0f;           // water density, kg/m³
-  float w_P0 = 0.4f;           // wake fraction in straight motion
-  float x_P_dash = -0.48f;     // propeller position / L_pp
-  float k_0 = 0.2931f;         // K_T = k_0 + k_1·J + k_2·J²
+  float ρ = 1025.0f;        // water density, kg/m³
+  float w_P0 = 0.4f;        // wake fraction in straight motion
+  float x_P_dash = -0.48f;  // propeller position / L_pp
+  float k_0 = 0.2931f;      // K_T = k_0 + k_1·J + k_2·J²
   float k_1 = -0.2753f;
   float k_2 = -0.1385f;
-  float ϵ = 1.09f;             // wake fraction at the rudder over that at the propeller
-  float κ = 0.5f;              // propeller-slipstream factor
-  float l_r_dash = -0.71f;     // effective longitudinal rudder position / L_pp
-  float γ_R_minus = 0.395f;    // flow straightening for β_R < 0
-  float γ_R_plus = 0.64f;      // ... and for β_R >= 0
-  float f_α = 2.747f;          // rudder lift gradient
-  float t_R = 0.387f;          // steering-resistance deduction
-  float a_H = 0.312f;          // rudder-force increase factor
-  float x_H_dash = -0.464f;    // position of the hull's additional lateral force / L_pp
-  float x_R_dash = -0.5f;      // rudder position / L_pp
-  float m_x_dash = 0.022f;     // added mass in surge
-  float m_y_dash = 0.223f;     // added mass in sway
-  float J_z_dash = 0.011f;     // added moment of inertia
-  float R_0_dash = 0.022f;     // straight-ahead resistance
+  float ϵ = 1.09f;           // wake fraction at the rudder over that at the propeller
+  float κ = 0.5f;            // propeller-slipstream factor
+  float l_r_dash = -0.71f;   // effective longitudinal rudder position / L_pp
+  float γ_R_minus = 0.395f;  // flow straightening for β_R < 0
+  float γ_R_plus = 0.64f;    // ... and for β_R >= 0
+  float f_α = 2.747f;        // rudder lift gradient
+  float t_R = 0.387f;        // steering-resistance deduction
+  float a_H = 0.312f;        // rudder-force increase factor
+  float x_H_dash = -0.464f;  // position of the hull's additional lateral force / L_pp
+  float x_R_dash = -0.5f;    // rudder position / L_pp
+  float m_x_dash = 0.022f;   // added mass in surge
+  float m_y_dash = 0.223f;   // added mass in sway
+  float J_z_dash = 0.011f;   // added moment of inertia
+  float R_0_dash = 0.022f;   // straight-ahead resistance
   float X_vv_dash = -0.04f;
   float X_vr_dash = 0.002f;
   float X_rr_dash = 0.011f;
@@ -53,19 +53,19 @@ inline constexpr float kH_R = 0.345f;
 
 // Particulars of one ship as the evaluation uses them (metres, kilograms).
 struct Particulars {
-  float L_pp;   // length between perpendiculars
-  float x_G;    // centre of gravity forward of midship
-  float d;      // draught
-  float D_p;    // propeller diameter
-  float A_R;    // rudder area
-  float m;      // mass
-  float m_x;    // added mass in surge
-  float m_y;    // added mass in sway
-  float J_z;    // added moment of inertia
-  float I_zG;   // moment of inertia about the centre of gravity
-  float η;      // propeller diameter over rudder span
-  float x_R;    // rudder position
-  float x_H;    // position of the hull's additional lateral force
+  float L_pp;  // length between perpendiculars
+  float x_G;   // centre of gravity forward of midship
+  float d;     // draught
+  float D_p;   // propeller diameter
+  float A_R;   // rudder area
+  float m;     // mass
+  float m_x;   // added mass in surge
+  float m_y;   // added mass in sway
+  float J_z;   // added moment of inertia
+  float I_zG;  // moment of inertia about the centre of gravity
+  float η;     // propeller diameter over rudder span
+  float x_R;   // rudder position
+  float x_H;   // position of the hull's additional lateral force
 };
 
 }  // namespace sh::mmg

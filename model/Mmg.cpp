@@ -9,15 +9,16 @@ namespace {
 using namespace core;
 
 Inputs playerInputs(const float* in) {
-  return Inputs{in[slots::u],   in[slots::v],    in[slots::r],   in[slots::ψ],
-                in[slots::δ],   in[slots::npm],  in[slots::npm2], in[slots::bowThrusterForce],
+  return Inputs{in[slots::u],   in[slots::v],     in[slots::r],    in[slots::ψ],
+                in[slots::δ],   in[slots::npm],   in[slots::npm2], in[slots::bowThrusterForce],
                 in[slots::X_T], in[slots::scale], in[slots::y_P]};
 }
 
 // The 9- and 8-slot layouts: x, y are not read.
 Inputs shortInputs(const float* in, float T_bt) {
-  return Inputs{in[slots::su], in[slots::sv],   in[slots::sr], in[slots::sψ], in[slots::sδ],
-                in[slots::snpm], 0.0f, T_bt, 0.0f, 0.0f, 0.0f};
+  return Inputs{
+      in[slots::su], in[slots::sv], in[slots::sr], in[slots::sψ], in[slots::sδ], in[slots::snpm],
+      0.0f,          T_bt,          0.0f,          0.0f,          0.0f};
 }
 
 // ShipMMGcopy3's fixed-input record: particulars, coefficients and the
@@ -126,26 +127,34 @@ void copy3(const float* in, const float* fixed, float* out, Detail* det) {
 
 }  // namespace
 
-void evaluatePlayer(const float* in, float* out) { player<false>(in, out, nullptr); }
+void evaluatePlayer(const float* in, float* out) {
+  player<false>(in, out, nullptr);
+}
 void evaluateNpc(const float* in, float T_bt, float* out) {
   npcLike<NpcTraits, false>(in, T_bt, out, nullptr);
 }
 void evaluateSingleScrew(const float* in, float T_bt, float* out) {
   npcLike<SingleScrewTraits, false>(in, T_bt, out, nullptr);
 }
-void evaluateCopy2(const float* in, float* out) { copy2<false>(in, out, nullptr); }
+void evaluateCopy2(const float* in, float* out) {
+  copy2<false>(in, out, nullptr);
+}
 void evaluateCopy3(const float* in, const float* fixed, float* out) {
   copy3<false>(in, fixed, out, nullptr);
 }
 
-void evaluatePlayerDetail(const float* in, float* out, Detail& d) { player<true>(in, out, &d); }
+void evaluatePlayerDetail(const float* in, float* out, Detail& d) {
+  player<true>(in, out, &d);
+}
 void evaluateNpcDetail(const float* in, float T_bt, float* out, Detail& d) {
   npcLike<NpcTraits, true>(in, T_bt, out, &d);
 }
 void evaluateSingleScrewDetail(const float* in, float T_bt, float* out, Detail& d) {
   npcLike<SingleScrewTraits, true>(in, T_bt, out, &d);
 }
-void evaluateCopy2Detail(const float* in, float* out, Detail& d) { copy2<true>(in, out, &d); }
+void evaluateCopy2Detail(const float* in, float* out, Detail& d) {
+  copy2<true>(in, out, &d);
+}
 void evaluateCopy3Detail(const float* in, const float* fixed, float* out, Detail& d) {
   copy3<true>(in, fixed, out, &d);
 }
@@ -162,7 +171,8 @@ void evaluateVopy(const Coefficients& c, const Particulars& p, const float* X, f
   dX[5] = k.dψ;
   dX[6] = X[6];
   dX[7] = X[7];
-  if (out) *out = VopyIntermediates{d.F_N, d.U_R, d.u_R, d.v_R, d.X_R, d.Y_R, d.N_R, d.X_H, d.J_P, d.β};
+  if (out)
+    *out = VopyIntermediates{d.F_N, d.U_R, d.u_R, d.v_R, d.X_R, d.Y_R, d.N_R, d.X_H, d.J_P, d.β};
 }
 
 }  // namespace sh::mmg

@@ -40,25 +40,34 @@ struct Rates {
 template <bool kDouble>
 struct Fn {
   static float exp(float x) {
-    if constexpr (kDouble) return static_cast<float>(std::exp(static_cast<double>(x)));
-    else return std::exp(x);
+    if constexpr (kDouble)
+      return static_cast<float>(std::exp(static_cast<double>(x)));
+    else
+      return std::exp(x);
   }
   static float asin(float x) {
-    if constexpr (kDouble) return static_cast<float>(std::asin(static_cast<double>(x)));
-    else return std::asin(x);
+    if constexpr (kDouble)
+      return static_cast<float>(std::asin(static_cast<double>(x)));
+    else
+      return std::asin(x);
   }
   static float atan2(float y, float x) {
     if constexpr (kDouble)
       return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
-    else return std::atan2(y, x);
+    else
+      return std::atan2(y, x);
   }
   static float sin(float x) {
-    if constexpr (kDouble) return static_cast<float>(std::sin(static_cast<double>(x)));
-    else return std::sin(x);
+    if constexpr (kDouble)
+      return static_cast<float>(std::sin(static_cast<double>(x)));
+    else
+      return std::sin(x);
   }
   static float cos(float x) {
-    if constexpr (kDouble) return static_cast<float>(std::cos(static_cast<double>(x)));
-    else return std::cos(x);
+    if constexpr (kDouble)
+      return static_cast<float>(std::cos(static_cast<double>(x)));
+    else
+      return std::cos(x);
   }
   // Squares are exact in double, so the float product rounds the same way.
   static float pow2(float x) { return x * x; }
@@ -83,7 +92,9 @@ struct Fn {
 };
 
 // −1 where x < 0, else +1 (also for 0 and for a value that is not a number).
-inline float sgn(float x) { return x < 0.0f ? -1.0f : 1.0f; }
+inline float sgn(float x) {
+  return x < 0.0f ? -1.0f : 1.0f;
+}
 
 // Limits x to [lo, hi]; a value that is not a number becomes hi.
 inline float limitHigh(float x, float lo, float hi) {
@@ -94,8 +105,7 @@ inline float limitHigh(float x, float lo, float hi) {
 constexpr float kPi = 3.14159265358979323846f;
 
 template <class T, bool kProbe>
-inline Rates evaluate(const Coefficients& c, const Particulars& p, const Inputs& in,
-                      Detail* det) {
+inline Rates evaluate(const Coefficients& c, const Particulars& p, const Inputs& in, Detail* det) {
   using F = Fn<T::kDoubleMath>;
   const float u = in.u, v = in.v, r = in.r;
 
@@ -143,8 +153,7 @@ inline Rates evaluate(const Coefficients& c, const Particulars& p, const Inputs&
   auto rudderInflow = [&](float J, float K_T, float n) {
     if (!(n > 0.0f && J != 0.0f)) return u;
     const float slip = std::sqrt(1.0f + 8.0f * std::fabs(K_T) / (kPi * F::pow2(J))) - 1.0f;
-    return u_P * c.ϵ *
-           std::sqrt(p.η * F::pow2(1.0f + c.κ * slip) + (1.0f - p.η));
+    return u_P * c.ϵ * std::sqrt(p.η * F::pow2(1.0f + c.κ * slip) + (1.0f - p.η));
   };
   const float u_R_P = rudderInflow(J_P, K_T_P, n_P);
   float u_R_S = 0.0f, u_R = u_R_P;
@@ -223,8 +232,8 @@ inline Rates evaluate(const Coefficients& c, const Particulars& p, const Inputs&
   const float I = p.I_zG + p.J_z + F::pow2(x_G) * m;
   const float xGm2 = F::pow2(x_G) * F::pow2(m);
   const float du = (X + (m + p.m_y) * v * r + x_G * m * F::pow2(r)) / (m + p.m_x);
-  const float dv = (xGm2 * u * r - x_G * m * N + (Y - (m + p.m_x) * u * r) * I) /
-                   ((m + p.m_y) * I - xGm2);
+  const float dv =
+      (xGm2 * u * r - x_G * m * N + (Y - (m + p.m_x) * u * r) * I) / ((m + p.m_y) * I - xGm2);
   // The bow thruster acts in yaw only.
   float dr_bt = 0.0f;
   if constexpr (T::kBow == BowThruster::Scaled) {
@@ -240,10 +249,9 @@ inline Rates evaluate(const Coefficients& c, const Particulars& p, const Inputs&
   Rates out{du, dv, dr, u * cosψ - v * sinψ, u * sinψ + v * cosψ, r, β};
 
   if constexpr (kProbe) {
-    *det = Detail{v_m,   U,     β,     v_dash, r_dash, w_P,   J_P,   J_S,   K_T_P, K_T_S,
-                  u_R_P, u_R_S, u_R,   β_R,    γ_R,    v_R,   U_R,   α_R,   F_N,   X_H,
-                  Y_H,   N_H,   F_t_P, F_t_S,  X_P_P,  X_P_S, X_P,   X_R,   Y_R,   N_R,
-                  Y_W,   N_W,   X,     Y,      N,      I,     dr_bt, p};
+    *det = Detail{v_m, U,   β,   v_dash, r_dash, w_P, J_P, J_S, K_T_P, K_T_S, u_R_P, u_R_S, u_R,
+                  β_R, γ_R, v_R, U_R,    α_R,    F_N, X_H, Y_H, N_H,   F_t_P, F_t_S, X_P_P, X_P_S,
+                  X_P, X_R, Y_R, N_R,    Y_W,    N_W, X,   Y,   N,     I,     dr_bt, p};
   }
   return out;
 }

@@ -9,16 +9,16 @@ namespace sh::mmg {
 struct Detail {
   float v_m, U, β, v_dash, r_dash;  // speed and drift (v′, r′ as used, after any limits)
   float w_P;                        // wake fraction at the propeller
-  float J_P, J_S, K_T_P, K_T_S;     // advance ratio and thrust coefficient, port/single and starboard
-  float u_R_P, u_R_S, u_R;          // rudder inflow per screw and as used
+  float J_P, J_S, K_T_P, K_T_S;  // advance ratio and thrust coefficient, port/single and starboard
+  float u_R_P, u_R_S, u_R;       // rudder inflow per screw and as used
   float β_R, γ_R, v_R, U_R, α_R, F_N;
-  float X_H, Y_H, N_H;              // hull
+  float X_H, Y_H, N_H;                    // hull
   float F_t_P, F_t_S, X_P_P, X_P_S, X_P;  // propellers
-  float X_R, Y_R, N_R;              // rudder
-  float Y_W, N_W;                   // propeller walk and twin-screw moment
-  float X, Y, N, I;                 // totals and the yaw inertia of the equations of motion
-  float dr_bt;                      // yaw acceleration of the bow thruster
-  Particulars p;                    // the particulars the evaluation used
+  float X_R, Y_R, N_R;                    // rudder
+  float Y_W, N_W;                         // propeller walk and twin-screw moment
+  float X, Y, N, I;                       // totals and the yaw inertia of the equations of motion
+  float dr_bt;                            // yaw acceleration of the bow thruster
+  Particulars p;                          // the particulars the evaluation used
 };
 
 // As the entry points of Mmg.h (same outputs, same slots written), also
