@@ -1,10 +1,83 @@
 // Contacts of the player ship with quays, locks and other ships.
+//
+// On a contact the ship's own motion (speed and course over ground) is handed
+// to its rigid body, and a non-player ship it hit hands over its motion through
+// the water; the impact speed is the length of the difference. Each contact
+// adds impact² / 300 to the damage, so an impact at √300 ≈ 17.3 wrecks at
+// once. While the contact lasts the physics engine's resolution decides the
+// pose and the ship bleeds surge speed in proportion to how fast its body moves.
+#include <cmath>
+
+#include "game/gamemanager.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Slider.h"
 #include "ship/ShipMMG.h"
+#include "ship/crash.h"
+#include "world/ShipMMG-NPC.h"
 
 namespace sh {
 
-void ShipMMG::onCollisionEnter(const Collision&) {}
+namespace {
 
-void ShipMMG::onCollisionStay(const Collision&) {}
+Node& shipNode(ShipMMG& s) { return s.ship ? *s.ship : s.node(); }
+
+void show(Node* n, bool on) {
+  if (n) n->setActive(on);
+}
+
+}  // namespace
+
+void ShipMMG::onCollisionEnter(const Collision& collision) {
+  if (!enabled()) return;
+  RigidBody* own = shipNode(*this).getComponent<RigidBody>();
+  const Vec3 ownVelocity = sog * headingVector(cog);
+  if (own) own->setVelocity(ownVelocity);
+
+  ShipMMGNPC* other =
+      collision.otherBody ? collision.otherBody->node().getComponent<ShipMMGNPC>() : nullptr;
+  const Vec3 ownRead = own ? own->velocity() : ownVelocity;
+  float impact;
+  if (other) {
+    collision.otherBody->setVelocity(other->u * headingVector(other->ψ - other->β));
+    impact = glm::length(collision.otherBody->velocity() - ownRead);
+  } else {
+    impact = glm::length(ownRead);
+  }
+  damage += impact * impact / 300.0f;
+  if (damage < 1.0f) return;
+
+  // Wrecked.
+  displaydata();
+  if (auto* c = getComponent<crash>()) c->crashed = true;
+  if (gm) {
+    show(gm->restartbutton, true);
+    show(gm->bowthrusterpanel, false);
+    show(gm->enginepanel, false);
+    show(gm->rudderpanel, false);
+  }
+  if (own) own->setUseGravity(true);
+  crash::stopEffects(shipNode(*this));
+  if (bowThrusteract) bowThrusteract->setValue(0.0f);
+  if (rudderactual) rudderactual->setValue(0.0f);
+  if (rpmsetactual) rpmsetactual->setValue(0.0f);
+  if (enginesound) enginesound->pitch = 0.0f;
+  setEnabled(false);
+}
+
+void ShipMMG::onCollisionStay(const Collision&) {
+  if (auto* c = getComponent<crash>(); c && c->crashed) return;
+  Node& s = shipNode(*this);
+  RigidBody* body = s.getComponent<RigidBody>();
+  const float dt = scene().time().fixedDeltaTime();
+  const float speed = body ? glm::length(body->velocity()) : 0.0f;
+  u = u - u * speed * dt;
+  ψ = normalizeDegrees(s.eulerAngles().y) * kDeg2Rad;
+  x = s.position().z;
+  y = s.position().x;
+  v = 0.0f;
+  if (body) body->setVelocity(sog * headingVector(cog));
+}
 
 }  // namespace sh

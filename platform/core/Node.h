@@ -23,6 +23,8 @@ class Node {
   Node& operator=(const Node&) = delete;
 
   Scene& scene() const { return *scene_; }
+  // A token that expires when the node is destroyed (see NodeRef).
+  std::weak_ptr<const int> lifetime() const { return lifetime_; }
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
 
@@ -106,6 +108,7 @@ class Node {
   void propagateActive(bool wasActive);
 
   Scene* scene_;
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   std::string name_;
   bool active_ = true;
   int layer_ = 0;

@@ -1,0 +1,41 @@
+#include "ship/crash.h"
+
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Renderers.h"
+#include "platform/ui/Slider.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+
+void crash::start() { smmg = getComponent<ShipMMG>(); }
+
+void crash::update() {
+  if (!crashed) return;
+  // A missing point reads as the ship's own height, so a ship set up without
+  // bow and stern markers still sinks instead of failing.
+  const float hb = bow ? bow->position().y : node().position().y;
+  const float hs = stern ? stern->position().y : node().position().y;
+  const float h = 0.5f * (hb + hs);
+  scene().physics().setGravity(h > -0.2f ? Vec3(0.0f, -9.0f, 0.0f) : Vec3(0.0f, -0.2f, 0.0f));
+
+  auto* rb = getComponent<RigidBody>();
+  if (!smmg || !rb || !smmg->speedact) return;
+  smmg->speedact->setValue(glm::length(rb->velocity()) / 10.0f);
+}
+
+void crash::stopEffects(Node& root) {
+  std::vector<TrailRenderer*> trails;
+  root.getComponentsInChildren(trails);
+  for (auto* t : trails) t->emitting = false;
+  std::vector<LineRenderer*> lines;
+  root.getComponentsInChildren(lines);
+  for (auto* l : lines) l->setEnabled(false);
+  std::vector<ParticleEmitter*> emitters;
+  root.getComponentsInChildren(emitters);
+  for (auto* e : emitters) e->emissionEnabled = false;
+}
+
+}  // namespace sh

@@ -1,0 +1,31 @@
+#pragma once
+// The wreck component on every ship. Once `crashed` is set (by the ship's
+// controller on a heavy contact) it sinks the hull each frame by steering the
+// world's gravity from the heights of the bow and stern points: full gravity
+// (9) until the middle of the ship is 0.2 below the water line, then a slow
+// settle (0.2). Cleared by the scenario restart.
+#include "platform/core/Component.h"
+
+namespace sh {
+
+class ShipMMG;
+
+class crash : public Component {
+ public:
+  bool crashed = false;
+  Node* bow = nullptr;
+  Node* stern = nullptr;
+
+  void start() override;
+  void update() override;
+
+  // What every controller does to its ship's effects when it is wrecked: the
+  // trails below `root` stop emitting, its polylines are hidden and its
+  // particle emitters stop emitting.
+  static void stopEffects(Node& root);
+
+ private:
+  ShipMMG* smmg = nullptr;
+};
+
+}  // namespace sh

@@ -1,0 +1,73 @@
+#pragma once
+// A non-player ship. It runs the unscaled MMG variant for a 52.5 m ship in
+// scene units directly (no seven-fold enlargement): its engine turns at the
+// fixed order `rpm` from the scene, its rudder eases exponentially toward the
+// order its autopilot writes, and the current field gives it its speed and
+// course over ground. A contact at 2 km/h over ground or more wrecks it.
+//
+// Model coordinates as for every controller: x = scene z, y = scene x, the
+// hull node stands at (y, 0, x); ψ = 0 faces +z and grows toward +x.
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace sh {
+
+class ParticleEmitter;
+
+class ShipMMGNPC : public Component {
+ public:
+  Node* ship = nullptr;       // hull node, placed each step (defaults to this node)
+  Node* shipmodel = nullptr;  // visual model; its direct children are searched
+  Node* steering = nullptr;   // rudder blade: child "steering", else the scene's
+  Node* propeller = nullptr;  // propeller: child "propeller", else the scene's
+
+  float rudderangle = 0.0f;        // rad
+  float targetRudderAngle = 0.0f;  // rad, written by the autopilot
+  float rpm = 0.0f;                // engine order, handed to the model once at start
+  bool player = false;             // true: the order never reaches the model
+
+  ParticleEmitter* foamcasterstern = nullptr;
+  ParticleEmitter* foamcasterthruster = nullptr;
+
+  float u = 0.0f, v = 0.0f, r = 0.0f;  // scene units/s, rad/s
+  float x = 0.0f, y = 0.0f;            // x = scene z, y = scene x
+  float ψ = 0.0f;                      // heading, rad
+  float β = 0.0f;                      // drift angle at midship, rad
+  float ctw = 0.0f, stw = 0.0f;        // through the water, written each step
+  float currentdir = 0.0f;             // degrees, from the current field
+  float currentspeed = 0.0f;
+  float cog = 0.0f, sog = 0.0f;  // over ground, from the current field
+
+  struct MmgJob {
+    const float* inputState = nullptr;
+    const float* inputStateBowThruster = nullptr;
+    float* outputState = nullptr;
+    // Every index computes the same rates; the index is not used.
+    void Execute(int index);
+  } mmg;
+
+  void start() override;
+  void fixedUpdate() override;
+  void onDestroy() override;
+  void onCollisionEnter(const Collision& collision) override;
+  void onCollisionStay(const Collision& collision) override;
+
+  // Read-only views of the model records (tests, tools).
+  const std::vector<float>& input() const { return inputState; }
+  const std::vector<float>& output() const { return outputState; }
+  float bowThrusterInput() const { return inputStateBowThruster.empty() ? 0.0f : inputStateBowThruster[0]; }
+
+ private:
+  float rudderAdjustmentSpeed = 1.0f;
+  float targetbt = 0.0f;
+  float btAdjustmentSpeed = 0.6f;
+  float bowThrusterForce = 0.0f;
+  std::vector<float> inputState;
+  std::vector<float> outputState;
+  std::vector<float> inputStateBowThruster;
+
+  void modelStep(float dt);
+};
+
+}  // namespace sh

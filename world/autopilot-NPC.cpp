@@ -1,0 +1,29 @@
+#include "world/autopilot-NPC.h"
+
+#include <algorithm>
+
+#include "platform/core/Scene.h"
+#include "world/ShipMMG-NPC.h"
+#include "world/WaypointSteering.h"
+
+namespace sh {
+
+void autopilotNPC::fixedUpdate() {
+  Node* wp = steering::target(waypoints, currentWaypointIndex);
+  if (!wp) return;
+  const float dt = scene().time().fixedDeltaTime();
+  const Vec3 w = wp->position();
+  const Vec3 p = node().position();
+  const int n = static_cast<int>(waypoints.size());
+  if (glm::distance(w, p) < 50.0f && currentWaypointIndex < n - 1) ++currentWaypointIndex;
+  const float e = steering::headingError(p, node().eulerAngles().y, w);
+  ApplyRudder(steering::pid(e, dt, kP, kI, kD, integral, lastError));
+  lastError = e;
+  if (glm::distance(node().position(), w) < 1.0f) currentWaypointIndex = (currentWaypointIndex + 1) % n;
+}
+
+void autopilotNPC::ApplyRudder(float angle) {
+  if (mmg) mmg->targetRudderAngle = std::clamp(angle, -40.0f, 40.0f) * kPi / 180.0f;
+}
+
+}  // namespace sh
