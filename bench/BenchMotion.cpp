@@ -1,0 +1,12 @@
+#include "bench/BenchMotion.h"
+
+#include "platform/core/Math.h"
+
+namespace sh {
+
+void placeBenchShip(Node& ship, float x, float y, float ψ) {
+  ship.setRotation(yawRotation(ψ * kRad2Deg));
+  ship.setPosition(Vec3(y, 0.0f, x));
+}
+
+}  // namespace sh

@@ -1,0 +1,38 @@
+#pragma once
+// The planar state of a bench controller and the step its controllers share:
+// one explicit Euler step from the increments of the model's output record,
+// and the pose of the node at (y, 0, x) turned by ψ about the vertical.
+#include "model/Slots.h"
+#include "platform/core/Node.h"
+
+namespace sh {
+
+struct BenchMotion {
+  float u = 0.0f, v = 0.0f, r = 0.0f;  // surge, sway, yaw rate
+  float x = 0.0f, y = 0.0f, ψ = 0.0f;  // earth-fixed position and heading (rad)
+
+  // out holds increments (rates times the step length) in slots du..dψ.
+  void integrate(const float* out) {
+    u += out[slots::du];
+    v += out[slots::dv];
+    r += out[slots::dr];
+    x += out[slots::dx];
+    y += out[slots::dy];
+    ψ += out[slots::dψ];
+  }
+  // Writes the state into input slots u..ψ of the 8-slot layout.
+  void writeInput(float* in) const {
+    in[slots::su] = u;
+    in[slots::sv] = v;
+    in[slots::sr] = r;
+    in[slots::sx] = x;
+    in[slots::sy] = y;
+    in[slots::sψ] = ψ;
+  }
+};
+
+// Turns the node by ψ (rad) about the vertical, no pitch or roll, and stands it
+// at scene (y, 0, x).
+void placeBenchShip(Node& ship, float x, float y, float ψ);
+
+}  // namespace sh

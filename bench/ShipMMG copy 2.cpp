@@ -1,0 +1,50 @@
+#include "bench/ShipMMG copy 2.h"
+
+#include "model/Mmg.h"
+#include "platform/core/Scene.h"
+#include "platform/jobs/JobSystem.h"
+
+namespace sh {
+
+void ShipMMGcopy2::mmg::Execute(int) {
+  sh::mmg::evaluateCopy2(inputState, outputState);
+}
+
+void ShipMMGcopy2::changerpm() {
+  rpm = rpmset->value();
+  // Before start the records do not exist yet; start clears them anyway.
+  if (inputState_) inputState_[slots::snpm] = rpm;
+}
+
+void ShipMMGcopy2::changerudder() {
+  rudderangle = rudderset->value();
+  if (inputState_) inputState_[slots::sδ] = rudderangle;
+}
+
+void ShipMMGcopy2::start() {
+  inputState_ = std::make_unique<float[]>(slots::kBench);  // zero-filled
+  outputState_ = std::make_unique<float[]>(slots::kBench);
+  job_ = mmg{inputState_.get(), outputState_.get()};
+  motion_ = BenchMotion{};
+}
+
+void ShipMMGcopy2::fixedUpdate() {
+  if (!inputState_) return;
+  Time& time = scene().time();
+  time.setFixedDeltaTime(time.timeScale() / 50.0f);
+  const float dt = time.fixedDeltaTime();
+  JobSystem::shared().run(job_, slots::kBench, slots::kBench);
+  float* out = outputState_.get();
+  for (int i = 0; i < slots::kBench; ++i) out[i] *= dt;
+  motion_.integrate(out);
+  motion_.writeInput(inputState_.get());
+  if (ship) placeBenchShip(*ship, motion_.x, motion_.y, motion_.ψ);
+}
+
+void ShipMMGcopy2::onDestroy() {
+  job_ = mmg{};
+  inputState_.reset();
+  outputState_.reset();
+}
+
+}  // namespace sh
