@@ -9,6 +9,8 @@
 
 namespace sh {
 
+class Texture;
+
 class Material {
  public:
   enum class Shader { Lit, Unlit, Water, Sky, Particle, Line };
@@ -26,8 +28,19 @@ class Material {
   void setFloat(const std::string& property, float v) { floats_[property] = v; }
   bool hasFloat(const std::string& property) const { return floats_.count(property) != 0; }
 
+  // Named colours ("_HorizonColor", "_SunColor", ...), as the sky and water use.
+  Color getColor(const std::string& property, const Color& fallback = Color(1)) const {
+    auto it = colors_.find(property);
+    return it == colors_.end() ? fallback : it->second;
+  }
+  void setColor(const std::string& property, const Color& c) { colors_[property] = c; }
+
+  // Main texture (modulates the colour), optional.
+  std::shared_ptr<Texture> texture;
+
  private:
   std::map<std::string, float> floats_;
+  std::map<std::string, Color> colors_;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

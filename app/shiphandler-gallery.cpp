@@ -1,0 +1,98 @@
+// Developer tool: renders the six ship models side by side, or the open-sea
+// location seen from behind the start position, and saves a screenshot.
+//   shiphandler-gallery [--view ships|sea|stern] [--out file.png] [--sky day|dusk|dawn]
+//                       [--water low|medium|high] [--frames n] [--size WxH]
+// With --frames n it renders n frames and prints the mean render time.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Renderers.h"
+#include "platform/window/GameWindow.h"
+#include "scene/Environment.h"
+#include "scene/SeaLocation.h"
+#include "scene/ShipModels.h"
+
+using namespace sh;
+
+int main(int argc, char** argv) {
+  std::string view = "ships", out = "gallery.png", sky = "day", water = "medium";
+  int frames = 1, width = 1280, height = 720;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string k = argv[i], v = argv[i + 1];
+    if (k == "--view") view = v;
+    else if (k == "--out") out = v;
+    else if (k == "--sky") sky = v;
+    else if (k == "--water") water = v;
+    else if (k == "--frames") frames = std::max(1, std::stoi(v));
+    else if (k == "--size") std::sscanf(v.c_str(), "%dx%d", &width, &height);
+  }
+
+  Scene scene;
+  FrameLoop loop(scene);
+  Environment env = buildEnvironment(scene);
+  if (sky == "dusk") {
+    env.settings->skyMaterial = env.dusk;
+    env.sun->setEulerAngles({30, 70, 0});
+    env.sun->getComponent<Light>()->intensity = 1;
+    env.sun->getComponent<Light>()->colorTemperature = 3000;
+  } else if (sky == "dawn") {
+    env.settings->skyMaterial = env.dawn;
+    env.sun->setEulerAngles({170, 70, 0});
+    env.sun->getComponent<Light>()->intensity = 1;
+    env.sun->getComponent<Light>()->colorTemperature = 3000;
+  }
+  auto* seaRenderer = env.sea->getComponent<MeshRenderer>();
+  seaRenderer->material = water == "low" ? env.waternormal
+                          : water == "high" ? env.watertesselation
+                                            : env.watermedium;
+
+  Node* cam = scene.createNode("Main Camera");
+  scene.addComponent<Camera>(cam);
+  scene.setMainCamera(cam);
+
+  const char* keys[] = {"supply", "cargo", "battleship", "bulker", "ulcc", "cruise"};
+  const Vec3 start(734.2f, 0.0f, -1148.0f);
+  if (view == "ships") {
+    // Side by side along X, 14 m apart, bows north; seen from the south-east, high.
+    for (int i = 0; i < 6; ++i) {
+      Node* holder = scene.createNode(std::string("ship ") + keys[i]);
+      holder->setPosition(start + Vec3(-40.0f + 16.0f * i, 0, 0));
+      buildShipModel(scene, holder, keys[i]);
+    }
+    cam->setPosition(start + Vec3(45, 38, -55));
+    cam->lookAt(start + Vec3(-2, 0, 4));
+  } else {
+    buildSeaLocation(scene);
+    Node* ship = scene.createNode("ship");
+    ship->setPosition(start);
+    buildShipModel(scene, ship, view == "stern" ? "cruise" : "cargo");
+    cam->setPosition(start + Vec3(0, 9, -40));
+    cam->lookAt(start + Vec3(0, 2, 30));
+  }
+
+  GameWindow window;
+  WindowOptions opt;
+  opt.width = width;
+  opt.height = height;
+  opt.vsync = false;
+  opt.title = "Shiphandler gallery";
+  if (!window.open(opt)) return 1;
+  double total = 0.0;
+  for (int f = 0; f < frames; ++f) {
+    loop.runFrame(1.0f / 30.0f);
+    window.beginFrame();
+    window.renderScene(scene);
+    total += window.lastRenderMs();
+    if (f + 1 == frames) window.saveScreenshot(out);
+    window.swap();
+  }
+  std::printf("%s: %d frames, %.2f ms per render, %d draws, %ld triangles -> %s\n", view.c_str(),
+              frames, total / frames, window.renderer().drawCalls(), window.renderer().triangles(),
+              out.c_str());
+  return 0;
+}

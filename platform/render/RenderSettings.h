@@ -1,0 +1,24 @@
+#pragma once
+// The scene's look: sky material, fog and ambient light. One per scene, found
+// by the renderer (and by whoever changes the sky) as the first component of
+// its type. Without one the renderer clears to the camera's colour, no fog.
+#include "platform/core/Component.h"
+#include "platform/render/Material.h"
+
+namespace sh {
+
+class RenderSettings : public Component {
+ public:
+  // A Sky material; its colour is the zenith, "_HorizonColor" the horizon,
+  // "_GroundColor" below the horizon, "_SunSize" the sun disc's size.
+  MaterialPtr skyMaterial;
+  // Fog toward the horizon: factor 1 - exp(-(distance · density)²).
+  bool fog = true;
+  // When set, the fog takes the sky's horizon colour, so the sea meets the sky.
+  bool fogFromSky = true;
+  Color fogColor{0.75f, 0.82f, 0.9f, 1.0f};
+  float fogDensity = 1.0f / 3000.0f;
+  Color ambientColor{0.42f, 0.46f, 0.52f, 1.0f};
+};
+
+}  // namespace sh

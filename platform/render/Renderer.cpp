@@ -1,0 +1,367 @@
+#include "platform/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/render/DebugDraw.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderers.h"
+#include "platform/render/ShaderSources.h"
+
+namespace sh {
+
+namespace {
+constexpr int kMeshStride = 12;  // floats: position 3, normal 3, colour 4, uv 2
+
+// Frustum planes (a, b, c, d with a·x + b·y + c·z + d >= 0 inside) of a
+// view-projection matrix.
+void frustumPlanes(const glm::mat4& m, Vec4 out[6]) {
+  const glm::mat4 t = glm::transpose(m);
+  out[0] = t[3] + t[0];
+  out[1] = t[3] - t[0];
+  out[2] = t[3] + t[1];
+  out[3] = t[3] - t[1];
+  out[4] = t[3] + t[2];
+  out[5] = t[3] - t[2];
+  for (int i = 0; i < 6; ++i) out[i] /= glm::length(Vec3(out[i]));
+}
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() { shutdown(); }
+
+bool Renderer::init() {
+  if (ready_) return true;
+  bool ok = lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment);
+  ok = water_.build("water", shaders::kWaterVertex, shaders::kWaterFragment) && ok;
+  ok = sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
+  ok = strip_.build("strip", shaders::kStripVertex, shaders::kStripFragment) && ok;
+  if (!ok) return false;
+  // Two layers of wind ripples: long swell-like undulations and short chop.
+  normalA_ = makeNoiseNormalMap(256, 4, 4, 10.0f, 11);
+  normalB_ = makeNoiseNormalMap(256, 8, 3, 6.0f, 23);
+  glGenVertexArrays(1, &emptyVao_);
+  glGenVertexArrays(1, &stripVao_);
+  glGenBuffers(1, &stripVbo_);
+  glBindVertexArray(stripVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
+  const GLsizei stride = sizeof(StripVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StripVertex, pos)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StripVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StripVertex, uv)));
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  ready_ = true;
+  return true;
+}
+
+void Renderer::shutdown() {
+  if (!ready_) return;
+  lit_.release();
+  water_.release();
+  sky_.release();
+  strip_.release();
+  glDeleteVertexArrays(1, &emptyVao_);
+  glDeleteVertexArrays(1, &stripVao_);
+  glDeleteBuffers(1, &stripVbo_);
+  if (!ownedTextures_.empty())
+    glDeleteTextures(static_cast<GLsizei>(ownedTextures_.size()), ownedTextures_.data());
+  ownedTextures_.clear();
+  ready_ = false;
+}
+
+unsigned Renderer::textureId(const Texture& tex) {
+  if (tex.gpu.id && tex.gpu.uploadedVersion == tex.version) return tex.gpu.id;
+  if (!tex.gpu.id) {
+    glGenTextures(1, &tex.gpu.id);
+    ownedTextures_.push_back(tex.gpu.id);
+  }
+  glBindTexture(GL_TEXTURE_2D, tex.gpu.id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.width(), tex.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               tex.rgba().data());
+  const GLint wrap = tex.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  if (tex.mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
+  tex.gpu.uploadedVersion = tex.version;
+  return tex.gpu.id;
+}
+
+bool Renderer::upload(const Mesh& mesh) {
+  if (mesh.positions.empty() || mesh.indices.empty()) return false;
+  if (mesh.gpu.vao && mesh.gpu.uploadedVersion == mesh.version) return true;
+  if (!mesh.gpu.vao) {
+    glGenVertexArrays(1, &mesh.gpu.vao);
+    glGenBuffers(1, &mesh.gpu.vbo);
+    glGenBuffers(1, &mesh.gpu.ibo);
+  }
+  const size_t n = mesh.positions.size();
+  std::vector<float> data(n * kMeshStride);
+  for (size_t i = 0; i < n; ++i) {
+    float* d = &data[i * kMeshStride];
+    const Vec3 p = mesh.positions[i];
+    const Vec3 nn = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
+    const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color(1);
+    const Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vec2(0);
+    const float v[kMeshStride] = {p.x, p.y, p.z, nn.x, nn.y, nn.z, c.r, c.g, c.b, c.a, uv.x, uv.y};
+    std::copy(v, v + kMeshStride, d);
+  }
+  glBindVertexArray(mesh.gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.gpu.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * 4),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = kMeshStride * sizeof(float);
+  const int sizes[4] = {3, 3, 4, 2};
+  size_t off = 0;
+  for (GLuint a = 0; a < 4; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(off * sizeof(float)));
+    off += static_cast<size_t>(sizes[a]);
+  }
+  glBindVertexArray(0);
+  mesh.gpu.uploadedVersion = mesh.version;
+  return true;
+}
+
+void Renderer::setFrameUniforms(GlProgram& p, const Frame& f) {
+  p.use();
+  p.set("uViewProj", f.viewProj);
+  p.set("uCamPos", f.camPos);
+  p.set("uSunDir", f.sunDir);
+  p.set("uSunColor", f.sunColor);
+  p.set("uAmbient", f.ambient);
+  p.set("uFogColor", f.fogColor);
+  p.set("uFogDensity", f.fogDensity);
+  p.set("uZenith", f.zenith);
+  p.set("uHorizon", f.horizon);
+  p.set("uGround", f.ground);
+  p.set("uSunSize", f.sunSize);
+}
+
+void Renderer::drawSky(const Frame& f) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  setFrameUniforms(sky_, f);
+  sky_.set("uRight", f.camRight * f.tanHalfFov * f.aspect);
+  sky_.set("uUp", f.camUp * f.tanHalfFov);
+  sky_.set("uForward", f.camForward);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++drawCalls_;
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+}
+
+void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m) {
+  const Mesh& mesh = *r.mesh;
+  if (!upload(mesh)) return;
+  const Node& node = r.node();
+  const float alpha = m.color.a * m.getFloat("_Alpha", 1.0f);
+  if (m.shader == Material::Shader::Water) {
+    // The sea follows the camera in steps of 8 m, so that its ripples (drawn
+    // in world coordinates) do not swim and the horizon is always covered.
+    const Vec3 np = node.position();
+    const Vec3 off(std::floor(f.camPos.x / 8.0f) * 8.0f, np.y, std::floor(f.camPos.z / 8.0f) * 8.0f);
+    GlProgram& p = water_;
+    p.use();
+    p.set("uOffset", off);
+    p.set("uTime", f.time);
+    p.set("uWaveHeight", m.getFloat("_WaveHeight", 0.0f) *
+                             0.5f * (m.getFloat("_NormalMapAIntensity", 0.6f) +
+                                     m.getFloat("_NormalMapBIntensity", 0.6f)));
+    p.set("uIntA", m.getFloat("_NormalMapAIntensity", 0.6f));
+    p.set("uIntB", m.getFloat("_NormalMapBIntensity", 0.6f));
+    p.set("uColor", m.color);
+    p.set("uDeepColor", Vec3(m.getColor("_DeepColor", m.color * 0.6f)));
+    p.set("uReflect", m.getFloat("_Reflection", 0.0f) > 0.5f ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureId(*normalA_));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, textureId(*normalB_));
+    p.set("uNormalA", 0);
+    p.set("uNormalB", 1);
+  } else {
+    const glm::mat4& model = node.localToWorld();
+    Vec3 c;
+    float rad;
+    mesh.bounds(c, rad);
+    const Vec3 wc = Vec3(model * Vec4(c, 1.0f));
+    const float s = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
+                              glm::length(Vec3(model[2]))});
+    for (const Vec4& pl : f.planes)
+      if (glm::dot(Vec3(pl), wc) + pl.w < -rad * s) return;
+    GlProgram& p = lit_;
+    p.use();
+    p.set("uModel", model);
+    p.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(model))));
+    p.set("uColor", Color(Vec3(m.color), alpha));
+    p.set("uLit", m.shader == Material::Shader::Lit ? 1 : 0);
+    p.set("uHasTex", m.texture ? 1 : 0);
+    if (m.texture) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, textureId(*m.texture));
+      p.set("uTex", 0);
+    }
+  }
+  glBindVertexArray(mesh.gpu.vao);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+  triangles_ += static_cast<long>(mesh.triangleCount());
+}
+
+void Renderer::drawBatch(const Frame& f, const std::vector<StripVertex>& v, unsigned mode, int shade,
+                         const Texture* tex) {
+  if (v.empty()) return;
+  GlProgram& p = strip_;
+  p.use();
+  p.set("uMode", shade);
+  p.set("uFogOn", 1);
+  if (tex) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textureId(*tex));
+    p.set("uTex", 0);
+  }
+  (void)f;
+  glBindVertexArray(stripVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(StripVertex)), v.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(mode, 0, static_cast<GLsizei>(v.size()));
+  ++drawCalls_;
+}
+
+void Renderer::render(Scene& scene, Vec2 size) {
+  drawCalls_ = 0;
+  triangles_ = 0;
+  if (!ready_) return;
+  Frame f;
+  Node* camNode = scene.mainCamera();
+  Camera* cam = camNode ? camNode->getComponent<Camera>() : nullptr;
+  float fov = 60.0f, nearClip = 0.3f;
+  if (cam) {
+    fov = cam->fieldOfView;
+    nearClip = cam->nearClip;
+    f.farClip = cam->farClip;
+    f.clear = cam->clearColor;
+  }
+  if (camNode) {
+    f.camPos = camNode->position();
+    const Quat q = camNode->rotation();
+    f.camRight = q * Vec3(1, 0, 0);
+    f.camUp = q * Vec3(0, 1, 0);
+    f.camForward = q * Vec3(0, 0, 1);
+  }
+  f.aspect = size.y > 0 ? size.x / size.y : 1.0f;
+  f.tanHalfFov = std::tan(0.5f * fov * kDeg2Rad);
+  // The scene frame is left-handed; GL's eye space is right-handed and looks
+  // down -Z. Mirroring Z after the scene's view transform does the change.
+  glm::mat4 view(1.0f);
+  view[0] = Vec4(f.camRight.x, f.camUp.x, f.camForward.x, 0);
+  view[1] = Vec4(f.camRight.y, f.camUp.y, f.camForward.y, 0);
+  view[2] = Vec4(f.camRight.z, f.camUp.z, f.camForward.z, 0);
+  view[3] = Vec4(-glm::dot(f.camRight, f.camPos), -glm::dot(f.camUp, f.camPos),
+                 -glm::dot(f.camForward, f.camPos), 1);
+  const glm::mat4 flipZ = glm::scale(glm::mat4(1.0f), Vec3(1, 1, -1));
+  const glm::mat4 proj = glm::perspective(fov * kDeg2Rad, f.aspect, nearClip, f.farClip);
+  f.viewProj = proj * flipZ * view;
+  frustumPlanes(f.viewProj, f.planes);
+  f.time = static_cast<float>(scene.time().time());
+
+  if (Light* light = scene.findFirst<Light>(); light && light->enabled()) {
+    f.sunDir = -light->node().forward();
+    f.sunColor = Vec3(light->effectiveColor()) * light->intensity * 0.5f;
+  }
+  RenderSettings* rs = scene.findFirst<RenderSettings>();
+  if (rs) {
+    f.ambient = Vec3(rs->ambientColor);
+    f.fogColor = Vec3(rs->fogColor);
+    f.fogDensity = rs->fog ? rs->fogDensity : 0.0f;
+    if (rs->skyMaterial) {
+      const Material& sky = *rs->skyMaterial;
+      f.hasSky = true;
+      f.zenith = Vec3(sky.color);
+      f.horizon = Vec3(sky.getColor("_HorizonColor", Color(f.horizon, 1)));
+      f.ground = Vec3(sky.getColor("_GroundColor", Color(f.horizon * 0.8f, 1)));
+      f.sunSize = sky.getFloat("_SunSize", f.sunSize);
+      f.ambient = Vec3(sky.getColor("_AmbientColor", Color(f.ambient, 1)));
+      if (rs->fogFromSky) f.fogColor = f.horizon;
+    }
+  }
+
+  glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+  glClearColor(f.clear.r, f.clear.g, f.clear.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  if (f.hasSky) drawSky(f);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  setFrameUniforms(lit_, f);
+  setFrameUniforms(water_, f);
+  setFrameUniforms(strip_, f);
+
+  // Opaque meshes first, then the sea, then see-through meshes far to near.
+  std::vector<std::pair<const MeshRenderer*, const Material*>> water, clear;
+  static const Material kDefault("default", Material::Shader::Lit);
+  for (MeshRenderer* r : scene.findAll<MeshRenderer>()) {
+    if (!r->enabled() || !r->mesh) continue;
+    const Material* m = r->material ? r->material.get() : &kDefault;
+    if (m->shader == Material::Shader::Sky) continue;
+    if (m->shader == Material::Shader::Water) {
+      water.emplace_back(r, m);
+    } else if (m->color.a * m->getFloat("_Alpha", 1.0f) < 0.999f) {
+      clear.emplace_back(r, m);
+    } else {
+      drawMesh(f, *r, *m);
+    }
+  }
+  for (auto& [r, m] : water) drawMesh(f, *r, *m);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  std::sort(clear.begin(), clear.end(), [&](const auto& a, const auto& b) {
+    return glm::length(a.first->node().position() - f.camPos) >
+           glm::length(b.first->node().position() - f.camPos);
+  });
+  for (auto& [r, m] : clear) drawMesh(f, *r, *m);
+
+  drawStrips(scene, f);
+  if (!debug_.empty()) {
+    glDisable(GL_DEPTH_TEST);
+    drawBatch(f, debug_, GL_LINES, 0, nullptr);
+  }
+  clearDebugLines();
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glUseProgram(0);
+}
+
+}  // namespace sh

@@ -1,0 +1,80 @@
+#pragma once
+// The real face's scene renderer (GLES 3.0). Draws, from the scene's main
+// camera: the sky, every enabled MeshRenderer on an active node with its
+// material (Lit, Unlit, Water, Sky), then the see-through things (line and
+// trail ribbons, particles, sprites) and the development-view lines.
+//
+// Needs a current GLES 3.0 context for init/render/shutdown. After render
+// no program, VAO, buffer or texture is left bound; depth test and blending
+// are left disabled, so an overlay (ImGui) starts from a clean state.
+#include <memory>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/Texture.h"
+
+namespace sh {
+
+class Camera;
+class Material;
+class MeshRenderer;
+struct Mesh;
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  bool init();
+  void shutdown();
+  // Draws the scene into the current framebuffer's viewport of `size` pixels.
+  void render(Scene& scene, Vec2 size);
+
+  // Draw calls and triangles of the last render (for the developer overlay).
+  int drawCalls() const { return drawCalls_; }
+  long triangles() const { return triangles_; }
+
+  // Vertex of the dynamic batches (lines, trails, particles, sprites).
+  struct StripVertex {
+    Vec3 pos;
+    Color color;
+    Vec2 uv;
+  };
+
+ private:
+  // What one render knows about the camera, the sun, the sky and the fog.
+  struct Frame {
+    glm::mat4 viewProj{1.0f};
+    Vec3 camPos{0}, camRight{1, 0, 0}, camUp{0, 1, 0}, camForward{0, 0, 1};
+    float tanHalfFov = 0.5f, aspect = 1.0f, farClip = 1000.0f;
+    Vec3 sunDir{0, 1, 0}, sunColor{1}, ambient{0.4f};
+    Vec3 fogColor{0.8f};
+    float fogDensity = 0.0f;
+    Vec3 zenith{0.3f, 0.5f, 0.85f}, horizon{0.75f, 0.82f, 0.9f}, ground{0.2f, 0.3f, 0.4f};
+    float sunSize = 0.0015f;
+    bool hasSky = false;
+    Color clear{0.5f, 0.7f, 0.9f, 1};
+    float time = 0.0f;
+    Vec4 planes[6];
+  };
+  void setFrameUniforms(GlProgram& p, const Frame& f);
+  void drawSky(const Frame& f);
+  void drawMesh(const Frame& f, const MeshRenderer& r, const Material& m);
+  void drawBatch(const Frame& f, const std::vector<StripVertex>& verts, unsigned mode, int shade,
+                 const Texture* tex);
+  // Lines, trails, particles, sprites; fills debug_ for the last pass.
+  void drawStrips(Scene& scene, const Frame& f);
+  bool upload(const Mesh& mesh);
+  unsigned textureId(const Texture& tex);
+
+  GlProgram lit_, water_, sky_, strip_;
+  TexturePtr normalA_, normalB_;
+  unsigned emptyVao_ = 0, stripVao_ = 0, stripVbo_ = 0;
+  std::vector<StripVertex> lines_, particles_, debug_, sprite_;
+  std::vector<unsigned> ownedTextures_;
+  bool ready_ = false;
+  int drawCalls_ = 0;
+  long triangles_ = 0;
+};
+
+}  // namespace sh

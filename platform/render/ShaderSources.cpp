@@ -1,0 +1,210 @@
+#include "platform/render/ShaderSources.h"
+
+namespace sh::shaders {
+
+// Shared by every fragment program: frame uniforms, fog, and the sky colour
+// seen along a direction (the sky dome and the water's reflections).
+#define SH_COMMON                                                                  \
+  "precision highp float;\n"                                                       \
+  "uniform vec3 uCamPos;\n"                                                        \
+  "uniform vec3 uSunDir;\n" /* toward the sun */                                   \
+  "uniform vec3 uSunColor;\n"                                                      \
+  "uniform vec3 uAmbient;\n"                                                       \
+  "uniform vec3 uFogColor;\n"                                                      \
+  "uniform float uFogDensity;\n"                                                   \
+  "uniform vec3 uZenith;\n"                                                        \
+  "uniform vec3 uHorizon;\n"                                                       \
+  "uniform vec3 uGround;\n"                                                        \
+  "uniform float uSunSize;\n"                                                      \
+  "vec3 applyFog(vec3 c, vec3 world) {\n"                                          \
+  "  float d = length(world - uCamPos) * uFogDensity;\n"                           \
+  "  return mix(c, uFogColor, 1.0 - exp(-d * d));\n"                               \
+  "}\n"                                                                            \
+  "vec3 skyColor(vec3 dir, bool withSun) {\n"                                      \
+  "  float h = dir.y;\n"                                                           \
+  "  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.45))\n"  \
+  "                    : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));\n"     \
+  "  float s = max(dot(dir, uSunDir), 0.0);\n"                                     \
+  "  c += uSunColor * (0.35 * pow(s, 12.0) + 0.25 * pow(s, 200.0));\n"             \
+  "  if (withSun) c += uSunColor * 4.0 * smoothstep(1.0 - uSunSize, 1.0 - 0.6 * uSunSize, s);\n" \
+  "  return c;\n"                                                                  \
+  "}\n"
+
+const char* const kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUV;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMat;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUV;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  vColor = aColor;
+  vUV = aUV;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kLitFragment = "#version 300 es\n" SH_COMMON R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUV;
+uniform vec4 uColor;
+uniform int uLit;
+uniform int uHasTex;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+  vec4 base = vColor * uColor;
+  if (uHasTex == 1) base *= texture(uTex, vUV);
+  vec3 c = base.rgb;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uCamPos - vWorld);
+    if (dot(n, v) < 0.0) n = -n;  // procedural parts are seen from both sides
+    float diff = max(dot(n, uSunDir), 0.0);
+    float spec = pow(max(dot(n, normalize(v + uSunDir)), 0.0), 40.0);
+    c = base.rgb * (uAmbient + uSunColor * diff) + uSunColor * spec * 0.12;
+  }
+  fragColor = vec4(applyFog(c, vWorld), base.a);
+}
+)";
+
+const char* const kWaterVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+uniform mat4 uViewProj;
+uniform vec3 uOffset;     // the grid follows the camera in whole cells
+uniform float uTime;
+uniform float uWaveHeight;  // 0: flat water
+out vec3 vWorld;
+out vec3 vGeoNormal;
+void main() {
+  vec3 w = aPos + uOffset;
+  vec3 n = vec3(0.0, 1.0, 0.0);
+  if (uWaveHeight > 0.0) {
+    // A few long-crested sines; heights and slopes fade out with distance.
+    float fade = 1.0 - smoothstep(150.0, 600.0, length(aPos.xz));
+    vec2 dirs[3] = vec2[3](vec2(0.8, 0.6), vec2(-0.4, 0.9), vec2(0.95, -0.3));
+    float lens[3] = float[3](23.0, 11.0, 6.5);
+    float amps[3] = float[3](1.0, 0.45, 0.2);
+    float h = 0.0;
+    vec2 slope = vec2(0.0);
+    for (int i = 0; i < 3; ++i) {
+      float k = 6.2831853 / lens[i];
+      float c = sqrt(9.81 / k);
+      float ph = k * (dot(dirs[i], w.xz) - c * uTime);
+      float a = uWaveHeight * amps[i] * fade;
+      h += a * sin(ph);
+      slope += a * k * cos(ph) * dirs[i];
+    }
+    w.y += h;
+    n = normalize(vec3(-slope.x, 1.0, -slope.y));
+  }
+  vWorld = w;
+  vGeoNormal = n;
+  gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+const char* const kWaterFragment = "#version 300 es\n" SH_COMMON R"(
+in vec3 vWorld;
+in vec3 vGeoNormal;
+uniform sampler2D uNormalA;
+uniform sampler2D uNormalB;
+uniform float uIntA;
+uniform float uIntB;
+uniform float uTime;
+uniform vec4 uColor;       // water body colour
+uniform vec3 uDeepColor;   // looking straight down
+uniform int uReflect;      // sky reflection with fresnel, and the sun's glint
+out vec4 fragColor;
+void main() {
+  vec2 p = vWorld.xz;
+  vec3 na = texture(uNormalA, p / 31.0 + uTime * vec2(0.011, 0.017)).xyz * 2.0 - 1.0;
+  vec3 nb = texture(uNormalB, p / 9.0 + uTime * vec2(-0.023, 0.008)).xyz * 2.0 - 1.0;
+  vec2 t = na.xy * uIntA + nb.xy * uIntB;
+  vec3 n = normalize(vGeoNormal + vec3(t.x, 0.0, t.y));
+  vec3 v = normalize(uCamPos - vWorld);
+  float ndv = max(dot(n, v), 0.0);
+  vec3 body = mix(uColor.rgb, uDeepColor, ndv);
+  float diff = max(dot(n, uSunDir), 0.0);
+  vec3 c = body * (uAmbient + 0.5 * uSunColor * diff);
+  if (uReflect == 1) {
+    vec3 r = reflect(-v, n);
+    r.y = abs(r.y);
+    float fresnel = 0.02 + 0.98 * pow(1.0 - ndv, 5.0);
+    c = mix(c, skyColor(r, false), clamp(fresnel, 0.0, 0.85));
+    float glint = pow(max(dot(r, uSunDir), 0.0), 300.0);
+    c += uSunColor * glint * 3.0;
+  }
+  fragColor = vec4(applyFog(c, vWorld), 1.0);
+}
+)";
+
+// A full-screen triangle at the far plane; the view ray of each pixel picks
+// the sky colour, so the dome needs no geometry.
+const char* const kSkyVertex = R"(#version 300 es
+uniform vec3 uRight;    // camera axes scaled by the half field of view
+uniform vec3 uUp;
+uniform vec3 uForward;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vRay = uForward + p.x * uRight + p.y * uUp;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = "#version 300 es\n" SH_COMMON R"(
+in vec3 vRay;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(skyColor(normalize(vRay), true), 1.0);
+}
+)";
+
+// Lines, trails, particles and sprites: pre-built world vertices with a colour.
+const char* const kStripVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUV;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUV;
+void main() {
+  vWorld = aPos;
+  vColor = aColor;
+  vUV = aUV;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kStripFragment = "#version 300 es\n" SH_COMMON R"(
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUV;
+uniform int uMode;  // 0 plain, 1 soft round particle, 2 textured
+uniform int uFogOn;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() {
+  vec4 c = vColor;
+  if (uMode == 1) c.a *= 1.0 - smoothstep(0.5, 1.0, length(vUV * 2.0 - 1.0));
+  if (uMode == 2) c *= texture(uTex, vUV);
+  if (c.a <= 0.003) discard;
+  fragColor = vec4(uFogOn == 1 ? applyFog(c.rgb, vWorld) : c.rgb, c.a);
+}
+)";
+
+#undef SH_COMMON
+
+}  // namespace sh::shaders

@@ -1,0 +1,15 @@
+#pragma once
+// GLSL ES 3.00 sources of the renderer's programs. All lighting is done in
+// scene coordinates (left-handed, Y up); only the view matrix converts to GL.
+namespace sh::shaders {
+
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kWaterVertex;
+extern const char* const kWaterFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kStripVertex;
+extern const char* const kStripFragment;
+
+}  // namespace sh::shaders

@@ -1,0 +1,65 @@
+#pragma once
+// The real face's window: SDL2 with a GLES 3.0 context, the scene renderer,
+// screenshots. Main thread only; one window per process.
+//
+// A frame: beginFrame(); renderScene(scene); (overlay, e.g. ImGui); swap().
+// After renderScene no program, VAO or texture is bound and depth test and
+// blending are off, so ImGui's GL3 backend starts from a clean state.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Scene.h"
+
+namespace sh {
+
+class Renderer;
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  std::string title = "Shiphandler";
+  bool visible = true;
+  bool vsync = true;
+};
+
+class GameWindow {
+ public:
+  GameWindow();
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // SDL video, a resizable window and a GLES 3.0 context (vsync when asked);
+  // false, with a log line, when there is no display or no GLES 3.0.
+  bool open(const WindowOptions& options);
+  void close();
+  bool isOpen() const { return window_ != nullptr; }
+
+  SDL_Window* sdlWindow() const { return window_; }
+  SDL_GLContext glContext() const { return context_; }
+  Vec2 drawableSize() const;  // pixels
+
+  void beginFrame();  // viewport over the drawable, clear
+  // Draws the scene from scene.mainCamera() (a node with a Camera component).
+  void renderScene(Scene& scene);
+  void swap();
+  // Reads back the default framebuffer (call before swap) and writes a PNG.
+  bool saveScreenshot(const std::string& pngPath);
+  // Milliseconds of the last renderScene, the GPU's work included (glFinish).
+  float lastRenderMs() const { return lastRenderMs_; }
+  Renderer& renderer() { return *renderer_; }
+
+ private:
+  bool tryOpen(const WindowOptions& options);
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  float lastRenderMs_ = 0.0f;
+  bool sdlVideo_ = false;
+};
+
+}  // namespace sh
