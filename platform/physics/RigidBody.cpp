@@ -42,8 +42,9 @@ Vec3 RigidBody::angularVelocity() const {
 }
 
 void RigidBody::setAngularVelocity(const Vec3& w) {
-  angularVelocity_ = w;
-  if (body_) body_->setAngularVelocity(bt::toBt(w));
+  // While level only the turn about the vertical is kept.
+  angularVelocity_ = useGravity_ ? w : Vec3(0.0f, w.y, 0.0f);
+  if (body_) body_->setAngularVelocity(bt::toBt(angularVelocity_));
 }
 
 void RigidBody::addForceAtPosition(const Vec3& force, const Vec3& worldPoint) {
