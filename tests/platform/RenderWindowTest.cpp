@@ -1,0 +1,138 @@
+// Rendering through the real face: needs a display (scripts/test starts Xvfb).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/core/Scene.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Renderers.h"
+#include "platform/render/Texture.h"
+#include "platform/window/GameWindow.h"
+
+namespace sh {
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+class RenderWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WindowOptions o;
+    o.width = kW;
+    o.height = kH;
+    o.title = "render test";
+    o.vsync = false;
+    if (!window.open(o)) GTEST_SKIP() << "no display with GLES 3.0 (set DISPLAY or run scripts/test)";
+    // A camera 5 m above the sea looking north, a sun, a day sky and the sea.
+    cam = scene.createNode("Main Camera");
+    scene.addComponent<Camera>(cam);
+    cam->setPosition({0, 5, 0});
+    scene.setMainCamera(cam);
+    Node* sun = scene.createNode("Sun");
+    sun->setEulerAngles({50, 30, 0});
+    scene.addComponent<Light>(sun);
+    auto* rs = scene.addComponent<RenderSettings>(scene.createNode("RenderSettings"));
+    rs->skyMaterial = std::make_shared<Material>("day", Material::Shader::Sky);
+    rs->skyMaterial->color = Color(0.2f, 0.45f, 0.85f, 1);
+    rs->skyMaterial->setColor("_HorizonColor", Color(0.75f, 0.82f, 0.92f, 1));
+    Node* sea = scene.createNode("zee");
+    auto* sr = scene.addComponent<MeshRenderer>(sea);
+    sr->mesh = buildSeaGrid(4000.0f, 2.0f, 32);
+    sr->material = std::make_shared<Material>("water", Material::Shader::Water);
+    sr->material->color = Color(0.05f, 0.2f, 0.3f, 1);
+  }
+
+  Node* box(const Vec3& pos, const Color& c) {
+    Node* n = scene.createNode("box");
+    n->setPosition(pos);
+    MeshBuilder b;
+    b.box(Vec3(0), Vec3(4), Color(1));
+    auto* r = scene.addComponent<MeshRenderer>(n);
+    r->mesh = b.build();
+    r->material = std::make_shared<Material>("box", Material::Shader::Lit);
+    r->material->color = c;
+    return n;
+  }
+
+  // Renders one frame, saves it and reads it back (row 0 at the bottom).
+  TexturePtr shot() {
+    const std::string path = "/tmp/sh_render_test_" + std::to_string(getpid()) + ".png";
+    window.beginFrame();
+    window.renderScene(scene);
+    EXPECT_TRUE(window.saveScreenshot(path));
+    window.swap();
+    TexturePtr t = Texture::load(path);
+    std::remove(path.c_str());
+    return t;
+  }
+
+  GameWindow window;
+  Scene scene;
+  Node* cam = nullptr;
+};
+
+bool reddish(const Color& c) { return c.r > c.g + 0.25f && c.r > c.b + 0.25f; }
+
+TEST_F(RenderWindowTest, LitBoxSkyAndSea) {
+  box({0, 5, 20}, Color(0.9f, 0.1f, 0.1f, 1));
+  TexturePtr img = shot();
+  ASSERT_TRUE(img);
+  ASSERT_EQ(img->width(), kW);
+  ASSERT_EQ(img->height(), kH);
+  EXPECT_TRUE(reddish(img->getPixel(kW / 2, kH / 2))) << "box at the centre of the view";
+  const Color sky = img->getPixel(10, kH - 10), sea = img->getPixel(10, 10);
+  EXPECT_GT(sky.b, sky.r) << "the sky is blue";
+  EXPECT_GT(sea.b + sea.g, sea.r) << "the sea is blue-green";
+  EXPECT_GT(glm::length(Vec3(sky) - Vec3(sea)), 0.15f) << "sky and sea differ";
+  EXPECT_GT(window.lastRenderMs(), 0.0f);
+  EXPECT_GT(window.renderer().drawCalls(), 2);
+}
+
+// Scene east (+X) is on the right of a camera looking north, west on the left,
+// up is up: the renderer, not the game, converts the left-handed frame.
+TEST_F(RenderWindowTest, LeftHandedFrameOnScreen) {
+  struct Case {
+    Vec3 pos;
+    bool right;  // expected half of the screen (x)
+    bool top;    // expected half of the screen (y)
+  };
+  const Case cases[] = {{{9, 5, 25}, true, false},
+                        {{-9, 5, 25}, false, false},
+                        {{0, 12, 25}, false, true}};
+  for (const Case& c : cases) {
+    Node* b = box(c.pos, Color(0.9f, 0.1f, 0.1f, 1));
+    TexturePtr img = shot();
+    ASSERT_TRUE(img);
+    double sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        if (reddish(img->getPixel(x, y))) sx += x, sy += y, ++n;
+    ASSERT_GT(n, 20) << "box at " << c.pos.x << "," << c.pos.y << " not seen";
+    if (c.pos.x != 0.0f) {
+      EXPECT_EQ(sx / n > kW / 2, c.right) << "box at x = " << c.pos.x;
+    }
+    if (c.top) {
+      EXPECT_GT(sy / n, kH / 2) << "a box above the camera shows in the upper half";
+    }
+    scene.destroy(b);
+    scene.flushDestroyed();
+  }
+}
+
+// A yaw of +90 degrees turns the camera from north to east: a box east of it
+// is then straight ahead.
+TEST_F(RenderWindowTest, YawedCameraLooksEast) {
+  box({25, 5, 0}, Color(0.9f, 0.1f, 0.1f, 1));
+  cam->setEulerAngles({0, 90, 0});
+  TexturePtr img = shot();
+  ASSERT_TRUE(img);
+  EXPECT_TRUE(reddish(img->getPixel(kW / 2, kH / 2)));
+}
+
+}  // namespace
+}  // namespace sh
