@@ -5,8 +5,8 @@
 namespace sh {
 
 void placeBenchShip(Node& ship, float x, float y, float ψ) {
-  ship.setRotation(yawRotation(ψ * kRad2Deg));
-  ship.setPosition(Vec3(y, 0.0f, x));
+  ship.setLocalRotation(yawRotation(ψ * kRad2Deg));
+  ship.setLocalPosition(Vec3(y, 0.0f, x));
 }
 
 }  // namespace sh

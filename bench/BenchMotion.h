@@ -32,7 +32,8 @@ struct BenchMotion {
 };
 
 // Turns the node by ψ (rad) about the vertical, no pitch or roll, and stands it
-// at scene (y, 0, x).
+// at (y, 0, x). The pose is the node's local one, so a bench ship under an
+// offset parent sails in its own lane; at the root it is the scene pose.
 void placeBenchShip(Node& ship, float x, float y, float ψ);
 
 }  // namespace sh

@@ -83,8 +83,8 @@ void ShipMMGvopy::poseUpdate() {
   X[slots::snpm] = rpm;
   const float ψ = X[slots::sψ];
   if (ship) {
-    ship->setRotation(yawRotation(ψ * kRad2Deg));
-    ship->setPosition(Vec3(X[slots::sy], 0.0f, X[slots::sx]));
+    ship->setLocalRotation(yawRotation(ψ * kRad2Deg));
+    ship->setLocalPosition(Vec3(X[slots::sy], 0.0f, X[slots::sx]));
   }
   cs5 = ψ * kRad2Deg;
 }
