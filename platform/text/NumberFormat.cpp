@@ -6,7 +6,9 @@
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,8 +37,18 @@ std::string environmentLocale() {
 
 struct State {
   icu::Locale locale;
-  // One formatter per pattern, built on first use for the locale in force.
-  std::map<std::string, std::unique_ptr<icu::DecimalFormat>, std::less<>> formats;
+  // One formatter per pattern, built on first use for the locale in force,
+  // with the last few floats it formatted: the HUD labels mostly show the same
+  // values step after step, and ICU is the costly part of a fixed step.
+  struct Entry {
+    std::unique_ptr<icu::DecimalFormat> format;
+    static constexpr int kRecent = 8;
+    uint32_t bits[kRecent] = {};
+    std::string text[kRecent];
+    int used = 0;
+    int next = 0;
+  };
+  std::map<std::string, Entry, std::less<>> formats;
   std::string decimalText = ".";
   std::string minusText = "-";
 };
@@ -72,10 +84,10 @@ std::string utf8(const icu::UnicodeString& u) {
   return out;
 }
 
-icu::DecimalFormat* formatterFor(std::string_view pattern) {
+State::Entry* entryFor(std::string_view pattern) {
   State& s = state();
   auto it = s.formats.find(pattern);
-  if (it != s.formats.end()) return it->second.get();
+  if (it != s.formats.end()) return &it->second;
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<icu::DecimalFormat> f;
   if (pattern == "N0") {
@@ -102,7 +114,14 @@ icu::DecimalFormat* formatterFor(std::string_view pattern) {
   }
   if (!f) return nullptr;
   f->setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
-  return s.formats.emplace(std::string(pattern), std::move(f)).first->second.get();
+  State::Entry e;
+  e.format = std::move(f);
+  return &s.formats.emplace(std::string(pattern), std::move(e)).first->second;
+}
+
+icu::DecimalFormat* formatterFor(std::string_view pattern) {
+  State::Entry* e = entryFor(pattern);
+  return e ? e->format.get() : nullptr;
 }
 
 // The shortest text that reads back as the same float, with the locale's
@@ -157,9 +176,21 @@ std::string formatDecimal(const char* decimal, double fallback, std::string_view
 std::string NumberFormat::format(float value, std::string_view pattern) {
   if (pattern.empty()) return plain(value);
   if (!std::isfinite(value)) return format(static_cast<double>(value), pattern);
+  State::Entry* e = entryFor(pattern);
+  if (!e) return {};
+  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  for (int i = 0; i < e->used; ++i)
+    if (e->bits[i] == bits) return e->text[i];
   char digits[32];
-  std::snprintf(digits, sizeof digits, "%.6e", static_cast<double>(value));
-  return formatDecimal(digits, value, pattern);
+  auto res = std::to_chars(digits, digits + sizeof digits - 1, value,
+                           std::chars_format::scientific, 6);
+  *res.ptr = '\0';
+  std::string text = formatDecimal(digits, value, pattern);
+  e->bits[e->next] = bits;
+  e->text[e->next] = text;
+  e->next = (e->next + 1) % State::Entry::kRecent;
+  if (e->used < State::Entry::kRecent) ++e->used;
+  return text;
 }
 
 std::string NumberFormat::format(double value, std::string_view pattern) {

@@ -1,0 +1,286 @@
+#include "scene/trials/SeaTrials.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/ui/Slider.h"
+#include "scene/PlayerShip.h"
+#include "ship/ShipMMG.h"
+
+namespace sh::trials {
+namespace {
+
+constexpr float kTurnLimit = 3000.0f;      // simulated seconds
+constexpr float kZigZagLimit = 2000.0f;
+constexpr float kCrashLimit = 2000.0f;
+constexpr float kApproachLimit = 2000.0f;
+
+// One headless scene with the player ship of the type, at rest at the origin.
+class Trial {
+ public:
+  Trial(const ShipType& type, const Options& o) : options_(o), loop_(scene_) {
+    rig_ = buildPlayerShip(scene_);
+    scene_.time().setTimeScale(o.timeScale);
+    scene_.time().setFixedDeltaTime(o.timeScale / 50.0f);
+    scene_.startPending();
+    selectShipType(rig_, type);
+    ship_ = rig_.smmg;
+  }
+
+  ShipMMG& ship() { return *ship_; }
+  PlayerShipRig& rig() { return rig_; }
+  float dt() const { return options_.timeScale / 50.0f; }
+  long steps() const { return scene_.time().fixedStepCount(); }
+
+  void engine(bool ahead) {
+    const bool twin = rig_.type->twinPanel;
+    auto full = [ahead](Slider* s) { s->setValue(ahead ? s->maxValue() : s->minValue()); };
+    if (twin) {
+      full(rig_.rpmBBset);
+      full(rig_.rpmSBset);
+    } else {
+      full(rig_.rpmset);
+    }
+  }
+  void rudder(float deg) { rig_.rudderset->setValue(deg); }
+
+  // Full ahead until the surge speed changes by less than 0.05 % over 10 s.
+  Approach approach() {
+    engine(true);
+    Approach a;
+    const int perSecond = static_cast<int>(std::lround(1.0f / dt()));
+    std::vector<float> history;
+    for (float t = 0; t < kApproachLimit; t += 1.0f) {
+      loop_.runFixedSteps(perSecond);
+      history.push_back(ship_->u);
+      if (history.size() > 10) {
+        const float old = history[history.size() - 11];
+        if (t > 20.0f && std::fabs(ship_->u - old) < 5e-4f * std::fabs(ship_->u)) {
+          a.steady = true;
+          a.time = t + 1.0f;
+          break;
+        }
+      }
+    }
+    a.speed = ship_->u;
+    if (!a.steady) a.time = kApproachLimit;
+    return a;
+  }
+
+  // Starts the clock and the reference frame at the execute order.
+  void execute(Run& run) {
+    run_ = &run;
+    t_ = 0.0f;
+    x0_ = ship_->x;
+    y0_ = ship_->y;
+    ψ0_ = ship_->ψ;
+    sinceSample_ = 0;
+    record();
+  }
+
+  // One fixed step; records every csvStride steps.
+  void step() {
+    loop_.runFixedSteps(1);
+    t_ += dt();
+    if (++sinceSample_ >= options_.csvStride) {
+      sinceSample_ = 0;
+      record();
+    }
+  }
+  void finish() {
+    if (sinceSample_ != 0) record();
+  }
+
+  float t() const { return t_; }
+  float headingChangeDeg() const { return (ship_->ψ - ψ0_) * kRad2Deg; }
+  float along() const {
+    return (ship_->x - x0_) * std::cos(ψ0_) + (ship_->y - y0_) * std::sin(ψ0_);
+  }
+  float across() const {  // positive to starboard of the approach heading
+    return -(ship_->x - x0_) * std::sin(ψ0_) + (ship_->y - y0_) * std::cos(ψ0_);
+  }
+
+ private:
+  void record() {
+    const ShipMMG& s = *ship_;
+    run_->track.push_back(Sample{t_, s.x, s.y, s.ψ, s.u, s.v, s.r, s.rudderangle * kRad2Deg,
+                                 s.rpm, s.rpm2});
+  }
+
+  Options options_;
+  Scene scene_;
+  FrameLoop loop_;
+  PlayerShipRig rig_;
+  ShipMMG* ship_ = nullptr;
+  Run* run_ = nullptr;
+  float t_ = 0.0f;
+  float x0_ = 0.0f, y0_ = 0.0f, ψ0_ = 0.0f;
+  int sinceSample_ = 0;
+};
+
+// Linear interpolation of b at the step where a crosses `level`.
+float cross(float a0, float a1, float b0, float b1, float level) {
+  const float d = a1 - a0;
+  const float f = d != 0.0f ? (level - a0) / d : 1.0f;
+  return b0 + (b1 - b0) * std::clamp(f, 0.0f, 1.0f);
+}
+
+TurnResult turn(const ShipType& type, const Options& o, float side, Run& run, Approach* a,
+                long* steps) {
+  Trial trial(type, o);
+  *a = trial.approach();
+  trial.execute(run);
+  trial.rudder(35.0f * side);
+  TurnResult res;
+  float prevChange = 0.0f, prevAlong = 0.0f, prevAcross = 0.0f, prevT = 0.0f;
+  float latMin = 1e30f, latMax = -1e30f;
+  while (trial.t() < kTurnLimit) {
+    trial.step();
+    const float change = trial.headingChangeDeg() * side;
+    const float al = trial.along();
+    const float ac = trial.across() * side;
+    if (!res.reached90 && change >= 90.0f) {
+      res.reached90 = true;
+      res.advance = cross(prevChange, change, prevAlong, al, 90.0f);
+      res.transfer = cross(prevChange, change, prevAcross, ac, 90.0f);
+      res.time90 = cross(prevChange, change, prevT, trial.t(), 90.0f);
+    }
+    if (!res.reached180 && change >= 180.0f) {
+      res.reached180 = true;
+      res.tacticalDiameter = cross(prevChange, change, prevAcross, ac, 180.0f);
+      res.time180 = cross(prevChange, change, prevT, trial.t(), 180.0f);
+    }
+    // The second full circle, when the turn has settled: its extent across the
+    // approach heading is the steady turning diameter.
+    if (change >= 360.0f) {
+      latMin = std::min(latMin, ac);
+      latMax = std::max(latMax, ac);
+    }
+    if (change >= 720.0f) {
+      res.steadyMeasured = true;
+      res.steadyDiameter = latMax - latMin;
+      break;
+    }
+    prevChange = change;
+    prevAlong = al;
+    prevAcross = ac;
+    prevT = trial.t();
+  }
+  trial.finish();
+  *steps += trial.steps();
+  return res;
+}
+
+// Heading-rudder zig-zag, starboard first: the rudder is reversed each time the
+// heading has changed by the check angle toward the side it turns to.
+ZigZagResult zigzag(const ShipType& type, const Options& o, float δ, Run& run, Approach* a,
+                    long* steps) {
+  Trial trial(type, o);
+  *a = trial.approach();
+  trial.execute(run);
+  trial.rudder(δ);
+  ZigZagResult res;
+  int phase = 0;  // 0: first swing, 1: after the first reversal, 2: after the second
+  float peak = 0.0f;
+  while (trial.t() < kZigZagLimit) {
+    trial.step();
+    const float h = trial.headingChangeDeg();
+    if (phase == 0 && h >= δ) {
+      trial.rudder(-δ);
+      phase = 1;
+      peak = h;
+    } else if (phase == 1) {
+      peak = std::max(peak, h);
+      if (h <= -δ) {
+        res.first = true;
+        res.firstOvershoot = peak - δ;
+        trial.rudder(δ);
+        phase = 2;
+        peak = h;
+      }
+    } else if (phase == 2) {
+      peak = std::min(peak, h);
+      if (trial.ship().r > 0.0f) {  // the heading turns back: the overshoot is in
+        res.second = true;
+        res.secondOvershoot = -peak - δ;
+        break;
+      }
+    }
+  }
+  // A little more of the track to show the swing back.
+  for (int i = 0, n = static_cast<int>(20.0f / trial.dt()); i < n && res.second; ++i) trial.step();
+  trial.finish();
+  *steps += trial.steps();
+  return res;
+}
+
+CrashStopResult crashStop(const ShipType& type, const Options& o, Run& run, Approach* a,
+                          long* steps) {
+  Trial trial(type, o);
+  *a = trial.approach();
+  trial.execute(run);
+  trial.engine(false);
+  CrashStopResult res;
+  float px = trial.ship().x, py = trial.ship().y;
+  while (trial.t() < kCrashLimit) {
+    const float u0 = trial.ship().u;
+    trial.step();
+    const ShipMMG& s = trial.ship();
+    res.trackReach += std::hypot(s.x - px, s.y - py);
+    px = s.x;
+    py = s.y;
+    if (s.u <= 0.0f) {
+      res.stopped = true;
+      res.time = cross(u0, s.u, trial.t() - trial.dt(), trial.t(), 0.0f);
+      res.headReach = trial.along();
+      break;
+    }
+  }
+  if (!res.stopped) {
+    res.time = trial.t();
+    res.headReach = trial.along();
+  }
+  trial.finish();
+  *steps += trial.steps();
+  return res;
+}
+
+}  // namespace
+
+ShipTrials runTrials(const ShipType& type, const std::vector<Manoeuvre>& manoeuvres,
+                     const Options& o) {
+  ShipTrials out;
+  out.type = &type;
+  out.length = type.sceneLength();
+  out.runs.reserve(5);
+  auto addRun = [&](const char* name) -> Run& {
+    out.runs.push_back(Run{name, {}});
+    return out.runs.back();
+  };
+  for (Manoeuvre m : manoeuvres) {
+    switch (m) {
+      case Manoeuvre::Turn:
+        out.ranTurn = true;
+        out.turnStbd = turn(type, o, 1.0f, addRun("turn-stbd"), &out.approach, &out.fixedSteps);
+        out.turnPort = turn(type, o, -1.0f, addRun("turn-port"), &out.approach, &out.fixedSteps);
+        break;
+      case Manoeuvre::ZigZag10:
+        out.ranZigZag10 = true;
+        out.zigzag10 = zigzag(type, o, 10.0f, addRun("zigzag10"), &out.approach, &out.fixedSteps);
+        break;
+      case Manoeuvre::ZigZag20:
+        out.ranZigZag20 = true;
+        out.zigzag20 = zigzag(type, o, 20.0f, addRun("zigzag20"), &out.approach, &out.fixedSteps);
+        break;
+      case Manoeuvre::CrashStop:
+        out.ranCrashStop = true;
+        out.crashStop = crashStop(type, o, addRun("crashstop"), &out.approach, &out.fixedSteps);
+        break;
+    }
+  }
+  return out;
+}
+
+}  // namespace sh::trials
