@@ -30,6 +30,9 @@ class Widget : public Component {
   Vec2 scale{1.0f, 1.0f};
   // Widgets that take clicks and touches (buttons, sliders, drop-downs).
   virtual bool interactive() const { return false; }
+  // A non-interactive widget that still hides the scene from the pointer: a
+  // drag that starts on it does not reach the cameras (panel backgrounds).
+  bool raycastTarget = false;
 
   // This widget's rectangle in canvas units, from the parent widgets' rectangles
   // and the canvas size (units of the reference resolution after scaling).
@@ -60,6 +63,7 @@ class Text : public Widget {
 
 class Image : public Widget {
  public:
+  Image() { raycastTarget = true; }
   Color color{1, 1, 1, 1};
   float cornerRadius = 6.0f;
 };

@@ -1,0 +1,47 @@
+#include "platform/audio/EngineClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace sh {
+
+std::vector<int16_t> synthesizeEngineClip(int sampleRate) {
+  const int n = std::max(sampleRate, 1);  // one second
+  const double twoPi = 6.283185307179586;
+  std::vector<double> buf(static_cast<size_t>(n), 0.0);
+  // Noise as a sum of random-phase partials at whole hertz: periodic over one
+  // second, so the loop has no seam. 40-500 Hz, falling with frequency.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> phase(0.0, twoPi);
+  struct Partial {
+    double f, a, p;
+  };
+  std::vector<Partial> noise;
+  for (int f = 40; f <= 500; f += 3) noise.push_back({double(f), 0.05 * 60.0 / f, phase(rng)});
+  std::vector<Partial> tone;
+  for (int h = 1; h <= 14; ++h)
+    tone.push_back({60.0 * h, (h == 1 ? 1.0 : 0.8 / h) * (h % 2 ? 1.0 : 0.7), phase(rng)});
+  for (int i = 0; i < n; ++i) {
+    const double t = double(i) / n;
+    // Firing throb: ten swells a second, sharp attack, slow decay.
+    const double cyc = std::fmod(t * 10.0, 1.0);
+    const double env = 0.45 + 0.55 * std::exp(-cyc * 5.0);
+    double s = 0.0;
+    for (const Partial& p : tone) s += p.a * std::sin(twoPi * p.f * t + p.p);
+    double r = 0.0;
+    for (const Partial& p : noise) r += p.a * std::sin(twoPi * p.f * t + p.p);
+    buf[size_t(i)] = env * (s + r);
+  }
+  double peak = 1e-9;
+  for (double v : buf) peak = std::max(peak, std::fabs(v));
+  std::vector<int16_t> out(buf.size());
+  for (size_t i = 0; i < buf.size(); ++i) out[i] = int16_t(std::lround(buf[i] / peak * 0.8 * 32767.0));
+  return out;
+}
+
+std::vector<int16_t> synthesizeClip(std::string_view /*name*/, int sampleRate) {
+  return synthesizeEngineClip(sampleRate);
+}
+
+}  // namespace sh

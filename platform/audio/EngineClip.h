@@ -1,0 +1,18 @@
+#pragma once
+// Synthesized sound clips, 16-bit mono. Every clip loops seamlessly: all its
+// partials have a whole number of periods over the clip's length.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace sh {
+
+// A diesel-like engine throb, one second long at pitch 1: a 60 Hz firing
+// fundamental with falling harmonics, a 10 Hz throb that swells each firing
+// cycle, and a band of rumbling noise under the same throb.
+std::vector<int16_t> synthesizeEngineClip(int sampleRate);
+
+// The clip of a name ("engine"; unknown names get the engine too).
+std::vector<int16_t> synthesizeClip(std::string_view name, int sampleRate);
+
+}  // namespace sh

@@ -1,0 +1,85 @@
+#include "platform/hud/HudLayout.h"
+
+#include <algorithm>
+
+#include "platform/ui/Dropdown.h"
+
+namespace sh {
+
+void HudLayout::build(const Scene& scene, Vec2 screenSize) {
+  screen_ = screenSize;
+  items_.clear();
+  canvases_.clear();
+  for (Canvas* c : scene.findAll<Canvas>())
+    if (c->enabled() && c->node().parent() == nullptr) canvases_.push_back(c);
+  // Equal draw orders keep creation order.
+  std::stable_sort(canvases_.begin(), canvases_.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->drawOrder < b->drawOrder; });
+  for (const Canvas* c : canvases_) {
+    const float s = c->scaleFactor(screenSize);
+    const Rect units = c->canvasRect(screenSize);
+    for (Node* ch : c->node().children()) visit(*ch, units, *c, s);
+  }
+}
+
+void HudLayout::visit(Node& n, const Rect& parentUnits, const Canvas& canvas, float scale) {
+  if (!n.activeSelf()) return;
+  Rect units = parentUnits;
+  Widget* w = n.getComponent<Widget>();
+  if (w) {
+    units = w->rectIn(parentUnits);
+    if (w->enabled()) {
+      HudItem item;
+      item.widget = w;
+      item.canvas = &canvas;
+      item.rect = Rect{units.min * scale, units.max * scale};
+      item.scale = scale * w->scale.y;
+      items_.push_back(item);
+    }
+  }
+  for (Node* ch : n.children()) visit(*ch, units, canvas, scale);
+}
+
+const HudItem* HudLayout::find(const Widget* w) const {
+  for (const HudItem& it : items_)
+    if (it.widget == w) return &it;
+  return nullptr;
+}
+
+Rect HudLayout::optionRect(const HudItem& d, int index) {
+  const auto* dd = dynamic_cast<const Dropdown*>(d.widget);
+  const float n = dd ? static_cast<float>(dd->options.size()) : 0.0f;
+  const float h = d.rect.size().y;
+  const float i = static_cast<float>(index);
+  // The whole list opens downward when it fits on the screen, else upward.
+  if (d.rect.min.y - h * n >= 0.0f)
+    return Rect{{d.rect.min.x, d.rect.min.y - h * (i + 1.0f)}, {d.rect.max.x, d.rect.min.y - h * i}};
+  return Rect{{d.rect.min.x, d.rect.max.y + h * i}, {d.rect.max.x, d.rect.max.y + h * (i + 1.0f)}};
+}
+
+int HudLayout::optionAt(const HudItem& d, Vec2 p) {
+  const auto* dd = dynamic_cast<const Dropdown*>(d.widget);
+  if (!dd || !dd->expanded) return -1;
+  for (int i = 0; i < static_cast<int>(dd->options.size()); ++i)
+    if (optionRect(d, i).contains(p)) return i;
+  return -1;
+}
+
+const HudItem* HudLayout::hitInteractive(Vec2 p) const {
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    const auto* dd = dynamic_cast<const Dropdown*>(it->widget);
+    if (dd && dd->expanded && (it->rect.contains(p) || optionAt(*it, p) >= 0)) return &*it;
+  }
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it)
+    if (it->widget->interactive() && it->rect.contains(p)) return &*it;
+  return nullptr;
+}
+
+bool HudLayout::overUi(Vec2 p) const {
+  if (hitInteractive(p)) return true;
+  for (const HudItem& it : items_)
+    if (it.widget->raycastTarget && it.rect.contains(p)) return true;
+  return false;
+}
+
+}  // namespace sh

@@ -1,0 +1,17 @@
+#pragma once
+// Key codes as Input stores them (SDL key codes), for code that reads the
+// keyboard without depending on SDL itself.
+#include <SDL_keycode.h>
+
+namespace sh::keys {
+
+constexpr int kLeft = SDLK_LEFT;
+constexpr int kRight = SDLK_RIGHT;
+constexpr int kUp = SDLK_UP;
+constexpr int kDown = SDLK_DOWN;
+constexpr int kSpace = SDLK_SPACE;
+constexpr int kEscape = SDLK_ESCAPE;
+// Letters and digits are their lower-case ASCII codes.
+constexpr int letter(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+}  // namespace sh::keys
