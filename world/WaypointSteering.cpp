@@ -6,8 +6,11 @@
 namespace sh::steering {
 
 float headingError(const Vec3& p, float yawDeg, const Vec3& w) {
-  const float bearing = std::atan2(w.x - p.x, w.z - p.z) * kRad2Deg;
-  float e = bearing - yawDeg;
+  return wrapError(std::atan2(w.x - p.x, w.z - p.z) * kRad2Deg, yawDeg);
+}
+
+float wrapError(float bearingDeg, float yawDeg) {
+  float e = bearingDeg - yawDeg;
   e = std::clamp(e - std::floor(e / 360.0f) * 360.0f, 0.0f, 360.0f);
   if (e > 180.0f) e -= 360.0f;
   return e;

@@ -12,6 +12,8 @@
 namespace sh::steering {
 
 float headingError(const Vec3& position, float yawDeg, const Vec3& waypoint);
+// The wrap alone: bearing minus yaw, both in degrees, into (-180, 180].
+float wrapError(float bearingDeg, float yawDeg);
 
 // One PID step on error e (degrees) over dt: the integral is advanced in
 // place, and the derivative uses the previous step's error.
