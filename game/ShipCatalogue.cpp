@@ -49,8 +49,12 @@ void setRange(Slider* s, float min, float max, bool minFirst) {
 
 }  // namespace
 
-std::span<const ShipType> shipTypes() { return kTypes; }
-std::span<const Location> locations() { return kLocations; }
+std::span<const ShipType> shipTypes() {
+  return kTypes;
+}
+std::span<const Location> locations() {
+  return kLocations;
+}
 
 const ShipType* findShipType(std::string_view name) {
   for (const ShipType& t : kTypes)

@@ -39,8 +39,8 @@ Node* panel(Scene& scene, Node* canvas, const std::string& name, Vec2 anchor, Ve
   return n;
 }
 
-Text* label(Scene& scene, Node* parent, const std::string& name, const std::string& text,
-            Vec2 pos, Vec2 size, float fontSize = 18.0f, Text::Align align = Text::Align::Center) {
+Text* label(Scene& scene, Node* parent, const std::string& name, const std::string& text, Vec2 pos,
+            Vec2 size, float fontSize = 18.0f, Text::Align align = Text::Align::Center) {
   Text* t = widget<Text>(scene, parent, name, pos, size);
   t->text = text;
   t->fontSize = fontSize;
@@ -57,8 +57,8 @@ Button* button(Scene& scene, Node* parent, const std::string& name, const std::s
 }
 
 // An order slider (whole numbers, takes drags) or an indicator (read-only).
-Slider* slider(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Vec2 size,
-               float min, float max, bool order, bool vertical) {
+Slider* slider(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Vec2 size, float min,
+               float max, bool order, bool vertical) {
   Slider* s = widget<Slider>(scene, parent, name, pos, size);
   s->direction = vertical ? Slider::Direction::BottomToTop : Slider::Direction::LeftToRight;
   s->setMinValue(min);
@@ -80,12 +80,12 @@ struct EngineColumn {
 };
 
 EngineColumn engineColumn(Scene& scene, Node* p, const std::string& order,
-                          const std::string& actual, const std::string& text, float x0,
-                          float range, const std::string& prefix) {
+                          const std::string& actual, const std::string& text, float x0, float range,
+                          const std::string& prefix) {
   EngineColumn c;
   c.order = slider(scene, p, order, {x0, 60.0f}, {36.0f, 300.0f}, -range, range, true, true);
-  c.actual = slider(scene, p, actual, {x0 + 42.0f, 60.0f}, {14.0f, 300.0f}, -range, range, false,
-                    true);
+  c.actual =
+      slider(scene, p, actual, {x0 + 42.0f, 60.0f}, {14.0f, 300.0f}, -range, range, false, true);
   c.up = button(scene, p, prefix + "up", "+", {x0 + 66.0f, 260.0f});
   c.stop = button(scene, p, prefix + "stop", "STOP", {x0 + 66.0f, 190.0f});
   c.down = button(scene, p, prefix + "down", "-", {x0 + 66.0f, 120.0f});
@@ -138,16 +138,15 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
   rig.infotekst = label(scene, info, "infotekst", "", {12.0f, 8.0f}, {240.0f, 124.0f}, 18.0f,
                         Text::Align::Left);
   label(scene, canvas, "speedlabel", "SPEED", {20.0f, 520.0f}, {120.0f, 24.0f}, 16.0f);
-  rig.speedact = slider(scene, canvas, "speedact", {150.0f, 524.0f}, {130.0f, 16.0f}, -30.0f,
-                        90.0f, false, false);
+  rig.speedact = slider(scene, canvas, "speedact", {150.0f, 524.0f}, {130.0f, 16.0f}, -30.0f, 90.0f,
+                        false, false);
 
   // Single-screw engine panel, left.
   rig.singleproppanel =
       panel(scene, canvas, "singleproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {150.0f, 400.0f});
   label(scene, rig.singleproppanel, "enginetitle", "ENGINE", {0.0f, 366.0f}, {150.0f, 28.0f});
-  EngineColumn single =
-      engineColumn(scene, rig.singleproppanel, "rpmset", "rpmsetactual", "rpmtext", 10.0f, 75.0f,
-                   "rpm");
+  EngineColumn single = engineColumn(scene, rig.singleproppanel, "rpmset", "rpmsetactual",
+                                     "rpmtext", 10.0f, 75.0f, "rpm");
   rig.rpmset = single.order;
   rig.rpmsetactual = single.actual;
   rig.rpmUp = single.up;
@@ -183,8 +182,8 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
       panel(scene, canvas, "rudderpanel", {0.5f, 0.0f}, {0.0f, 20.0f}, {520.0f, 150.0f});
   Node* rp = rig.rudderpanel;
   label(scene, rp, "ruddertitle", "RUDDER", {0.0f, 120.0f}, {520.0f, 26.0f});
-  rig.rudderset = slider(scene, rp, "rudderset", {40.0f, 84.0f}, {440.0f, 32.0f}, -40.0f, 40.0f,
-                         true, false);
+  rig.rudderset =
+      slider(scene, rp, "rudderset", {40.0f, 84.0f}, {440.0f, 32.0f}, -40.0f, 40.0f, true, false);
   rig.rudderactual = slider(scene, rp, "rudderactual", {40.0f, 66.0f}, {440.0f, 12.0f}, -40.0f,
                             40.0f, false, false);
   rig.rudderPort = button(scene, rp, "rudderport", "PORT", {40.0f, 12.0f}, {90.0f, 44.0f});
@@ -199,10 +198,10 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
   Button* tab = button(scene, tp, "btbutton", "BOW THRUSTER", {60.0f, 156.0f}, {200.0f, 36.0f});
   rig.btbutton = &tab->node();
   label(scene, tp, "bttitle", "BOW THRUSTER", {0.0f, 120.0f}, {320.0f, 26.0f});
-  rig.bowThrusterset = slider(scene, tp, "bowThrusterset", {20.0f, 84.0f}, {280.0f, 32.0f},
-                              -200.0f, 200.0f, true, false);
-  rig.bowThrusteract = slider(scene, tp, "bowThrusteract", {20.0f, 66.0f}, {280.0f, 12.0f},
-                              -200.0f, 200.0f, false, false);
+  rig.bowThrusterset = slider(scene, tp, "bowThrusterset", {20.0f, 84.0f}, {280.0f, 32.0f}, -200.0f,
+                              200.0f, true, false);
+  rig.bowThrusteract = slider(scene, tp, "bowThrusteract", {20.0f, 66.0f}, {280.0f, 12.0f}, -200.0f,
+                              200.0f, false, false);
   rig.btPort = button(scene, tp, "btport", "PORT", {20.0f, 12.0f}, {76.0f, 44.0f});
   rig.btMid = button(scene, tp, "btmid", "MID", {122.0f, 12.0f}, {76.0f, 44.0f});
   rig.btStbd = button(scene, tp, "btstbd", "STBD", {224.0f, 12.0f}, {76.0f, 44.0f});

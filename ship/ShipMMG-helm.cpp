@@ -10,7 +10,9 @@
 namespace sh {
 namespace {
 
-float R(float a) { return std::nearbyint(a); }
+float R(float a) {
+  return std::nearbyint(a);
+}
 
 }  // namespace
 
@@ -37,14 +39,22 @@ void ShipMMG::rpmbuttonup(Slider* s) {
     const float v = s->value();
     const float m = s->minValue();
     const float M = s->maxValue();
-    if (v < R(m / 2)) s->setValue(m / 2);
-    else if (v < R(m / 3)) s->setValue(m / 3);
-    else if (v < R(m / 5)) s->setValue(m / 5);
-    else if (v < 0.0f) s->setValue(0.0f);
-    else if (v < R(M / 5)) s->setValue(M / 5);
-    else if (v < R(M / 3)) s->setValue(M / 3);
-    else if (v < R(M / 2)) s->setValue(M / 2);
-    else if (v < M) s->setValue(M);
+    if (v < R(m / 2))
+      s->setValue(m / 2);
+    else if (v < R(m / 3))
+      s->setValue(m / 3);
+    else if (v < R(m / 5))
+      s->setValue(m / 5);
+    else if (v < 0.0f)
+      s->setValue(0.0f);
+    else if (v < R(M / 5))
+      s->setValue(M / 5);
+    else if (v < R(M / 3))
+      s->setValue(M / 3);
+    else if (v < R(M / 2))
+      s->setValue(M / 2);
+    else if (v < M)
+      s->setValue(M);
   }
   changerpm();
 }
@@ -54,24 +64,44 @@ void ShipMMG::rpmbuttondown(Slider* s) {
     const float v = s->value();
     const float m = s->minValue();
     const float M = s->maxValue();
-    if (v <= R(m / 2)) s->setValue(m);
-    else if (v <= R(m / 3)) s->setValue(m / 2);
-    else if (v <= R(m / 5)) s->setValue(m / 3);
-    else if (v <= 0.0f) s->setValue(m / 5);
-    else if (v <= R(M / 5)) s->setValue(0.0f);
-    else if (v <= R(M / 3)) s->setValue(M / 5);
-    else if (v <= R(M / 2)) s->setValue(M / 3);
-    else if (v <= M) s->setValue(M / 2);
+    if (v <= R(m / 2))
+      s->setValue(m);
+    else if (v <= R(m / 3))
+      s->setValue(m / 2);
+    else if (v <= R(m / 5))
+      s->setValue(m / 3);
+    else if (v <= 0.0f)
+      s->setValue(m / 5);
+    else if (v <= R(M / 5))
+      s->setValue(0.0f);
+    else if (v <= R(M / 3))
+      s->setValue(M / 5);
+    else if (v <= R(M / 2))
+      s->setValue(M / 3);
+    else if (v <= M)
+      s->setValue(M / 2);
   }
   changerpm();
 }
 
-void ShipMMG::rpmsinglebuttonup() { rpmbuttonup(rpmset); }
-void ShipMMG::rpmbbbuttonup() { rpmbuttonup(rpmBBset); }
-void ShipMMG::rpmbsbuttonup() { rpmbuttonup(rpmSBset); }
-void ShipMMG::rpmsinglebuttondown() { rpmbuttondown(rpmset); }
-void ShipMMG::rpmbbbuttondown() { rpmbuttondown(rpmBBset); }
-void ShipMMG::rpmbsbuttondown() { rpmbuttondown(rpmSBset); }
+void ShipMMG::rpmsinglebuttonup() {
+  rpmbuttonup(rpmset);
+}
+void ShipMMG::rpmbbbuttonup() {
+  rpmbuttonup(rpmBBset);
+}
+void ShipMMG::rpmbsbuttonup() {
+  rpmbuttonup(rpmSBset);
+}
+void ShipMMG::rpmsinglebuttondown() {
+  rpmbuttondown(rpmset);
+}
+void ShipMMG::rpmbbbuttondown() {
+  rpmbuttondown(rpmBBset);
+}
+void ShipMMG::rpmbsbuttondown() {
+  rpmbuttondown(rpmSBset);
+}
 
 // The twin-screw centre buttons refresh only targetRpm; the port and starboard
 // orders follow through the sliders' change handlers.
@@ -125,12 +155,18 @@ void ShipMMG::btbuttonsb() {
   const float v = s->value();
   const float m = s->minValue();
   const float M = s->maxValue();
-  if (v < R(2 * m / 3)) s->setValue(2 * m / 3);
-  else if (v < R(m / 3)) s->setValue(m / 3);
-  else if (v < 0.0f) s->setValue(0.0f);
-  else if (v < R(M / 3)) s->setValue(M / 3);
-  else if (v < R(2 * M / 3)) s->setValue(2 * M / 3);
-  else if (v < M) s->setValue(M);
+  if (v < R(2 * m / 3))
+    s->setValue(2 * m / 3);
+  else if (v < R(m / 3))
+    s->setValue(m / 3);
+  else if (v < 0.0f)
+    s->setValue(0.0f);
+  else if (v < R(M / 3))
+    s->setValue(M / 3);
+  else if (v < R(2 * M / 3))
+    s->setValue(2 * M / 3);
+  else if (v < M)
+    s->setValue(M);
   changeBowThruster();
 }
 
@@ -140,12 +176,18 @@ void ShipMMG::btbuttonport() {
   const float v = s->value();
   const float m = s->minValue();
   const float M = s->maxValue();
-  if (v <= R(2 * m / 3)) s->setValue(m);
-  else if (v <= R(m / 3)) s->setValue(2 * m / 3);
-  else if (v <= 0.0f) s->setValue(m / 3);
-  else if (v <= R(M / 3)) s->setValue(0.0f);
-  else if (v <= R(2 * M / 3)) s->setValue(M / 3);
-  else if (v <= M) s->setValue(2 * M / 3);
+  if (v <= R(2 * m / 3))
+    s->setValue(m);
+  else if (v <= R(m / 3))
+    s->setValue(2 * m / 3);
+  else if (v <= 0.0f)
+    s->setValue(m / 3);
+  else if (v <= R(M / 3))
+    s->setValue(0.0f);
+  else if (v <= R(2 * M / 3))
+    s->setValue(M / 3);
+  else if (v <= M)
+    s->setValue(2 * M / 3);
   changeBowThruster();
 }
 

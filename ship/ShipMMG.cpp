@@ -38,7 +38,9 @@ void driveWash(ParticleEmitter* e, float n, float rudderDeg) {
 
 }  // namespace
 
-void ShipMMG::MmgJob::Execute(int) { mmg::evaluatePlayer(inputState, outputState); }
+void ShipMMG::MmgJob::Execute(int) {
+  mmg::evaluatePlayer(inputState, outputState);
+}
 
 bool ShipMMG::twinScrew() const {
   return inputState.size() == slots::kPlayerInput && inputState[slots::y_P] != 0.0f;

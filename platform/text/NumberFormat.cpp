@@ -1,15 +1,15 @@
 #include "platform/text/NumberFormat.h"
 
-#include <unicode/decimfmt.h>
 #include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
 #include <bit>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -182,8 +182,8 @@ std::string NumberFormat::format(float value, std::string_view pattern) {
   for (int i = 0; i < e->used; ++i)
     if (e->bits[i] == bits) return e->text[i];
   char digits[32];
-  auto res = std::to_chars(digits, digits + sizeof digits - 1, value,
-                           std::chars_format::scientific, 6);
+  auto res =
+      std::to_chars(digits, digits + sizeof digits - 1, value, std::chars_format::scientific, 6);
   *res.ptr = '\0';
   std::string text = formatDecimal(digits, value, pattern);
   e->bits[e->next] = bits;
@@ -207,8 +207,12 @@ std::string NumberFormat::format(double value, std::string_view pattern) {
   return formatDecimal(digits, value, pattern);
 }
 
-void NumberFormat::setLocale(std::string_view name) { applyLocale(state(), name); }
+void NumberFormat::setLocale(std::string_view name) {
+  applyLocale(state(), name);
+}
 
-std::string NumberFormat::locale() { return state().locale.getName(); }
+std::string NumberFormat::locale() {
+  return state().locale.getName();
+}
 
 }  // namespace sh

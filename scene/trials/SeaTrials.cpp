@@ -12,7 +12,7 @@
 namespace sh::trials {
 namespace {
 
-constexpr float kTurnLimit = 3000.0f;      // simulated seconds
+constexpr float kTurnLimit = 3000.0f;  // simulated seconds
 constexpr float kZigZagLimit = 2000.0f;
 constexpr float kCrashLimit = 2000.0f;
 constexpr float kApproachLimit = 2000.0f;
@@ -105,8 +105,8 @@ class Trial {
  private:
   void record() {
     const ShipMMG& s = *ship_;
-    run_->track.push_back(Sample{t_, s.x, s.y, s.ψ, s.u, s.v, s.r, s.rudderangle * kRad2Deg,
-                                 s.rpm, s.rpm2});
+    run_->track.push_back(
+        Sample{t_, s.x, s.y, s.ψ, s.u, s.v, s.r, s.rudderangle * kRad2Deg, s.rpm, s.rpm2});
   }
 
   Options options_;
@@ -174,43 +174,40 @@ TurnResult turn(const ShipType& type, const Options& o, float side, Run& run, Ap
 }
 
 // Heading-rudder zig-zag, starboard first: the rudder is reversed each time the
-// heading has changed by the check angle toward the side it turns to.
+// heading has changed by the check angle toward the side it turns to. The run
+// goes on to the fourth reversal, so the plot shows two full swings.
 ZigZagResult zigzag(const ShipType& type, const Options& o, float δ, Run& run, Approach* a,
                     long* steps) {
   Trial trial(type, o);
   *a = trial.approach();
   trial.execute(run);
+  float side = 1.0f;
   trial.rudder(δ);
   ZigZagResult res;
-  int phase = 0;  // 0: first swing, 1: after the first reversal, 2: after the second
+  int reversals = 0;
   float peak = 0.0f;
-  while (trial.t() < kZigZagLimit) {
+  while (trial.t() < kZigZagLimit && reversals < 4) {
     trial.step();
     const float h = trial.headingChangeDeg();
-    if (phase == 0 && h >= δ) {
-      trial.rudder(-δ);
-      phase = 1;
-      peak = h;
-    } else if (phase == 1) {
-      peak = std::max(peak, h);
-      if (h <= -δ) {
-        res.first = true;
-        res.firstOvershoot = peak - δ;
-        trial.rudder(δ);
-        phase = 2;
-        peak = h;
-      }
-    } else if (phase == 2) {
+    if (reversals == 1) peak = std::max(peak, h);
+    if (reversals == 2) {
       peak = std::min(peak, h);
-      if (trial.ship().r > 0.0f) {  // the heading turns back: the overshoot is in
+      if (!res.second && trial.ship().r > 0.0f) {  // the heading turns back
         res.second = true;
         res.secondOvershoot = -peak - δ;
-        break;
       }
     }
+    if (h * side >= δ) {
+      if (reversals == 1) {
+        res.first = true;
+        res.firstOvershoot = peak - δ;
+      }
+      side = -side;
+      trial.rudder(δ * side);
+      ++reversals;
+      peak = h;
+    }
   }
-  // A little more of the track to show the swing back.
-  for (int i = 0, n = static_cast<int>(20.0f / trial.dt()); i < n && res.second; ++i) trial.step();
   trial.finish();
   *steps += trial.steps();
   return res;

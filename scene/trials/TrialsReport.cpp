@@ -77,8 +77,7 @@ void printTable(std::ostream& out, const ShipTrials& t) {
       << " m (49 x scale " << fixed(t.type->scale, 3) << ")\n";
   out << "   approach at full ahead: V = " << fixed(V, 3) << " m/s (" << fixed(V / 0.514444f, 2)
       << " kn), " << (t.approach.steady ? "steady after " : "NOT steady after ")
-      << fixed(t.approach.time, 0) << " s; L/V = " << (V > 0 ? fixed(L / V, 2) : "n/a")
-      << " s\n";
+      << fixed(t.approach.time, 0) << " s; L/V = " << (V > 0 ? fixed(L / V, 2) : "n/a") << " s\n";
   char line[256];
   if (t.ranTurn) {
     out << "   35 deg turn    advance m (L)     transfer m (L)    tactical diam m (L)  "
@@ -121,7 +120,9 @@ void printTable(std::ostream& out, const ShipTrials& t) {
   for (const Criterion& c : criteria(t)) {
     std::snprintf(line, sizeof line, "     %-34s %8s  limit %6s  %s\n", c.name.c_str(),
                   cell(c.measured, c.value, 2).c_str(), fixed(c.limit, 2).c_str(),
-                  !c.measured ? "not measured" : c.met ? "met" : "NOT met");
+                  !c.measured ? "not measured"
+                  : c.met     ? "met"
+                              : "NOT met");
     out << line;
   }
 }
@@ -134,8 +135,8 @@ bool writeCsv(const std::filesystem::path& file, const Run& run, int stride) {
   f << "t_s,x_m,y_m,psi_rad,u_mps,v_mps,r_radps,rudder_deg,rpm,rpm2\n";
   char buf[256];
   for (const Sample& s : run.track) {
-    std::snprintf(buf, sizeof buf, "%.3f,%.3f,%.3f,%.6f,%.4f,%.4f,%.6f,%.3f,%.3f,%.3f\n", s.t,
-                  s.x, s.y, s.ψ, s.u, s.v, s.r, s.rudderDeg, s.rpm, s.rpm2);
+    std::snprintf(buf, sizeof buf, "%.3f,%.3f,%.3f,%.6f,%.4f,%.4f,%.6f,%.3f,%.3f,%.3f\n", s.t, s.x,
+                  s.y, s.ψ, s.u, s.v, s.r, s.rudderDeg, s.rpm, s.rpm2);
     f << buf;
   }
   return static_cast<bool>(f);
@@ -206,8 +207,7 @@ bool writeSvg(const std::filesystem::path& file, const Run& run, const ShipTrial
     }
     s << "<text x='" << x0 << "' y='" << H - 16
       << "'><tspan fill='#1565c0'>heading change</tspan>, <tspan fill='#c62828'>rudder</tspan>"
-      << " (deg, +/-" << fixed(amax, 0) << " full height) over " << fixed(tmax, 0)
-      << " s</text>\n";
+      << " (deg, +/-" << fixed(amax, 0) << " full height) over " << fixed(tmax, 0) << " s</text>\n";
   }
   s << "</svg>\n";
   std::ofstream f(file);

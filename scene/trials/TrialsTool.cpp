@@ -29,11 +29,16 @@ std::vector<std::string> split(const std::string& list) {
 }
 
 bool manoeuvreFromName(const std::string& n, Manoeuvre& m) {
-  if (n == "turn") m = Manoeuvre::Turn;
-  else if (n == "zigzag10") m = Manoeuvre::ZigZag10;
-  else if (n == "zigzag20") m = Manoeuvre::ZigZag20;
-  else if (n == "crashstop") m = Manoeuvre::CrashStop;
-  else return false;
+  if (n == "turn")
+    m = Manoeuvre::Turn;
+  else if (n == "zigzag10")
+    m = Manoeuvre::ZigZag10;
+  else if (n == "zigzag20")
+    m = Manoeuvre::ZigZag20;
+  else if (n == "crashstop")
+    m = Manoeuvre::CrashStop;
+  else
+    return false;
   return true;
 }
 
@@ -155,8 +160,7 @@ int runTrialsTool(const std::vector<std::string>& args, std::ostream& out, std::
     out << "\n";
     out.flush();
   }
-  const double secs =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   out << "ran " << steps << " fixed steps in " << secs << " s of real time ("
       << (steps > 0 ? secs * 1e9 / static_cast<double>(steps) : 0.0) << " ns per step); "
       << "tracks in " << dir.string() << "/\n";

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "ShipRig.h"
 #include "game/gamemanager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "ship/crash.h"
-#include "ShipRig.h"
 #include "world/ShipMMG-NPC.h"
 #include "world/current.h"
 
@@ -121,7 +121,8 @@ TEST_F(ContactTest, AFirstContactAtRootThreeHundredWrecks) {
     float sog;
     bool wrecks;
   };
-  for (const Case& c : std::vector<Case>{{std::sqrt(300.0f) + 1e-4f, true}, {17.3f, false}, {25.0f, true}}) {
+  for (const Case& c :
+       std::vector<Case>{{std::sqrt(300.0f) + 1e-4f, true}, {17.3f, false}, {25.0f, true}}) {
     s->damage = 0.0f;
     s->setEnabled(true);
     wreck->crashed = false;
@@ -201,7 +202,7 @@ TEST_F(ContactTest, AShipWithoutCrashComponentIsStillStoppedByAWreck) {
   EXPECT_FALSE(bare->enabled());
   bare->u = 4.0f;
   bare->onCollisionStay(Collision{});  // no crash flag to stop it
-  EXPECT_EQ(bare->u, 4.0f);             // no body: |V| = 0
+  EXPECT_EQ(bare->u, 4.0f);            // no body: |V| = 0
 }
 
 // Whole scene: a ship with way on runs into a quay; the current field gives
@@ -222,7 +223,7 @@ TEST_F(ContactTest, RunningIntoAQuayScoresTheSpeedOverGround) {
   EXPECT_NEAR(s->damage, sogBefore * sogBefore / 300.0f, 0.02f);
   const float u0 = s->u;
   steps(20);
-  EXPECT_LT(s->u, u0);              // bleeding speed against the quay
+  EXPECT_LT(s->u, u0);                                      // bleeding speed against the quay
   EXPECT_LT(shipNode->position().z, 60.0f - 5.0f - 19.0f);  // held off by the quay face
 }
 

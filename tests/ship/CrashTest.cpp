@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "ShipRig.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "ship/crash.h"
-#include "ShipRig.h"
 
 namespace sh {
 namespace {
@@ -20,8 +20,8 @@ TEST_F(CrashTest, GravityFollowsTheMeanHeightOfBowAndStern) {
     float bow, stern, gravity;
   };
   const std::vector<Case> cases = {
-      {0.1f, -0.6f, -0.2f},   // mean -0.25: settling slowly
-      {0.0f, 0.0f, -9.0f},    // afloat: dropping fast
+      {0.1f, -0.6f, -0.2f},    // mean -0.25: settling slowly
+      {0.0f, 0.0f, -9.0f},     // afloat: dropping fast
       {-0.1f, -0.29f, -9.0f},  // mean -0.195, still above -0.2
       {-1.0f, -2.0f, -0.2f},
   };

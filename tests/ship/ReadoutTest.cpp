@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/text/NumberFormat.h"
 #include "ShipRig.h"
+#include "platform/text/NumberFormat.h"
 
 namespace sh {
 namespace {
@@ -58,12 +58,14 @@ TEST_P(Readout, AddsTheDamageLineOnceHit) {
 INSTANTIATE_TEST_SUITE_P(
     Locales, Readout,
     ::testing::Values(
-        ReadoutCase{"en_US",
-                    "STW: 4.0 kts\nHdg: 090.0 deg.\nSOG: 5.0 kts\nCOG: 354.3 deg.\nROT: 1.8 deg/min",
-                    "\ndamage: 3,330,000 $"},
-        ReadoutCase{"de_DE",
-                    "STW: 4,0 kts\nHdg: 090,0 deg.\nSOG: 5,0 kts\nCOG: 354,3 deg.\nROT: 1,8 deg/min",
-                    "\ndamage: 3.330.000 $"}));
+        ReadoutCase{
+            "en_US",
+            "STW: 4.0 kts\nHdg: 090.0 deg.\nSOG: 5.0 kts\nCOG: 354.3 deg.\nROT: 1.8 deg/min",
+            "\ndamage: 3,330,000 $"},
+        ReadoutCase{
+            "de_DE",
+            "STW: 4,0 kts\nHdg: 090,0 deg.\nSOG: 5,0 kts\nCOG: 354,3 deg.\nROT: 1,8 deg/min",
+            "\ndamage: 3.330.000 $"}));
 
 class ReadoutBeforeContact : public test::ShipFixture {};
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "ShipRig.h"
 #include "game/gamemanager.h"
 #include "model/Slots.h"
-#include "ShipRig.h"
 
 namespace sh {
 namespace {

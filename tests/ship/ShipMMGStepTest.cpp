@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "ShipRig.h"
 #include "model/Mmg.h"
 #include "model/Slots.h"
-#include "ShipRig.h"
 
 namespace sh {
 namespace {

@@ -1,0 +1,125 @@
+#include "scene/trials/TrialsTool.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "scene/trials/TrialsReport.h"
+
+namespace sh::trials {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TrialsTool : public ::testing::Test {
+ protected:
+  fs::path dir;
+  std::ostringstream out, err;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("sh-trials-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  int run(std::vector<std::string> args) { return runTrialsTool(args, out, err); }
+};
+
+struct BadInput {
+  std::vector<std::string> args;
+  const char* message;
+};
+
+class TrialsBadInput : public TrialsTool, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(TrialsBadInput, ExitsWithTwoAndWritesNothing) {
+  std::vector<std::string> args = GetParam().args;
+  args.push_back("--out");
+  args.push_back(dir.string());
+  EXPECT_EQ(run(args), 2);
+  EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+  EXPECT_FALSE(fs::exists(dir));
+  EXPECT_TRUE(out.str().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrialsBadInput,
+    ::testing::Values(BadInput{{"--speed", "3"}, "unknown option '--speed'"},
+                      BadInput{{"--ships", "cargo,Tanker"}, "unknown ship 'Tanker'"},
+                      BadInput{{"--ships", ""}, "unknown ship ''"},
+                      BadInput{{"--manoeuvres", "turn,spiral"}, "unknown manoeuvre 'spiral'"},
+                      BadInput{{"--time-scale", "0"}, "--time-scale needs a number"},
+                      BadInput{{"--time-scale", "fast"}, "--time-scale needs a number"},
+                      BadInput{{"--ships"}, "unknown ship '--out'"}));
+
+TEST_F(TrialsTool, MissingValueIsBadInput) {
+  EXPECT_EQ(run({"--manoeuvres"}), 2);
+  EXPECT_NE(err.str().find("--manoeuvres needs a value"), std::string::npos);
+}
+
+TEST_F(TrialsTool, UnwritableOutputFolderExitsWithOne) {
+  fs::create_directories(dir);
+  const fs::path file = dir / "plain-file";
+  std::ofstream(file) << "x";
+  EXPECT_EQ(
+      run({"--ships", "cargo", "--manoeuvres", "crashstop", "--out", (file / "sub").string()}), 1);
+  EXPECT_NE(err.str().find("cannot create the output folder"), std::string::npos) << err.str();
+}
+
+TEST_F(TrialsTool, HelpListsTheShipsAndWritesNothing) {
+  EXPECT_EQ(run({"--help", "--out", dir.string()}), 0);
+  EXPECT_NE(out.str().find("\"Bulker - Loaded\""), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir));
+}
+
+TEST_F(TrialsTool, OptionTextsAndKeysBothNameShips) {
+  ToolOptions o;
+  ASSERT_TRUE(parseOptions({"--ships", "Cruiseship, ulcc,cruise", "--time-scale", "0.2"}, o, err));
+  ASSERT_EQ(o.ships.size(), 2u);
+  EXPECT_EQ(o.ships[0]->key, "cruise");
+  EXPECT_EQ(o.ships[1]->option, "Large Containership");
+  EXPECT_EQ(o.manoeuvres.size(), 4u);
+  EXPECT_FLOAT_EQ(o.run.timeScale, 0.2f);
+}
+
+TEST_F(TrialsTool, CrashStopRunWritesTrackAndPlot) {
+  EXPECT_EQ(run({"--ships", "cargo", "--manoeuvres", "crashstop", "--out", dir.string()}), 0)
+      << err.str();
+  EXPECT_NE(out.str().find("crash stop"), std::string::npos);
+  EXPECT_NE(out.str().find("crash-stop track reach"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir / "cargo_crashstop.csv"));
+  EXPECT_TRUE(fs::exists(dir / "cargo_crashstop.svg"));
+  std::ifstream csv(dir / "cargo_crashstop.csv");
+  std::string comment, header, first;
+  std::getline(csv, comment);
+  std::getline(csv, header);
+  std::getline(csv, first);
+  EXPECT_EQ(header, "t_s,x_m,y_m,psi_rad,u_mps,v_mps,r_radps,rudder_deg,rpm,rpm2");
+  EXPECT_EQ(first.rfind("0.000,", 0), 0u) << first;
+}
+
+// The criteria's zig-zag limits follow L/V.
+TEST(TrialsCriteria, ZigZagLimitsDependOnLengthOverSpeed) {
+  struct Case {
+    float lv, first, second;
+  };
+  for (Case c : {Case{5, 10, 25}, Case{20, 15, 32.5f}, Case{40, 20, 40}}) {
+    ShipTrials t;
+    t.type = findShipType("cargo");
+    t.length = 100.0f;
+    t.approach.speed = 100.0f / c.lv;
+    t.ranZigZag10 = true;
+    t.zigzag10 = {true, true, 12.0f, 30.0f};
+    const auto cr = criteria(t);
+    ASSERT_EQ(cr.size(), 2u);
+    EXPECT_FLOAT_EQ(cr[0].limit, c.first) << c.lv;
+    EXPECT_FLOAT_EQ(cr[1].limit, c.second) << c.lv;
+    EXPECT_EQ(cr[0].met, 12.0f <= c.first);
+    EXPECT_EQ(cr[1].met, 30.0f <= c.second);
+  }
+}
+
+}  // namespace
+}  // namespace sh::trials
