@@ -138,8 +138,9 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
   rig.infotekst = label(scene, info, "infotekst", "", {12.0f, 8.0f}, {240.0f, 124.0f}, 18.0f,
                         Text::Align::Left);
   label(scene, canvas, "speedlabel", "SPEED", {20.0f, 520.0f}, {120.0f, 24.0f}, 16.0f);
-  rig.speedact = slider(scene, canvas, "speedact", {150.0f, 524.0f}, {130.0f, 16.0f}, -30.0f, 90.0f,
-                        false, false);
+  // u·3.6: the battleship's full ahead reads about 220.
+  rig.speedact = slider(scene, canvas, "speedact", {150.0f, 524.0f}, {130.0f, 16.0f}, -60.0f,
+                        240.0f, false, false);
 
   // Single-screw engine panel, left.
   rig.singleproppanel =
