@@ -1,0 +1,258 @@
+// Cost of the manoeuvring model: one evaluation of each variant called
+// directly, and one controller step's job (a parallel-for over the record's
+// slots in one batch, every index evaluating the model) through the job
+// system inline and on worker threads.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "bench/ShipMMG copy.h"
+#include "model/Mmg.h"
+#include "model/MmgVariants.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Scene.h"
+#include "platform/jobs/JobSystem.h"
+
+using namespace sh;
+
+namespace {
+
+// A ship under way in a turn, screws ahead.
+std::array<float, slots::kPlayerInput> playerInput() {
+  std::array<float, slots::kPlayerInput> in{};
+  in[slots::u] = 0.8f;
+  in[slots::v] = -0.03f;
+  in[slots::r] = 0.02f;
+  in[slots::scale] = 0.78f;
+  in[slots::bowThrusterForce] = 10.0f;
+  in[slots::ψ] = 1.2f;
+  in[slots::δ] = 0.3f;
+  in[slots::npm] = 9.0f;
+  in[slots::X_T] = 50.0f;
+  in[slots::d] = 0.3f;
+  in[slots::D_p] = 0.216f;
+  in[slots::A_R] = 0.0539f;
+  in[slots::C_b] = 0.81f;
+  in[slots::B] = 1.27f;
+  in[slots::npm2] = 9.0f;
+  in[slots::y_P] = 3.0f;
+  return in;
+}
+
+std::array<float, slots::kNpcInput> shortInput() {
+  std::array<float, slots::kNpcInput> in{};
+  in[slots::su] = 0.8f;
+  in[slots::sv] = -0.03f;
+  in[slots::sr] = 0.02f;
+  in[slots::sψ] = 1.2f;
+  in[slots::sδ] = 0.3f;
+  in[slots::snpm] = 9.0f;
+  return in;
+}
+
+// The fixed-input record of ShipMMGcopy3 at its scale of 7.5.
+std::array<float, slots::kFixedInput> fixedInput() {
+  const mmg::Particulars& p = mmg::core::kNpcParticulars;
+  const mmg::Coefficients& c = mmg::kKvlcc2;
+  const float coeffs[] = {
+      c.w_P0,     c.m_x_dash, c.m_y_dash,   c.J_z_dash,   c.t_R,        c.x_R_dash,
+      c.a_H,      c.x_H_dash, c.γ_R_minus,  c.γ_R_plus,   c.l_r_dash,   c.x_P_dash,
+      c.ϵ,        c.κ,        c.f_α,        c.ρ,          c.k_0,        c.k_1,
+      c.k_2,      c.R_0_dash, c.X_vv_dash,  c.X_vr_dash,  c.X_rr_dash,  c.X_vvvv_dash,
+      c.Y_v_dash, c.Y_r_dash, c.Y_vvv_dash, c.Y_vvr_dash, c.Y_vrr_dash, c.Y_rrr_dash,
+      c.N_v_dash, c.N_r_dash, c.N_vvv_dash, c.N_vvr_dash, c.N_vrr_dash, c.N_rrr_dash};
+  std::array<float, slots::kFixedInput> f{};
+  const float head[] = {p.L_pp, 9.525f, p.d, 1397.42f, p.x_G, p.D_p, 2.5875f, p.A_R};
+  for (int i = 0; i < 8; ++i) f[i] = head[i];
+  for (int i = 0; i < 36; ++i) f[8 + i] = coeffs[i];
+  const float tail[] = {p.x_R,   p.x_H,  p.m_x, p.m_y,      p.J_z,
+                        0.6261f, p.I_zG, p.m,   c.l_r_dash, c.x_P_dash};
+  for (int i = 0; i < 10; ++i) f[44 + i] = tail[i];
+  return f;
+}
+
+// The jobs the controllers schedule: every index evaluates the model.
+struct PlayerJob {
+  const float* in;
+  float* out;
+  void Execute(int) { mmg::evaluatePlayer(in, out); }
+};
+struct NpcJob {
+  const float* in;
+  const float* bt;
+  float* out;
+  void Execute(int) { mmg::evaluateNpc(in, bt[0], out); }
+};
+struct SingleScrewJob {
+  const float* in;
+  const float* bt;
+  float* out;
+  void Execute(int) { mmg::evaluateSingleScrew(in, bt[0], out); }
+};
+struct Copy2Job {
+  const float* in;
+  float* out;
+  void Execute(int) { mmg::evaluateCopy2(in, out); }
+};
+struct Copy3Job {
+  const float* in;
+  const float* fixed;
+  float* out;
+  void Execute(int) { mmg::evaluateCopy3(in, fixed, out); }
+};
+
+// ---- one evaluation, called directly -------------------------------------
+
+void BM_Player(benchmark::State& state) {
+  auto in = playerInput();
+  std::array<float, slots::kOutput> out{};
+  for (auto _ : state) {
+    mmg::evaluatePlayer(in.data(), out.data());
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Player);
+
+void BM_Npc(benchmark::State& state) {
+  auto in = shortInput();
+  std::array<float, slots::kOutput> out{};
+  for (auto _ : state) {
+    mmg::evaluateNpc(in.data(), 10.0f, out.data());
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Npc);
+
+void BM_SingleScrew(benchmark::State& state) {
+  auto in = shortInput();
+  std::array<float, slots::kOutput> out{};
+  for (auto _ : state) {
+    mmg::evaluateSingleScrew(in.data(), 10.0f, out.data());
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SingleScrew);
+
+void BM_Copy2(benchmark::State& state) {
+  auto in = shortInput();
+  std::array<float, slots::kBench> out{};
+  for (auto _ : state) {
+    mmg::evaluateCopy2(in.data(), out.data());
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Copy2);
+
+void BM_Copy3(benchmark::State& state) {
+  auto in = shortInput();
+  auto fixed = fixedInput();
+  std::array<float, slots::kBench> out{};
+  for (auto _ : state) {
+    mmg::evaluateCopy3(in.data(), fixed.data(), out.data());
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Copy3);
+
+void BM_Vopy(benchmark::State& state) {
+  std::array<float, 8> X{0.8f, -0.03f, 0.02f, 10.0f, 5.0f, 1.2f, 0.3f, 9.0f}, dX{};
+  mmg::VopyIntermediates w{};
+  for (auto _ : state) {
+    mmg::evaluateVopy(mmg::kKvlcc2, mmg::core::kCopy2Particulars, X.data(), dX.data(), &w);
+    benchmark::DoNotOptimize(dX);
+    benchmark::DoNotOptimize(w);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Vopy);
+
+// ShipMMGvopy's own derivative function, fields and Vector8 included.
+void BM_VopyDerivative(benchmark::State& state) {
+  Scene scene;
+  FrameLoop loop(scene);
+  Node* n = scene.createNode("vopy");
+  auto* vopy = scene.addComponent<ShipMMGvopy>(n);
+  vopy->ship = n;
+  vopy->rpm = 9.0f;
+  vopy->rudderangle = 15.0f;
+  loop.runFrame(0.0f);
+  loop.runFixedSteps(100);
+  for (auto _ : state) {
+    Vector8 dX = vopy->MMG3DOF_EOM_Solve_IVP(0.0f, vopy->state());
+    benchmark::DoNotOptimize(dX[0]);
+  }
+}
+BENCHMARK(BM_VopyDerivative);
+
+// ---- one controller step's job through the job system ---------------------
+// Arg 1: inline; arg 0: worker threads. Every step evaluates the model once
+// per slot of the input record (16, 9 or 8 times).
+
+JobSystem& pool() {
+  static JobSystem jobs(-1);  // default worker count
+  return jobs;
+}
+
+template <class Job>
+void runJob(benchmark::State& state, Job& job, int count) {
+  JobSystem& jobs = pool();
+  jobs.setInline(state.range(0) != 0);
+  for (auto _ : state) {
+    jobs.run(job, count, count);
+    benchmark::ClobberMemory();
+  }
+  state.counters["evals"] = count;
+  state.counters["workers"] = jobs.workerCount();
+}
+
+void BM_PlayerJob(benchmark::State& state) {
+  auto in = playerInput();
+  std::array<float, slots::kOutput> out{};
+  PlayerJob job{in.data(), out.data()};
+  runJob(state, job, slots::kPlayerInput);
+}
+BENCHMARK(BM_PlayerJob)->Arg(1)->Arg(0)->UseRealTime();
+
+void BM_NpcJob(benchmark::State& state) {
+  auto in = shortInput();
+  const float bt[1] = {10.0f};
+  std::array<float, slots::kOutput> out{};
+  NpcJob job{in.data(), bt, out.data()};
+  runJob(state, job, slots::kNpcInput);
+}
+BENCHMARK(BM_NpcJob)->Arg(1)->Arg(0)->UseRealTime();
+
+void BM_SingleScrewJob(benchmark::State& state) {
+  auto in = shortInput();
+  const float bt[1] = {10.0f};
+  std::array<float, slots::kOutput> out{};
+  SingleScrewJob job{in.data(), bt, out.data()};
+  runJob(state, job, slots::kNpcInput);
+}
+BENCHMARK(BM_SingleScrewJob)->Arg(1)->Arg(0)->UseRealTime();
+
+void BM_Copy2Job(benchmark::State& state) {
+  auto in = shortInput();
+  std::array<float, slots::kBench> out{};
+  Copy2Job job{in.data(), out.data()};
+  runJob(state, job, slots::kBench);
+}
+BENCHMARK(BM_Copy2Job)->Arg(1)->Arg(0)->UseRealTime();
+
+void BM_Copy3Job(benchmark::State& state) {
+  auto in = shortInput();
+  auto fixed = fixedInput();
+  std::array<float, slots::kBench> out{};
+  Copy3Job job{in.data(), fixed.data(), out.data()};
+  runJob(state, job, slots::kBench);
+}
+BENCHMARK(BM_Copy3Job)->Arg(1)->Arg(0)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
