@@ -1,6 +1,6 @@
 // Developer tool: renders the six ship models side by side, or the open-sea
 // location seen from behind the start position, and saves a screenshot.
-//   shiphandler-gallery [--view ships|sea|stern] [--out file.png] [--sky day|dusk|dawn]
+//   shiphandler-gallery [--view ships|sea|restart|one:<key>|under:<key>] [--out file.png] [--sky day|dusk|dawn]
 //                       [--water low|medium|high] [--frames n] [--size WxH]
 // With --frames n it renders n frames and prints the mean render time.
 #include <cstdio>
@@ -64,15 +64,39 @@ int main(int argc, char** argv) {
       holder->setPosition(start + Vec3(-40.0f + 16.0f * i, 0, 0));
       buildShipModel(scene, holder, keys[i]);
     }
-    cam->setPosition(start + Vec3(45, 38, -55));
-    cam->lookAt(start + Vec3(-2, 0, 4));
+    cam->setPosition(start + Vec3(52, 30, -42));
+    cam->lookAt(start + Vec3(2, 0, 6));
+  } else if (view.rfind("one:", 0) == 0) {
+    // One model from its starboard quarter, close.
+    Node* holder = scene.createNode("ship");
+    holder->setPosition(start);
+    buildShipModel(scene, holder, view.substr(4));
+    float len = 30.0f;
+    if (view == "one:ulcc") len = 48.0f;
+    if (view == "one:cargo" || view == "one:supply") len = 18.0f;
+    cam->setPosition(start + Vec3(0.7f, 0.35f, -0.55f) * len);
+    cam->lookAt(start + Vec3(0, 1.0f, 0));
+  } else if (view.rfind("under:", 0) == 0) {
+    // Below the stern, looking forward and up at rudder and screws.
+    Node* holder = scene.createNode("ship");
+    holder->setPosition(start);
+    buildShipModel(scene, holder, view.substr(6));
+    env.sea->setActive(false);
+    cam->setPosition(start + Vec3(4.0f, -2.5f, -22.0f));
+    cam->lookAt(start + Vec3(0, -0.5f, -10.0f));
   } else {
     buildSeaLocation(scene);
     Node* ship = scene.createNode("ship");
     ship->setPosition(start);
-    buildShipModel(scene, ship, view == "stern" ? "cruise" : "cargo");
-    cam->setPosition(start + Vec3(0, 9, -40));
-    cam->lookAt(start + Vec3(0, 2, 30));
+    buildShipModel(scene, ship, view == "sea" ? "cargo" : "cruise");
+    if (view == "sea") {
+      cam->setPosition(start + Vec3(0, 9, -40));
+      cam->lookAt(start + Vec3(0, 2, 30));
+    } else {
+      // Where a restart puts the camera, looking back at the ship.
+      cam->setPosition(start + Vec3(20, 20, 50));
+      cam->lookAt(start);
+    }
   }
 
   GameWindow window;

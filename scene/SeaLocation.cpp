@@ -59,7 +59,7 @@ Node* northCardinal(Scene& scene, Node* parent, const Vec3& pos) {
 
 // Hills east of the start: a height field whose shore runs north-south with a
 // headland reaching toward the start position. Local x grows eastward.
-Node* coast(Scene& scene, Node* parent, Vec3& lighthouseLocal) {
+Node* coast(Scene& scene, Node* parent, const std::string& name, Vec3& lighthouseLocal) {
   constexpr int kCellsX = 36, kCellsZ = 64;
   constexpr float kSizeX = 2400.0f, kSizeZ = 8000.0f;
   auto shore = [](float z) {
@@ -97,7 +97,7 @@ Node* coast(Scene& scene, Node* parent, Vec3& lighthouseLocal) {
       const uint32_t k = i * row + j;
       mesh->indices.insert(mesh->indices.end(), {k, k + row, k + row + 1, k, k + row + 1, k + 1});
     }
-  Node* n = scene.createNode("Coast", parent);
+  Node* n = scene.createNode(name, parent);
   auto* r = scene.addComponent<MeshRenderer>(n);
   r->mesh = mesh;
   r->material = std::make_shared<Material>("coast", Material::Shader::Lit);
@@ -135,10 +135,15 @@ SeaLocation buildSeaLocation(Scene& scene) {
         lateralBuoy(scene, loc.root, "Buoy Green " + k, {kStart.x + 70.0f, 0, z}, false));
   }
   loc.buoys.push_back(northCardinal(scene, loc.root, kStart + Vec3(220.0f, 0.0f, 380.0f)));
+  // Hills a few km east and south (the shore faces the start); the lighthouse
+  // stands on the southern coast's headland, about 2.9 km south.
   Vec3 lh;
-  loc.coast = coast(scene, loc.root, lh);
+  loc.coast = coast(scene, loc.root, "Coast", lh);
   loc.coast->setPosition(kStart + Vec3(2200.0f, 0.0f, 0.0f));
-  loc.lighthouse = lighthouse(scene, loc.coast, lh);
+  loc.coastSouth = coast(scene, loc.root, "Coast South", lh);
+  loc.coastSouth->setPosition(kStart + Vec3(300.0f, 0.0f, -2650.0f));
+  loc.coastSouth->setRotation(yawRotation(90.0f));  // its landward x points south
+  loc.lighthouse = lighthouse(scene, loc.coastSouth, lh);
   return loc;
 }
 

@@ -12,8 +12,9 @@ namespace sh {
 struct SeaLocation {
   Node* root = nullptr;        // "Sea Location"
   std::vector<Node*> buoys;    // the channel buoys and the cardinal mark
-  Node* coast = nullptr;       // "Coast": hills several km east
-  Node* lighthouse = nullptr;  // "Lighthouse" on the coast's headland
+  Node* coast = nullptr;       // "Coast": hills 2.5 to 3 km east
+  Node* coastSouth = nullptr;  // "Coast South": hills about 3 km south
+  Node* lighthouse = nullptr;  // "Lighthouse" on the southern coast's headland
 };
 
 SeaLocation buildSeaLocation(Scene& scene);

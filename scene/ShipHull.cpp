@@ -59,7 +59,10 @@ void addHull(MeshBuilder& b, const HullShape& s) {
     const float hb = 0.5f * s.beam * planFactor(s, t);
     const float bow = bowAmount(s, t), aft = sternAmount(s, t);
     // The bottom rises toward the stem (forefoot) and over the screws aft.
-    const float keel = -s.draught * (1.0f - 0.35f * bow * bow * bow - s.sternCutUp * aft * aft);
+    // Aft of a tenth of the length the bottom is a flat counter high above the
+    // screws and the rudder; it slopes down to the full draught by 0.16.
+    const float cut = s.sternCutUp * std::clamp((0.16f - t) / 0.06f, 0.0f, 1.0f);
+    const float keel = -s.draught * (1.0f - 0.35f * bow * bow * bow - cut);
     const float full = s.fullness * (1.0f - 0.8f * bow) * (1.0f - 0.5f * aft);
     const float top = deckHeight(s, z);
     const float flare = 1.0f + 0.25f * bow;

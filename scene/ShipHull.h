@@ -14,7 +14,7 @@ struct HullShape {
   float sternLength = 0.2f;   // the same for the run aft
   float transom = 0.7f;       // half-breadth of the transom over the full half-breadth
   float fullness = 0.8f;      // 1: box-like sections, 0: V sections
-  float sternCutUp = 0.7f;    // fraction of the draught the bottom rises at the transom
+  float sternCutUp = 0.85f;   // fraction of the draught the bottom rises over the screws
   // Optional dark row along the topsides (portholes, promenade windows), in y.
   float stripeLow = 0.0f, stripeHigh = 0.0f;
   Color hull{0.5f, 0.52f, 0.55f, 1};

@@ -108,8 +108,9 @@ Node* propeller(Scene& scene, Node* model, const std::string& name, const Vec3& 
   for (int i = 0; i < 4; ++i) {
     b.push();
     b.rotate(glm::angleAxis(0.5f * kPi * i, Vec3(0, 0, 1)) * glm::angleAxis(0.45f, Vec3(0, 1, 0)));
-    b.taperedBox({0, 0.6f * radius, 0}, {0.04f * radius, 0.8f * radius, 0.55f * radius},
-                 {0.04f * radius, 0.3f * radius}, kBronze);
+    // Blade: wide across the disc, thin along the shaft, twisted to its pitch.
+    b.taperedBox({0, 0.6f * radius, 0}, {0.55f * radius, 0.8f * radius, 0.05f * radius},
+                 {0.3f * radius, 0.05f * radius}, kBronze);
     b.pop();
   }
   Node* n = meshNode(scene, model, name, b, mat);
@@ -118,12 +119,23 @@ Node* propeller(Scene& scene, Node* model, const std::string& name, const Vec3& 
   return n;
 }
 
+// Shaft and its bossing from the screw forward into the hull, at x = ±x.
+void shafts(MeshBuilder& b, const HullShape& h, float x) {
+  const float L = h.bowZ - h.sternZ, d = h.draught;
+  const float y = -0.55f * d;
+  for (float sx : {x, -x}) {
+    b.cylinder({sx, y, h.sternZ + 0.07f * L}, {sx, y * 0.7f, h.sternZ + 0.16f * L}, 0.07f * d, kDarkGrey, 8);
+    if (x == 0.0f) break;
+    b.box({sx * 0.6f, 0.6f * y, h.sternZ + 0.085f * L}, {0.04f, 0.6f * d, 0.12f * d}, h.bottom);  // strut
+  }
+}
+
 // Rudder and single screw under the counter of a hull.
 void singleScrew(Scene& scene, Node* model, const HullShape& h, const MaterialPtr& mat,
                  float yOffset = 0.0f) {
   const float L = h.bowZ - h.sternZ, d = h.draught;
-  rudder(scene, model, {0, yOffset - 0.22f * d, h.sternZ + 0.035f * L}, 0.75f * d, 0.5f * d, mat);
-  propeller(scene, model, "Propeller", {0, yOffset - 0.55f * d, h.sternZ + 0.075f * L}, 0.36f * d,
+  rudder(scene, model, {0, yOffset - 0.15f * d, h.sternZ + 0.035f * L}, 0.8f * d, 0.5f * d, mat);
+  propeller(scene, model, "Propeller", {0, yOffset - 0.55f * d, h.sternZ + 0.075f * L}, 0.38f * d,
             false, mat);
 }
 
@@ -161,6 +173,7 @@ Node* buildSupply(Scene& scene, Node* model, const MaterialPtr& mat) {
   b.cylinder({0, deck + 0.2f, 4.6f}, {0, deck + 2.0f, 4.6f}, 0.06f, kNavyGrey, 6);
   b.cylinder({0, deck + 0.2f, 5.6f}, {0, deck + 0.55f, 5.6f}, 0.22f, kNavyGrey, 10);
   b.cylinder({0, deck + 0.45f, 5.7f}, {0, deck + 0.5f, 6.4f}, 0.04f, kDarkGrey, 6);
+  shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
   singleScrew(scene, model, h, mat);
   return model;
@@ -191,6 +204,7 @@ Node* buildCargo(Scene& scene, Node* model, const MaterialPtr& mat) {
   crane(b, {0.7f, deck, -2.1f}, 1.3f, 3.2f, 28.0f, -20.0f, kYellow);
   crane(b, {-0.7f, deck, 0.85f}, 1.3f, 3.2f, 28.0f, 25.0f, kYellow);
   b.cylinder({0, deck + 0.35f, 4.9f}, {0, deck + 2.0f, 4.9f}, 0.05f, kDarkGrey, 6);  // foremast
+  shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
   singleScrew(scene, model, h, mat);
   return model;
@@ -201,7 +215,7 @@ Node* buildBattleship(Scene& scene, Node* model, const MaterialPtr& mat) {
   h.sternZ = -14.6f, h.bowZ = 13.42f, h.beam = 3.96f, h.draught = 1.08f, h.freeboard = 0.95f;
   h.bowSheer = 0.55f, h.bowLength = 0.38f, h.sternLength = 0.25f, h.transom = 0.45f;
   h.fullness = 0.65f, h.hull = kNavyGrey, h.boot = kBlack, h.bottom = Color(0.45f, 0.14f, 0.12f, 1);
-  h.deck = Color(0.62f, 0.52f, 0.38f, 1);  // teak
+  h.deck = Color(0.5f, 0.45f, 0.38f, 1);  // weathered teak
   MeshBuilder b;
   addHull(b, h);
   const float deck = h.freeboard;
@@ -229,6 +243,7 @@ Node* buildBattleship(Scene& scene, Node* model, const MaterialPtr& mat) {
       b.cylinder({x * 1.05f, deck + 0.3f, z + 0.2f}, {x * 1.25f, deck + 0.33f, z + 0.9f}, 0.04f,
                  kDarkGrey, 6);
     }
+  shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
   singleScrew(scene, model, h, mat);
   return model;
@@ -259,6 +274,7 @@ Node* buildBulker(Scene& scene, Node* model, const MaterialPtr& mat) {
     b.taperedBox({0, deck + 0.38f, z}, {2.4f, 0.18f, 1.8f}, {2.0f, 1.8f}, cover);
   }
   for (float z : {-6.2f, -1.3f, 3.6f}) crane(b, {0, deck, z}, 1.1f, 2.8f, 25.0f, 90.0f, cover);
+  shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
   singleScrew(scene, model, h, mat, -kBulkerLift);
   model->setLocalPosition({0, kBulkerLift, 0});
@@ -305,6 +321,7 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
             {kBox - 0.03f, (tiers - split) * kTier - 0.02f, kBay - 0.12f}, hi);
     }
   }
+  shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
   singleScrew(scene, model, h, mat);
   return model;
@@ -346,12 +363,13 @@ Node* buildCruise(Scene& scene, Node* model, const MaterialPtr& mat) {
   for (float x : {-1.85f, 1.85f})
     for (int i = 0; i < 6; ++i)
       b.box({x, deck + kDeckH * 1.5f, -7.5f + 2.0f * i}, {0.28f, 0.26f, 1.3f}, Color(0.95f, 0.5f, 0.1f, 1));
+  shafts(b, h, 0.8f);
   meshNode(scene, model, "hull", b, mat);
   // One central rudder; two screws with their shafts along the local x axis.
   const float d = h.draught;
-  rudder(scene, model, {0, -0.2f * d, -12.35f}, 0.75f * d, 0.55f * d, mat);
-  propeller(scene, model, "PropellerSB", {0.75f, -0.55f, -11.5f}, 0.33f, true, mat);
-  propeller(scene, model, "PropellerBB", {-0.75f, -0.55f, -11.5f}, 0.33f, true, mat);
+  rudder(scene, model, {0, -0.12f * d, -12.35f}, 0.8f * d, 0.55f * d, mat);
+  propeller(scene, model, "PropellerSB", {0.8f, -0.5f, -11.5f}, 0.34f, true, mat);
+  propeller(scene, model, "PropellerBB", {-0.8f, -0.5f, -11.5f}, 0.34f, true, mat);
   return model;
 }
 }  // namespace

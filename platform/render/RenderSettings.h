@@ -17,7 +17,7 @@ class RenderSettings : public Component {
   // When set, the fog takes the sky's horizon colour, so the sea meets the sky.
   bool fogFromSky = true;
   Color fogColor{0.75f, 0.82f, 0.9f, 1.0f};
-  float fogDensity = 1.0f / 3000.0f;
+  float fogDensity = 1.0f / 3600.0f;
   Color ambientColor{0.42f, 0.46f, 0.52f, 1.0f};
 };
 

@@ -130,7 +130,8 @@ void main() {
   vec2 p = vWorld.xz;
   vec3 na = texture(uNormalA, p / 31.0 + uTime * vec2(0.011, 0.017)).xyz * 2.0 - 1.0;
   vec3 nb = texture(uNormalB, p / 9.0 + uTime * vec2(-0.023, 0.008)).xyz * 2.0 - 1.0;
-  vec2 t = na.xy * uIntA + nb.xy * uIntB;
+  // 0.6 + 0.6 (the default sea state) gives a moderate breeze's ripples.
+  vec2 t = 0.45 * (na.xy * uIntA + nb.xy * uIntB);
   vec3 n = normalize(vGeoNormal + vec3(t.x, 0.0, t.y));
   vec3 v = normalize(uCamPos - vWorld);
   float ndv = max(dot(n, v), 0.0);
@@ -142,8 +143,8 @@ void main() {
     r.y = abs(r.y);
     float fresnel = 0.02 + 0.98 * pow(1.0 - ndv, 5.0);
     c = mix(c, skyColor(r, false), clamp(fresnel, 0.0, 0.85));
-    float glint = pow(max(dot(r, uSunDir), 0.0), 300.0);
-    c += uSunColor * glint * 3.0;
+    float s = max(dot(r, uSunDir), 0.0);
+    c += uSunColor * (0.9 * pow(s, 700.0) + 0.12 * pow(s, 40.0));
   }
   fragColor = vec4(applyFog(c, vWorld), 1.0);
 }
