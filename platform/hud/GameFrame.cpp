@@ -1,0 +1,75 @@
+#include "platform/hud/GameFrame.h"
+
+#include <chrono>
+
+#include "platform/input/Keys.h"
+#include "platform/window/GameWindow.h"
+
+namespace sh {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+float msSince(Clock::time_point t0) {
+  return std::chrono::duration<float, std::milli>(Clock::now() - t0).count();
+}
+
+}  // namespace
+
+GameFrame::GameFrame(GameWindow& window, Scene& scene)
+    : window_(window), scene_(scene), loop_(scene) {
+  hud_.init(window.sdlWindow(), window.glContext());
+  hudInput_.install(scene);
+}
+
+Vec2 GameFrame::drawableSize() const { return window_.drawableSize(); }
+
+bool GameFrame::pollInput() {
+  Input& in = scene_.input();
+  sdlInput_.setSizesFrom(window_.sdlWindow());
+  sdlInput_.beginFrame(in);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) quit_ = true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == keys::kEscape) quit_ = true;
+    hud_.processEvent(e);
+    sdlInput_.handleEvent(in, e);
+  }
+  sdlInput_.endFrame(in);
+  return !quit_;
+}
+
+void GameFrame::simulate(float realDt) {
+  const auto t0 = Clock::now();
+  // The HUD acts on this frame's pointers before any component sees them.
+  hudInput_.process(scene_, drawableSize());
+  loop_.runFrame(realDt);
+  simulateMs = msSince(t0);
+}
+
+void GameFrame::render() {
+  window_.beginFrame();
+  window_.renderScene(scene_);
+  sceneMs = window_.lastRenderMs();
+  const auto t0 = Clock::now();
+  // Laid out again: the frame may have shown or hidden panels.
+  hudInput_.layout().build(scene_, drawableSize());
+  hud_.draw(hudInput_.layout(), &hudInput_);
+  hudMs = msSince(t0);
+}
+
+void GameFrame::present() {
+  const auto t0 = Clock::now();
+  window_.swap();
+  swapMs = msSince(t0);
+}
+
+bool GameFrame::frame(float realDt) {
+  const bool go = pollInput();
+  simulate(realDt);
+  render();
+  present();
+  return go;
+}
+
+}  // namespace sh

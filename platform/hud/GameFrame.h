@@ -1,0 +1,52 @@
+#pragma once
+// One frame of the real face, in the engine's order: poll SDL (the HUD takes
+// its pointers first, then the scene sees the rest), run the frame loop,
+// render the scene, draw the HUD, swap. The game, the render tests and the
+// frame benchmark all drive the window through it.
+#include <SDL.h>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/hud/HudInput.h"
+#include "platform/hud/HudRenderer.h"
+#include "platform/input/SdlInput.h"
+
+namespace sh {
+
+class GameWindow;
+
+class GameFrame {
+ public:
+  // The window must be open. Installs the HUD's over-control test on the scene's input.
+  GameFrame(GameWindow& window, Scene& scene);
+
+  // Polls every pending SDL event into the scene's input and the HUD; false
+  // once the window was closed or Escape pressed.
+  bool pollInput();
+  // The frame loop for realDt seconds of real time.
+  void simulate(float realDt);
+  // Scene and HUD into the back buffer (screenshots are read from here), then the swap.
+  void render();
+  void present();
+  // pollInput, simulate, render, present.
+  bool frame(float realDt);
+
+  HudInput& hudInput() { return hudInput_; }
+  HudRenderer& hud() { return hud_; }
+  FrameLoop& loop() { return loop_; }
+  Vec2 drawableSize() const;
+
+  // Milliseconds of the last frame's parts: the simulation (HUD input and the
+  // frame loop), the scene render, the HUD (layout and ImGui) and the swap.
+  float simulateMs = 0.0f, sceneMs = 0.0f, hudMs = 0.0f, swapMs = 0.0f;
+
+ private:
+  GameWindow& window_;
+  Scene& scene_;
+  FrameLoop loop_;
+  SdlInput sdlInput_;
+  HudInput hudInput_;
+  HudRenderer hud_;
+  bool quit_ = false;
+};
+
+}  // namespace sh

@@ -1,0 +1,90 @@
+#include "scene/GameScene.h"
+
+#include "camera/orbittarget.h"
+#include "game/KeyboardHelm.h"
+#include "game/ShipCatalogue.h"
+#include "game/gamemanager.h"
+#include "platform/render/Renderers.h"
+#include "platform/ui/Widget.h"
+
+namespace sh {
+namespace {
+
+// The orbit of play around the ship: behind the starboard quarter, a little above.
+constexpr float kPlayXDeg = 342.0f;
+constexpr float kPlayYDeg = 18.0f;
+constexpr float kPlayDistance = 20.0f;
+// Helm rates come out realistic at this scale; the time panel shows it as "1X".
+constexpr float kStartTimeScale = 0.1f;
+
+Node* buildHudCanvas(Scene& scene) {
+  Node* n = scene.createNode("HUD");
+  Canvas* c = scene.addComponent<Canvas>(n);
+  c->referenceResolution = Vec2(1280.0f, 720.0f);
+  c->matchWidthOrHeight = 0.5f;
+  return n;
+}
+
+void placeShip(PlayerShipRig& rig, const Location& at) {
+  rig.root->setPosition(berthFor(at, *rig.type));
+  rig.root->setRotation(yawRotation(at.sceneYaw));
+}
+
+Node* buildCamera(Scene& scene, GameScene& g) {
+  Node* cam = scene.createNode("Main Camera");
+  scene.addComponent<Camera>(cam);
+  scene.setMainCamera(cam);
+  // Start on the orbit itself, so the first frames do not swing.
+  const Quat q = quatFromEuler(Vec3(kPlayYDeg, kPlayXDeg, 0.0f));
+  cam->setRotation(q);
+  cam->setPosition(g.player.root->position() - q * Vec3(0, 0, 1) * kPlayDistance);
+  orbittarget* ot = scene.addComponent<orbittarget>(cam);
+  ot->target = g.player.root;
+  ot->zoomDampening = 6.0f;
+  ot->xDeg = kPlayXDeg;
+  ot->yDeg = kPlayYDeg;
+  ot->desiredDistance = kPlayDistance;
+  ot->currentDistance = kPlayDistance;
+  g.orbit = ot;
+  return cam;
+}
+
+}  // namespace
+
+GameScene buildGameScene(Scene& scene) {
+  GameScene g;
+  scene.time().setTimeScale(kStartTimeScale);
+  scene.time().setFixedDeltaTime(kStartTimeScale / 50.0f);
+
+  g.env = buildEnvironment(scene);
+  g.sea = buildSeaLocation(scene);
+
+  g.hud = buildHudCanvas(scene);
+  g.canvas = g.hud->getComponent<Canvas>();
+  g.player = buildPlayerShip(scene, g.hud);
+  placeShip(g.player, *findLocation("Sea"));
+
+  Node* manager = scene.createNode("GameManager");
+  g.gm = scene.addComponent<gamemanager>(manager);
+  g.gm->enginepanel = g.player.type->twinPanel ? g.player.twinproppanel : g.player.singleproppanel;
+  g.gm->rudderpanel = g.player.rudderpanel;
+  g.gm->bowthrusterpanel = g.player.bowthrusterpanel;
+
+  g.keys = scene.addComponent<KeyboardHelm>(manager);
+  g.keys->ship = g.player.smmg;
+  g.keys->thrusterControls = g.player.btbutton;
+
+  g.camera = buildCamera(scene, g);
+
+  // Traffic: non-player ships, their autopilots and the current field join here.
+
+  g.audio = std::make_unique<AudioSystem>(scene);
+
+  // The controller creates its records at start; only then can the type's
+  // particulars be written into them.
+  scene.startPending();
+  selectShipType(g.player, *g.player.type);
+  return g;
+}
+
+}  // namespace sh

@@ -1,0 +1,38 @@
+#pragma once
+// The game as scene content: the environment and the open-sea location, the
+// player ship with its helm HUD, the main camera orbiting the ship, the
+// desktop helm keys, the game manager and the audio. Play starts at once on
+// the orbit view around the ship, at a time scale of 0.1.
+#include <memory>
+
+#include "platform/audio/AudioSystem.h"
+#include "scene/Environment.h"
+#include "scene/PlayerShip.h"
+#include "scene/SeaLocation.h"
+
+namespace sh {
+
+class Canvas;
+class orbittarget;
+class KeyboardHelm;
+class gamemanager;
+
+struct GameScene {
+  Environment env;
+  SeaLocation sea;
+  PlayerShipRig player;
+  Node* hud = nullptr;  // "HUD": the canvas of the helm panels
+  Canvas* canvas = nullptr;
+  Node* camera = nullptr;  // "Main Camera"
+  orbittarget* orbit = nullptr;
+  KeyboardHelm* keys = nullptr;
+  gamemanager* gm = nullptr;
+  // Joins the scene's systems; silent without an output device.
+  std::unique_ptr<AudioSystem> audio;
+};
+
+// Builds the game into an empty scene and starts its components, so the
+// player ship's records hold the type's particulars before the first frame.
+GameScene buildGameScene(Scene& scene);
+
+}  // namespace sh
