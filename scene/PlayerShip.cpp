@@ -81,11 +81,11 @@ struct EngineColumn {
 
 EngineColumn engineColumn(Scene& scene, Node* p, const std::string& order,
                           const std::string& actual, const std::string& text, float x0, float range,
-                          const std::string& prefix) {
+                          const std::string& prefix, float height) {
   EngineColumn c;
-  c.order = slider(scene, p, order, {x0, 60.0f}, {36.0f, 300.0f}, -range, range, true, true);
+  c.order = slider(scene, p, order, {x0, 60.0f}, {36.0f, height}, -range, range, true, true);
   c.actual =
-      slider(scene, p, actual, {x0 + 42.0f, 60.0f}, {14.0f, 300.0f}, -range, range, false, true);
+      slider(scene, p, actual, {x0 + 42.0f, 60.0f}, {14.0f, height}, -range, range, false, true);
   c.up = button(scene, p, prefix + "up", "+", {x0 + 66.0f, 260.0f});
   c.stop = button(scene, p, prefix + "stop", "STOP", {x0 + 66.0f, 190.0f});
   c.down = button(scene, p, prefix + "down", "-", {x0 + 66.0f, 120.0f});
@@ -147,7 +147,7 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
       panel(scene, canvas, "singleproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {150.0f, 400.0f});
   label(scene, rig.singleproppanel, "enginetitle", "ENGINE", {0.0f, 366.0f}, {150.0f, 28.0f});
   EngineColumn single = engineColumn(scene, rig.singleproppanel, "rpmset", "rpmsetactual",
-                                     "rpmtext", 10.0f, 75.0f, "rpm");
+                                     "rpmtext", 10.0f, 75.0f, "rpm", 300.0f);
   rig.rpmset = single.order;
   rig.rpmsetactual = single.actual;
   rig.rpmUp = single.up;
@@ -159,12 +159,12 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
   rig.twinproppanel =
       panel(scene, canvas, "twinproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {290.0f, 400.0f});
   label(scene, rig.twinproppanel, "enginetitle", "ENGINES", {0.0f, 366.0f}, {290.0f, 28.0f});
-  label(scene, rig.twinproppanel, "porttitle", "PORT", {10.0f, 364.0f}, {60.0f, 20.0f}, 14.0f);
-  label(scene, rig.twinproppanel, "stbdtitle", "STBD", {150.0f, 364.0f}, {60.0f, 20.0f}, 14.0f);
+  label(scene, rig.twinproppanel, "porttitle", "PORT", {10.0f, 338.0f}, {126.0f, 22.0f}, 15.0f);
+  label(scene, rig.twinproppanel, "stbdtitle", "STBD", {150.0f, 338.0f}, {126.0f, 22.0f}, 15.0f);
   EngineColumn bb = engineColumn(scene, rig.twinproppanel, "rpmBBset", "rpmBBsetactual",
-                                 "rpmBBtext", 10.0f, 75.0f, "rpmBB");
+                                 "rpmBBtext", 10.0f, 75.0f, "rpmBB", 270.0f);
   EngineColumn sb = engineColumn(scene, rig.twinproppanel, "rpmSBset", "rpmSBsetactual",
-                                 "rpmSBtext", 150.0f, 75.0f, "rpmSB");
+                                 "rpmSBtext", 150.0f, 75.0f, "rpmSB", 270.0f);
   rig.rpmBBset = bb.order;
   rig.rpmBBsetactual = bb.actual;
   rig.rpmBBUp = bb.up;
@@ -192,13 +192,13 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
   rig.rudderStbd = button(scene, rp, "rudderstbd", "STBD", {390.0f, 12.0f}, {90.0f, 44.0f});
   rig.ruddertext = label(scene, rp, "ruddertext", "0°", {315.0f, 16.0f}, {70.0f, 36.0f}, 22.0f);
 
-  // Bow-thruster panel, bottom right, with its tab button above it.
+  // Bow-thruster panel, bottom right. Its tab button above it carries the
+  // panel's title and is hidden for types without a thruster.
   rig.bowthrusterpanel =
       panel(scene, canvas, "bowthrusterpanel", {1.0f, 0.0f}, {-20.0f, 20.0f}, {320.0f, 150.0f});
   Node* tp = rig.bowthrusterpanel;
   Button* tab = button(scene, tp, "btbutton", "BOW THRUSTER", {60.0f, 156.0f}, {200.0f, 36.0f});
   rig.btbutton = &tab->node();
-  label(scene, tp, "bttitle", "BOW THRUSTER", {0.0f, 120.0f}, {320.0f, 26.0f});
   rig.bowThrusterset = slider(scene, tp, "bowThrusterset", {20.0f, 84.0f}, {280.0f, 32.0f}, -200.0f,
                               200.0f, true, false);
   rig.bowThrusteract = slider(scene, tp, "bowThrusteract", {20.0f, 66.0f}, {280.0f, 12.0f}, -200.0f,
