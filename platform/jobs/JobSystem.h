@@ -35,8 +35,9 @@ class JobSystem {
   // The process-wide pool the components use.
   static JobSystem& shared();
 
-  // Measured (benchmarks/model_bench): a one-batch model job costs ~0.1 µs
-  // inline and several µs through a worker wake-up, so inline is the default.
+  // Measured (bench_model_bench): the player's one-batch model job costs about
+  // 2.6 µs inline (16 indices, one evaluation each) and about 35 µs through a
+  // worker wake-up, so inline is the default.
   static constexpr bool kInlineByDefault = true;
   void setInline(bool inlineMode) { inline_ = inlineMode; }
   bool isInline() const { return inline_; }
