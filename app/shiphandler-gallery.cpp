@@ -1,9 +1,10 @@
 // Developer tool: renders the six ship models side by side, or the open-sea
 // location seen from behind the start position, and saves a screenshot.
-//   shiphandler-gallery [--view ships|sea|restart|one:<key>|under:<key>] [--out file.png] [--sky day|dusk|dawn]
+//   shiphandler-gallery [--view ships|sea|restart|fx|one:<key>|under:<key>] [--out file.png] [--sky day|dusk|dawn]
 //                       [--water low|medium|high] [--frames n] [--size WxH]
 // With --frames n it renders n frames and prints the mean render time.
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/Renderers.h"
+#include "platform/render/Sprite.h"
 #include "platform/window/GameWindow.h"
 #include "scene/Environment.h"
 #include "scene/SeaLocation.h"
@@ -84,6 +87,37 @@ int main(int argc, char** argv) {
     env.sea->setActive(false);
     cam->setPosition(start + Vec3(4.0f, -2.5f, -22.0f));
     cam->lookAt(start + Vec3(0, -0.5f, -10.0f));
+  } else if (view == "fx") {
+    // The see-through things: a predicted path, a wake trail, foam, a sprite.
+    Node* ship = scene.createNode("ship");
+    ship->setPosition(start);
+    buildShipModel(scene, ship, "cargo");
+    auto* path = scene.addComponent<LineRenderer>(scene.createNode("Line", ship));
+    for (int i = 0; i < 15; ++i)
+      path->positions.push_back(start + Vec3(0.02f * i * i, 0.1f, 7.0f + 4.0f * i));
+    auto* trail = scene.addComponent<TrailRenderer>(scene.createNode("Trail", ship));
+    trail->emitting = false;
+    trail->time = 100.0f;
+    trail->width = 2.0f;
+    for (int i = 0; i < 30; ++i)
+      trail->points.push_back({start + Vec3(0.5f * std::sin(0.2f * i), 0.05f, -8.0f - 2.0f * i), -1.5 * i});
+    Node* foam = scene.createNode("foamcasterprop", ship);
+    foam->setLocalPosition({0, 0.1f, -8.0f});
+    foam->setLocalEulerAngles({0, 180, 0});
+    auto* pe = scene.addComponent<ParticleEmitter>(foam);
+    pe->startSpeed = 3.0f;
+    pe->rateOverTime = 20.0f;
+    pe->startLifetime = 3.0f;
+    pe->startSize = 1.2f;
+    for (int i = 0; i < 90; ++i) pe->simulate(1.0f / 30.0f);
+    Node* flag = scene.createNode("sprite", ship);
+    flag->setLocalPosition({3, 4, 0});
+    auto* sp = scene.addComponent<Sprite>(flag);
+    sp->color = Color(1, 0.2f, 0.6f, 0.8f);
+    sp->size = Vec2(2, 1.2f);
+    sp->billboard = true;
+    cam->setPosition(start + Vec3(14, 10, -22));
+    cam->lookAt(start + Vec3(0, 0, 2));
   } else {
     buildSeaLocation(scene);
     Node* ship = scene.createNode("ship");
@@ -109,6 +143,10 @@ int main(int argc, char** argv) {
   double total = 0.0;
   for (int f = 0; f < frames; ++f) {
     loop.runFrame(1.0f / 30.0f);
+    if (view == "fx") {
+      debugLine(start + Vec3(-5, 0.2f, 0), start + Vec3(5, 0.2f, 0), Color(1, 0, 0, 1));
+      debugLine(start + Vec3(0, 0.2f, -10), start + Vec3(0, 6, -10), Color(0, 1, 0, 1));
+    }
     window.beginFrame();
     window.renderScene(scene);
     total += window.lastRenderMs();

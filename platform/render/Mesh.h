@@ -28,6 +28,8 @@ struct Mesh {
     unsigned vbo = 0;
     unsigned ibo = 0;
     int uploadedVersion = -1;
+    Vec3 center{0.0f};  // bounding sphere, found at upload
+    float radius = 0.0f;
   };
   mutable Gpu gpu;
 

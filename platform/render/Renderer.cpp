@@ -136,6 +136,7 @@ bool Renderer::upload(const Mesh& mesh) {
     off += static_cast<size_t>(sizes[a]);
   }
   glBindVertexArray(0);
+  mesh.bounds(mesh.gpu.center, mesh.gpu.radius);
   mesh.gpu.uploadedVersion = mesh.version;
   return true;
 }
@@ -199,10 +200,8 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     p.set("uNormalB", 1);
   } else {
     const glm::mat4& model = node.localToWorld();
-    Vec3 c;
-    float rad;
-    mesh.bounds(c, rad);
-    const Vec3 wc = Vec3(model * Vec4(c, 1.0f));
+    const float rad = mesh.gpu.radius;
+    const Vec3 wc = Vec3(model * Vec4(mesh.gpu.center, 1.0f));
     const float s = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
                               glm::length(Vec3(model[2]))});
     for (const Vec4& pl : f.planes)
