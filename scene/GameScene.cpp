@@ -1,10 +1,13 @@
 #include "scene/GameScene.h"
 
 #include "camera/orbittarget.h"
+#include "game/HudOrientation.h"
 #include "game/KeyboardHelm.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
+#include "platform/input/Input.h"
 #include "platform/render/Renderers.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 
 namespace sh {
@@ -23,6 +26,24 @@ Node* buildHudCanvas(Scene& scene) {
   c->referenceResolution = Vec2(1280.0f, 720.0f);
   c->matchWidthOrHeight = 0.5f;
   return n;
+}
+
+// In portrait the bottom edge holds only the rudder panel; the engine and
+// bow-thruster panels stand on it, side by side. The speed indicator hangs
+// under the read-out in both orientations.
+void addOrientation(Scene& scene, Node* on, GameScene& g) {
+  HudOrientation* o = scene.addComponent<HudOrientation>(on);
+  auto place = [&](Widget* w, Vec2 anchor, Vec2 landscape, Vec2 portrait) {
+    o->places.push_back({w, anchor, anchor, landscape, portrait});
+  };
+  PlayerShipRig& p = g.player;
+  place(p.singleproppanel->getComponent<Widget>(), {0, 0}, {20, 60}, {20, 190});
+  place(p.twinproppanel->getComponent<Widget>(), {0, 0}, {20, 60}, {20, 190});
+  place(p.bowthrusterpanel->getComponent<Widget>(), {1, 0}, {-20, 20}, {-20, 190});
+  if (Node* speed = g.hud->child("speedlabel"))
+    o->places.push_back({speed->getComponent<Widget>(), {0, 1}, {0, 0}, {20, -200}, {20, -200}});
+  o->places.push_back({p.speedact, {0, 1}, {0, 0}, {150, -196}, {150, -196}});
+  o->apply(scene.input().portrait());
 }
 
 void placeShip(PlayerShipRig& rig, const Location& at) {
@@ -74,6 +95,7 @@ GameScene buildGameScene(Scene& scene) {
   g.keys->ship = g.player.smmg;
   g.keys->thrusterControls = g.player.btbutton;
 
+  addOrientation(scene, manager, g);
   g.camera = buildCamera(scene, g);
 
   // Traffic: non-player ships, their autopilots and the current field join here.

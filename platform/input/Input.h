@@ -61,6 +61,12 @@ class Input {
     return (platformName_ == "Android" || platformName_ == "iOS") && !mousePresent_;
   }
 
+  // The screen's drawable size in pixels (the face sets it every frame); its
+  // orientation is portrait when it is taller than wide.
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 s) { screenSize_ = s; }
+  bool portrait() const { return screenSize_.y > screenSize_.x; }
+
   // Whether a screen point lies over a HUD control. The HUD installs the test;
   // without a HUD nothing is over a control.
   bool overUi(Vec2 screenPoint) const { return overUiTest_ ? overUiTest_(screenPoint) : false; }
@@ -81,6 +87,7 @@ class Input {
   std::vector<int> keysHeld_;
   std::vector<int> keysDown_;
   std::string platformName_ = "Linux";
+  Vec2 screenSize_{1280.0f, 720.0f};
   std::function<bool(Vec2)> overUiTest_;
 };
 

@@ -139,6 +139,7 @@ void SdlInput::handleEvent(Input& in, const SDL_Event& e) {
 
 void SdlInput::endFrame(Input& in) {
   in.setAxes(motionX_ * 0.1f, motionY_ * 0.1f, wheel_);
+  in.setScreenSize(drawable_);
   // Desktop platforms always count a mouse as present.
   const std::string& p = in.platformName();
   if (p != "Android" && p != "iOS") in.setMousePresent(true);

@@ -75,9 +75,13 @@ TEST_F(GameRenderTest, ClickOnStarboardRudderStepTurnsTheShip) {
   ASSERT_NE(b, nullptr);
   click(b->rect.center());
   EXPECT_FLOAT_EQ(game->player.rudderset->value(), 10.0f);
-  const float ψ0 = ship.ψ;
-  simulate(250);
-  EXPECT_GT(ship.ψ, ψ0 + 0.001f);
+  // The heading grows, second after simulated second.
+  float ψ = ship.ψ;
+  for (int second = 0; second < 3; ++second) {
+    simulate(500);
+    EXPECT_GT(ship.ψ, ψ + 0.0005f) << "second " << second;
+    ψ = ship.ψ;
+  }
   renderAndRead("game-rudder10.png");
 }
 

@@ -1,0 +1,20 @@
+#include "game/HudOrientation.h"
+
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Widget.h"
+
+namespace sh {
+
+void HudOrientation::update() { apply(scene().input().portrait()); }
+
+void HudOrientation::apply(bool portrait) {
+  for (const Place& p : places) {
+    if (!p.widget) continue;
+    p.widget->anchorMin = p.widget->anchorMax = p.anchor;
+    p.widget->pivot = p.pivot;
+    p.widget->anchoredPosition = portrait ? p.portrait : p.landscape;
+  }
+}
+
+}  // namespace sh
