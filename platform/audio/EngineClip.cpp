@@ -24,9 +24,9 @@ std::vector<int16_t> synthesizeEngineClip(int sampleRate) {
     tone.push_back({60.0 * h, (h == 1 ? 1.0 : 0.8 / h) * (h % 2 ? 1.0 : 0.7), phase(rng)});
   for (int i = 0; i < n; ++i) {
     const double t = double(i) / n;
-    // Firing throb: ten swells a second, sharp attack, slow decay.
-    const double cyc = std::fmod(t * 10.0, 1.0);
-    const double env = 0.45 + 0.55 * std::exp(-cyc * 5.0);
+    // Firing throb: ten smooth swells a second, narrow peaks over a steady floor.
+    const double c = 0.5 + 0.5 * std::cos(twoPi * 10.0 * t);
+    const double env = 0.45 + 0.55 * c * c * c;
     double s = 0.0;
     for (const Partial& p : tone) s += p.a * std::sin(twoPi * p.f * t + p.p);
     double r = 0.0;

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/EngineClip.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+
+namespace sh {
+namespace {
+
+TEST(EngineClipTest, OneSecondLoudAndSeamless) {
+  const int rate = 22050;
+  const std::vector<int16_t> pcm = synthesizeEngineClip(rate);
+  ASSERT_EQ(pcm.size(), static_cast<size_t>(rate));
+  double sum = 0.0;
+  int peak = 0;
+  for (int16_t s : pcm) {
+    sum += double(s) * s;
+    peak = std::max(peak, std::abs(int(s)));
+  }
+  EXPECT_GT(std::sqrt(sum / pcm.size()), 2000.0);
+  EXPECT_LE(peak, 32767 * 81 / 100);
+  // The wrap from the last sample to the first is no bigger a step than a
+  // typical step inside the clip.
+  double meanStep = 0.0;
+  for (size_t i = 1; i < pcm.size(); ++i) meanStep += std::abs(pcm[i] - pcm[i - 1]);
+  meanStep /= double(pcm.size() - 1);
+  EXPECT_LT(std::abs(pcm.front() - pcm.back()), 4.0 * meanStep);
+}
+
+TEST(AudioSystemTest, RunsWithOrWithoutADevice) {
+  Scene scene;
+  FrameLoop loop(scene);
+  LogCapture log;
+  auto audio = std::make_unique<AudioSystem>(scene);
+  if (!audio->hasDevice()) {
+    EXPECT_TRUE(log.contains("audio: no output device"));
+  }
+  Node* n = scene.createNode("ship");
+  SoundSource* s = scene.addComponent<SoundSource>(n);
+  s->pitch = 0.5f;
+  loop.runFrame(0.02f);
+  EXPECT_EQ(audio->playingCount(), audio->hasDevice() ? 1 : 0);
+  s->pitch = 0.0f;  // engine stopped: silence
+  loop.runFrame(0.02f);
+  EXPECT_EQ(audio->playingCount(), 0);
+  s->pitch = 0.4f;
+  n->setActive(false);
+  loop.runFrame(0.02f);
+  EXPECT_EQ(audio->playingCount(), 0);
+  audio.reset();
+  loop.runFrame(0.02f);  // the scene runs on without its mixer
+}
+
+}  // namespace
+}  // namespace sh

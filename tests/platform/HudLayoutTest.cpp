@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "platform/hud/HudInput.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Slider.h"
+
+namespace sh {
+namespace {
+
+class HudLayoutTest : public ::testing::Test {
+ protected:
+  Scene scene;
+  Node* canvasNode = scene.createNode("HUD");
+  Canvas* canvas = scene.addComponent<Canvas>(canvasNode);
+  HudInput hud;
+
+  template <class W>
+  W* add(const char* name, Node* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
+    Node* n = scene.createNode(name, parent);
+    W* w = scene.addComponent<W>(n);
+    w->anchorMin = w->anchorMax = anchor;
+    w->pivot = anchor;
+    w->anchoredPosition = pos;
+    w->sizeDelta = size;
+    return w;
+  }
+  const HudItem* item(const Widget* w) { return hud.layout().find(w); }
+};
+
+TEST_F(HudLayoutTest, ReferenceResolutionScalesToTheScreen) {
+  Image* panel = add<Image>("panel", canvasNode, {1, 0}, {-20, 20}, {300, 100});
+  struct Case {
+    Vec2 screen;
+    float scale;
+  };
+  for (Case c : {Case{{1280, 720}, 1.0f}, Case{{2560, 1440}, 2.0f}, Case{{720, 1280}, 1.0f},
+                 Case{{540, 960}, 0.75f}}) {
+    hud.layout().build(scene, c.screen);
+    const HudItem* it = item(panel);
+    ASSERT_NE(it, nullptr);
+    EXPECT_FLOAT_EQ(it->scale, c.scale);
+    // Anchored to the bottom-right corner, 20 units in from both edges.
+    EXPECT_NEAR(it->rect.max.x, c.screen.x - 20.0f * c.scale, 1e-3f);
+    EXPECT_NEAR(it->rect.min.y, 20.0f * c.scale, 1e-3f);
+    EXPECT_NEAR(it->rect.size().x, 300.0f * c.scale, 1e-3f);
+  }
+}
+
+TEST_F(HudLayoutTest, ChildrenLayOutInTheirParentAndHiddenNodesDrop) {
+  Image* panel = add<Image>("panel", canvasNode, {0, 0}, {100, 50}, {200, 100});
+  Button* b = add<Button>("b", &panel->node(), {0, 0}, {10, 10}, {50, 30});
+  hud.layout().build(scene, {1280, 720});
+  EXPECT_EQ(item(b)->rect.min, Vec2(110, 60));
+  panel->node().setActive(false);
+  hud.layout().build(scene, {1280, 720});
+  EXPECT_EQ(item(b), nullptr);
+  EXPECT_EQ(item(panel), nullptr);
+}
+
+TEST_F(HudLayoutTest, CanvasesDrawInOrderAndTheTopOneTakesTheClick) {
+  Node* top = scene.createNode("Top");
+  Canvas* c2 = scene.addComponent<Canvas>(top);
+  c2->drawOrder = 5;
+  canvas->drawOrder = 1;
+  int clicks[2] = {0, 0};
+  Button* under = add<Button>("under", canvasNode, {0, 0}, {0, 0}, {100, 100});
+  Button* over = add<Button>("over", top, {0, 0}, {0, 0}, {100, 100});
+  under->onClick.addListener([&] { ++clicks[0]; });
+  over->onClick.addListener([&] { ++clicks[1]; });
+  hud.layout().build(scene, {1280, 720});
+  ASSERT_EQ(hud.layout().items().size(), 2u);
+  EXPECT_EQ(hud.layout().items()[1].widget, over);
+  hud.pointerDown(HudInput::kMouse, {50, 50});
+  EXPECT_EQ(clicks[0], 0);
+  EXPECT_EQ(clicks[1], 1);
+}
+
+TEST_F(HudLayoutTest, VerticalSliderFollowsTheDrag) {
+  Slider* s = add<Slider>("s", canvasNode, {0, 0}, {0, 0}, {30, 200});
+  s->direction = Slider::Direction::BottomToTop;
+  s->setMinValue(-50);
+  s->setMaxValue(50);
+  s->setWholeNumbers(true);
+  hud.layout().build(scene, {1280, 720});
+  hud.pointerDown(7, {15, 150});
+  EXPECT_FLOAT_EQ(s->value(), 25.0f);
+  hud.pointerMove(7, {400, 20});  // off the track: still this slider's drag
+  EXPECT_FLOAT_EQ(s->value(), -40.0f);
+  EXPECT_TRUE(hud.overUi({900, 600}));  // the pointer is the HUD's while held
+  hud.pointerUp(7);
+  EXPECT_FALSE(hud.overUi({900, 600}));
+  // An indicator takes no drags and lets the pointer through.
+  s->interactable = false;
+  hud.pointerDown(7, {15, 190});
+  EXPECT_FLOAT_EQ(s->value(), -40.0f);
+}
+
+TEST_F(HudLayoutTest, DropdownOpensChoosesAndCloses) {
+  Dropdown* d = add<Dropdown>("d", canvasNode, {0, 1}, {20, -20}, {200, 40});
+  d->options = {"Sea", "Port", "Lock"};
+  int chosen = -1;
+  d->onValueChanged.addListener([&](int v) { chosen = v; });
+  hud.layout().build(scene, {1280, 720});
+  const Rect box = item(d)->rect;
+  hud.pointerDown(1, box.center());
+  hud.pointerUp(1);
+  EXPECT_TRUE(d->expanded);
+  // Rows open downward: the third row is two rows under the first.
+  const Rect row2 = HudLayout::optionRect(*item(d), 2);
+  EXPECT_FLOAT_EQ(row2.max.y, box.min.y - 80.0f);
+  EXPECT_TRUE(hud.overUi(row2.center()));
+  hud.pointerDown(1, row2.center());
+  hud.pointerUp(1);
+  EXPECT_FALSE(d->expanded);
+  EXPECT_EQ(d->value(), 2);
+  EXPECT_EQ(chosen, 2);
+  // A tap elsewhere only closes the list.
+  hud.pointerDown(1, box.center());
+  hud.pointerUp(1);
+  hud.pointerDown(1, {900, 300});
+  hud.pointerUp(1);
+  EXPECT_FALSE(d->expanded);
+  EXPECT_EQ(d->value(), 2);
+}
+
+TEST_F(HudLayoutTest, InputProcessesTouchesAndInstallsOverUi) {
+  Button* b = add<Button>("b", canvasNode, {0, 0}, {0, 0}, {100, 100});
+  int clicks = 0;
+  b->onClick.addListener([&] { ++clicks; });
+  hud.install(scene);
+  scene.input().touches() = {Touch{0, {50, 50}, {0, 0}, TouchPhase::Began}};
+  hud.process(scene, {1280, 720});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(scene.input().overUi({600, 600}));  // the touch is held by the button
+  scene.input().touches() = {Touch{0, {50, 50}, {0, 0}, TouchPhase::Ended}};
+  hud.process(scene, {1280, 720});
+  EXPECT_FALSE(scene.input().overUi({600, 600}));
+  EXPECT_TRUE(scene.input().overUi({50, 50}));
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace sh
