@@ -10,6 +10,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/DebugDraw.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   seaRenderer->material = water == "low" ? env.waternormal
                           : water == "high" ? env.watertesselation
                                             : env.watermedium;
+  env.reflection->setEnabled(water != "low");
 
   Node* cam = scene.createNode("Main Camera");
   scene.addComponent<Camera>(cam);

@@ -1,6 +1,7 @@
 #include "scene/Environment.h"
 
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
 
@@ -57,6 +58,7 @@ Environment buildEnvironment(Scene& scene) {
   sea->mesh = buildSeaGrid(6000.0f, 2.0f, 48);
   sea->material = env.watermedium;
   sea->castShadows = false;
+  env.reflection = scene.addComponent<PlanarReflection>(env.sea);
   return env;
 }
 

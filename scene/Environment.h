@@ -7,6 +7,7 @@
 
 namespace sh {
 
+class PlanarReflection;
 class RenderSettings;
 
 struct Environment {
@@ -18,6 +19,7 @@ struct Environment {
   MaterialPtr day, dusk, dawn;
   Node* sun = nullptr;  // "Directional Light": its forward is the light's direction
   Node* sea = nullptr;  // "zee": a MeshRenderer drawn as an endless sea around the camera
+  PlanarReflection* reflection = nullptr;  // on "zee": mirrors the ships (MEDIUM and HIGH)
   RenderSettings* settings = nullptr;
 };
 

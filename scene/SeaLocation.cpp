@@ -8,6 +8,7 @@
 
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderers.h"
+#include "platform/render/Terrain.h"
 
 namespace sh {
 
@@ -101,6 +102,7 @@ Node* coast(Scene& scene, Node* parent, const std::string& name, Vec3& lighthous
   auto* r = scene.addComponent<MeshRenderer>(n);
   r->mesh = mesh;
   r->material = std::make_shared<Material>("coast", Material::Shader::Lit);
+  scene.addComponent<Terrain>(n)->basemapDistance = 2000.0f;
   const float lx = shore(-250.0f) + 45.0f;
   lighthouseLocal = Vec3(lx, height(lx, -250.0f), -250.0f);
   return n;

@@ -9,9 +9,11 @@
 #include "platform/core/Log.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/ShaderSources.h"
+#include "platform/render/Terrain.h"
 
 namespace sh {
 
@@ -59,6 +61,9 @@ bool Renderer::init() {
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StripVertex, uv)));
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
+  GLint stencilBits = 0;
+  glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+  stencil_ = stencilBits > 0;
   ready_ = true;
   return true;
 }
@@ -170,7 +175,8 @@ void Renderer::drawSky(const Frame& f) {
   glEnable(GL_DEPTH_TEST);
 }
 
-void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m) {
+void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m,
+                        const glm::mat4* mirror, float clipY, int waterPass) {
   const Mesh& mesh = *r.mesh;
   if (!upload(mesh)) return;
   const Node& node = r.node();
@@ -192,6 +198,7 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     p.set("uColor", m.color);
     p.set("uDeepColor", Vec3(m.getColor("_DeepColor", m.color * 0.6f)));
     p.set("uReflect", m.getFloat("_Reflection", 0.0f) > 0.5f ? 1 : 0);
+    p.set("uMirror", waterPass == 2 ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureId(*normalA_));
     glActiveTexture(GL_TEXTURE1);
@@ -199,7 +206,7 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     p.set("uNormalA", 0);
     p.set("uNormalB", 1);
   } else {
-    const glm::mat4& model = node.localToWorld();
+    const glm::mat4 model = mirror ? *mirror * node.localToWorld() : node.localToWorld();
     const float rad = mesh.gpu.radius;
     const Vec3 wc = Vec3(model * Vec4(mesh.gpu.center, 1.0f));
     const float s = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
@@ -213,6 +220,8 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     p.set("uColor", Color(Vec3(m.color), alpha));
     p.set("uLit", m.shader == Material::Shader::Lit ? 1 : 0);
     p.set("uHasTex", m.texture ? 1 : 0);
+    p.set("uClip", mirror ? 1 : 0);
+    p.set("uClipY", clipY);
     if (m.texture) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, textureId(*m.texture));
@@ -319,7 +328,7 @@ void Renderer::render(Scene& scene, Vec2 size) {
   setFrameUniforms(strip_, f);
 
   // Opaque meshes first, then the sea, then see-through meshes far to near.
-  std::vector<std::pair<const MeshRenderer*, const Material*>> water, clear;
+  std::vector<std::pair<const MeshRenderer*, const Material*>> opaque, water, clear;
   static const Material kDefault("default", Material::Shader::Lit);
   for (MeshRenderer* r : scene.findAll<MeshRenderer>()) {
     if (!r->enabled() || !r->mesh) continue;
@@ -330,10 +339,58 @@ void Renderer::render(Scene& scene, Vec2 size) {
     } else if (m->color.a * m->getFloat("_Alpha", 1.0f) < 0.999f) {
       clear.emplace_back(r, m);
     } else {
-      drawMesh(f, *r, *m);
+      opaque.emplace_back(r, m);
     }
   }
-  for (auto& [r, m] : water) drawMesh(f, *r, *m);
+
+  // Planar reflection: the opaque meshes near the camera mirrored in the
+  // first reflecting sea's plane, marked in the stencil, under the real scene.
+  const PlanarReflection* mirrorOf = nullptr;
+  float waterY = 0.0f;
+  for (auto& [r, m] : water) {
+    const auto* pr = r->node().getComponent<PlanarReflection>();
+    if (stencil_ && pr && pr->enabled() && m->getFloat("_Reflection", 0.0f) > 0.5f) {
+      mirrorOf = pr;
+      waterY = r->node().position().y;
+      break;
+    }
+  }
+  if (mirrorOf && f.camPos.y > waterY) {
+    const glm::mat4 mirror = glm::translate(glm::mat4(1.0f), Vec3(0, waterY, 0)) *
+                             glm::scale(glm::mat4(1.0f), Vec3(1, -1, 1)) *
+                             glm::translate(glm::mat4(1.0f), Vec3(0, -waterY, 0));
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    for (auto& [r, m] : opaque) {
+      if (r->node().getComponent<Terrain>()) continue;  // hills are too far to show
+      if (glm::length(r->node().position() - f.camPos) > mirrorOf->maxDistance) continue;
+      drawMesh(f, *r, *m, &mirror, waterY);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    mirrorOf = nullptr;
+  }
+
+  for (auto& [r, m] : opaque) drawMesh(f, *r, *m);
+  if (mirrorOf) {
+    // Where nothing was mirrored the water reflects the sky; where something
+    // was, it blends over the mirrored image.
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilFunc(GL_EQUAL, 0, 0xff);
+    for (auto& [r, m] : water) drawMesh(f, *r, *m, nullptr, 0.0f, 1);
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_SRC_ALPHA);
+    for (auto& [r, m] : water) drawMesh(f, *r, *m, nullptr, 0.0f, 2);
+    glDisable(GL_STENCIL_TEST);
+  } else {
+    for (auto& [r, m] : water) drawMesh(f, *r, *m);
+  }
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -59,7 +59,9 @@ class Renderer {
   };
   void setFrameUniforms(GlProgram& p, const Frame& f);
   void drawSky(const Frame& f);
-  void drawMesh(const Frame& f, const MeshRenderer& r, const Material& m);
+  // `mirror`: the reflection pass's matrix (mirroring in the plane y = clipY).
+  void drawMesh(const Frame& f, const MeshRenderer& r, const Material& m,
+                const glm::mat4* mirror = nullptr, float clipY = 0.0f, int waterPass = 0);
   void drawBatch(const Frame& f, const std::vector<StripVertex>& verts, unsigned mode, int shade,
                  const Texture* tex);
   // Lines, trails, particles, sprites; fills debug_ for the last pass.
@@ -73,6 +75,7 @@ class Renderer {
   std::vector<StripVertex> lines_, particles_, debug_, sprite_;
   std::vector<unsigned> ownedTextures_;
   bool ready_ = false;
+  bool stencil_ = false;  // the framebuffer has a stencil buffer (planar reflections)
   int drawCalls_ = 0;
   long triangles_ = 0;
 };

@@ -16,10 +16,11 @@ namespace sh::shaders {
   "uniform vec3 uHorizon;\n"                                                       \
   "uniform vec3 uGround;\n"                                                        \
   "uniform float uSunSize;\n"                                                      \
-  "vec3 applyFog(vec3 c, vec3 world) {\n"                                          \
+  "float fogFactor(vec3 world) {\n"                                                \
   "  float d = length(world - uCamPos) * uFogDensity;\n"                           \
-  "  return mix(c, uFogColor, 1.0 - exp(-d * d));\n"                               \
+  "  return 1.0 - exp(-d * d);\n"                                                  \
   "}\n"                                                                            \
+  "vec3 applyFog(vec3 c, vec3 world) { return mix(c, uFogColor, fogFactor(world)); }\n" \
   "vec3 skyColor(vec3 dir, bool withSun) {\n"                                      \
   "  float h = dir.y;\n"                                                           \
   "  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.45))\n"  \
@@ -61,8 +62,11 @@ uniform vec4 uColor;
 uniform int uLit;
 uniform int uHasTex;
 uniform sampler2D uTex;
+uniform int uClip;       // the mirrored pass: nothing above the water plane
+uniform float uClipY;
 out vec4 fragColor;
 void main() {
+  if (uClip == 1 && vWorld.y > uClipY) discard;
   vec4 base = vColor * uColor;
   if (uHasTex == 1) base *= texture(uTex, vUV);
   vec3 c = base.rgb;
@@ -125,6 +129,7 @@ uniform float uTime;
 uniform vec4 uColor;       // water body colour
 uniform vec3 uDeepColor;   // looking straight down
 uniform int uReflect;      // sky reflection with fresnel, and the sun's glint
+uniform int uMirror;       // 1: the framebuffer holds the mirrored scene to reflect
 out vec4 fragColor;
 void main() {
   vec2 p = vWorld.xz;
@@ -141,10 +146,16 @@ void main() {
   if (uReflect == 1) {
     vec3 r = reflect(-v, n);
     r.y = abs(r.y);
-    float fresnel = 0.02 + 0.98 * pow(1.0 - ndv, 5.0);
-    c = mix(c, skyColor(r, false), clamp(fresnel, 0.0, 0.85));
+    float f = clamp(0.02 + 0.98 * pow(1.0 - ndv, 5.0), 0.0, 0.85);
     float s = max(dot(r, uSunDir), 0.0);
-    c += uSunColor * (0.9 * pow(s, 700.0) + 0.12 * pow(s, 40.0));
+    vec3 glint = uSunColor * (0.9 * pow(s, 700.0) + 0.12 * pow(s, 40.0));
+    if (uMirror == 1) {
+      // Blended (ONE, SRC_ALPHA) over the mirrored scene: out = src + dst * alpha.
+      float fog = fogFactor(vWorld);
+      fragColor = vec4((1.0 - fog) * (c * (1.0 - f) + glint) + fog * uFogColor, (1.0 - fog) * f);
+      return;
+    }
+    c = mix(c, skyColor(r, false), f) + glint;
   }
   fragColor = vec4(applyFog(c, vWorld), 1.0);
 }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "platform/core/Scene.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/PlanarReflection.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Renderers.h"
@@ -44,6 +46,7 @@ class RenderWindowTest : public ::testing::Test {
     sr->mesh = buildSeaGrid(4000.0f, 2.0f, 32);
     sr->material = std::make_shared<Material>("water", Material::Shader::Water);
     sr->material->color = Color(0.05f, 0.2f, 0.3f, 1);
+    seaRenderer = sr;
   }
 
   Node* box(const Vec3& pos, const Color& c) {
@@ -73,6 +76,7 @@ class RenderWindowTest : public ::testing::Test {
   GameWindow window;
   Scene scene;
   Node* cam = nullptr;
+  MeshRenderer* seaRenderer = nullptr;
 };
 
 bool reddish(const Color& c) { return c.r > c.g + 0.25f && c.r > c.b + 0.25f; }
@@ -132,6 +136,33 @@ TEST_F(RenderWindowTest, YawedCameraLooksEast) {
   TexturePtr img = shot();
   ASSERT_TRUE(img);
   EXPECT_TRUE(reddish(img->getPixel(kW / 2, kH / 2)));
+}
+
+// A red box on the water seen from low down: with the planar reflection on,
+// the water under it turns red; switched off, it shows only the sky's colour.
+TEST_F(RenderWindowTest, PlanarReflectionMirrorsNearMeshesInTheSea) {
+  box({0, 2.5f, 30}, Color(0.95f, 0.05f, 0.05f, 1));
+  cam->setPosition({0, 1.5f, 0});
+  seaRenderer->material->setFloat("_Reflection", 1.0f);
+  seaRenderer->material->setFloat("_NormalMapAIntensity", 0.0f);
+  seaRenderer->material->setFloat("_NormalMapBIntensity", 0.0f);
+  auto* reflection = scene.addComponent<PlanarReflection>(&seaRenderer->node());
+  // Where the mirrored box shows: the box's screen column, 0.5 m to 4.5 m
+  // below the water 30 m away, that is 16 to 40 pixels under the horizon.
+  auto redBelow = [&](const TexturePtr& img) {
+    float best = 0.0f;
+    for (int y = kH / 2 - 38; y < kH / 2 - 18; ++y) {
+      const Color c = img->getPixel(kW / 2, y);
+      best = std::max(best, c.r - 0.5f * (c.g + c.b));
+    }
+    return best;
+  };
+  TexturePtr on = shot();
+  reflection->setEnabled(false);
+  TexturePtr off = shot();
+  ASSERT_TRUE(on && off);
+  EXPECT_GT(redBelow(on), redBelow(off) + 0.1f);
+  EXPECT_LT(redBelow(off), 0.05f);
 }
 
 }  // namespace
