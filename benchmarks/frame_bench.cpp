@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/hud/GameFrame.h"
-#include "platform/window/GameWindow.h"
 #include "platform/ui/Slider.h"
+#include "platform/window/GameWindow.h"
 #include "scene/GameScene.h"
 
 namespace sh {

@@ -6,7 +6,9 @@
 
 namespace sh {
 
-void HudOrientation::update() { apply(scene().input().portrait()); }
+void HudOrientation::update() {
+  apply(scene().input().portrait());
+}
 
 void HudOrientation::apply(bool portrait) {
   for (const Place& p : places) {

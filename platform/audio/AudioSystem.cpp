@@ -68,7 +68,8 @@ void AudioSystem::lateFrame(float /*dt*/) {
                                }),
                 voices_.end());
   for (SoundSource* s : seen_) {
-    auto it = std::find_if(voices_.begin(), voices_.end(), [s](const Voice& v) { return v.owner == s; });
+    auto it =
+        std::find_if(voices_.begin(), voices_.end(), [s](const Voice& v) { return v.owner == s; });
     if (it == voices_.end()) {
       ALuint src = 0;
       alGenSources(1, &src);
@@ -91,7 +92,8 @@ void AudioSystem::lateFrame(float /*dt*/) {
 }
 
 int AudioSystem::playingCount() const {
-  return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playing; }));
+  return static_cast<int>(
+      std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playing; }));
 }
 
 }  // namespace sh

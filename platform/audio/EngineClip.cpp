@@ -36,7 +36,8 @@ std::vector<int16_t> synthesizeEngineClip(int sampleRate) {
   double peak = 1e-9;
   for (double v : buf) peak = std::max(peak, std::fabs(v));
   std::vector<int16_t> out(buf.size());
-  for (size_t i = 0; i < buf.size(); ++i) out[i] = int16_t(std::lround(buf[i] / peak * 0.8 * 32767.0));
+  for (size_t i = 0; i < buf.size(); ++i)
+    out[i] = int16_t(std::lround(buf[i] / peak * 0.8 * 32767.0));
   return out;
 }
 

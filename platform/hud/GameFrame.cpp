@@ -21,7 +21,9 @@ GameFrame::GameFrame(GameWindow& window, Scene& scene)
   hudInput_.install(scene);
 }
 
-Vec2 GameFrame::drawableSize() const { return window_.drawableSize(); }
+Vec2 GameFrame::drawableSize() const {
+  return window_.drawableSize();
+}
 
 bool GameFrame::pollInput() {
   Input& in = scene_.input();

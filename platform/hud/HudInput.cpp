@@ -72,7 +72,8 @@ void HudInput::dragSlider(Slider& s, Vec2 p) {
     t = size.y > 0.0f ? (p.y - r.min.y) / size.y : 0.0f;
   else
     t = size.x > 0.0f ? (p.x - r.min.x) / size.x : 0.0f;
-  if (s.direction == Slider::Direction::RightToLeft || s.direction == Slider::Direction::TopToBottom)
+  if (s.direction == Slider::Direction::RightToLeft ||
+      s.direction == Slider::Direction::TopToBottom)
     t = 1.0f - t;
   s.setNormalizedValue(std::clamp(t, 0.0f, 1.0f));
 }

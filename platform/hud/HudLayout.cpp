@@ -53,7 +53,8 @@ Rect HudLayout::optionRect(const HudItem& d, int index) {
   const float i = static_cast<float>(index);
   // The whole list opens downward when it fits on the screen, else upward.
   if (d.rect.min.y - h * n >= 0.0f)
-    return Rect{{d.rect.min.x, d.rect.min.y - h * (i + 1.0f)}, {d.rect.max.x, d.rect.min.y - h * i}};
+    return Rect{{d.rect.min.x, d.rect.min.y - h * (i + 1.0f)},
+                {d.rect.max.x, d.rect.min.y - h * i}};
   return Rect{{d.rect.min.x, d.rect.max.y + h * i}, {d.rect.max.x, d.rect.max.y + h * (i + 1.0f)}};
 }
 

@@ -16,7 +16,7 @@ class Dropdown;
 struct HudItem {
   Widget* widget = nullptr;
   const Canvas* canvas = nullptr;
-  Rect rect;          // screen pixels, y up
+  Rect rect;           // screen pixels, y up
   float scale = 1.0f;  // screen pixels per canvas unit (fonts scale with it)
 };
 

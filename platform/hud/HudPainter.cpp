@@ -16,14 +16,18 @@ namespace sh {
 namespace {
 
 unsigned col(const Color& c, float alphaScale = 1.0f) {
-  return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a * alphaScale, 0.0f, 1.0f)));
+  return ImGui::ColorConvertFloat4ToU32(
+      ImVec4(c.r, c.g, c.b, std::clamp(c.a * alphaScale, 0.0f, 1.0f)));
 }
-Color lighten(const Color& c, float k) { return Color(glm::mix(Vec3(c), Vec3(1.0f), k), c.a); }
+Color lighten(const Color& c, float k) {
+  return Color(glm::mix(Vec3(c), Vec3(1.0f), k), c.a);
+}
 constexpr int kLeft = 0, kCenter = 1, kRight = 2;
 
 }  // namespace
 
-HudPainter::HudPainter(ImDrawList& dl, const HudFonts& fonts, Vec2 screenPixels, Vec2 pixelsPerPoint)
+HudPainter::HudPainter(ImDrawList& dl, const HudFonts& fonts, Vec2 screenPixels,
+                       Vec2 pixelsPerPoint)
     : dl_(dl), fonts_(fonts), screen_(screenPixels), ppp_(glm::max(pixelsPerPoint, Vec2(1e-3f))) {}
 
 HudPainter::Box HudPainter::toScreen(const HudItem& it) const {
@@ -85,7 +89,9 @@ void HudPainter::image(const Image& w, const HudItem& it) {
 }
 
 void HudPainter::text(const Text& w, const HudItem& it) {
-  const int align = w.align == Text::Align::Left ? kLeft : w.align == Text::Align::Right ? kRight : kCenter;
+  const int align = w.align == Text::Align::Left    ? kLeft
+                    : w.align == Text::Align::Right ? kRight
+                                                    : kCenter;
   label(w.text.c_str(), w.fontSize * it.scale / ppp_.y, false, toScreen(it), align, col(w.color),
         w.shadow);
 }
@@ -97,11 +103,12 @@ void HudPainter::button(const Button& w, const HudItem& it, bool held) {
   const Color fill = held ? lighten(w.color, 0.35f) : w.color;
   dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y1}, col(fill, fade), r);
   // A light top edge and an outline make buttons read as raised, apart from panels.
-  dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y0 + (b.y1 - b.y0) * 0.45f}, IM_COL32(255, 255, 255, held ? 10 : 22), r,
-                    ImDrawFlags_RoundCornersTop);
-  dl_.AddRect({b.x0, b.y0}, {b.x1, b.y1}, col(Color(0.75f, 0.85f, 1.0f, held ? 1.0f : 0.55f), fade), r, 0,
-              std::max(1.0f, 1.5f * it.scale));
-  label(w.label.c_str(), w.fontSize * it.scale / ppp_.y, true, b, kCenter, col(w.labelColor, fade), true);
+  dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y0 + (b.y1 - b.y0) * 0.45f},
+                    IM_COL32(255, 255, 255, held ? 10 : 22), r, ImDrawFlags_RoundCornersTop);
+  dl_.AddRect({b.x0, b.y0}, {b.x1, b.y1}, col(Color(0.75f, 0.85f, 1.0f, held ? 1.0f : 0.55f), fade),
+              r, 0, std::max(1.0f, 1.5f * it.scale));
+  label(w.label.c_str(), w.fontSize * it.scale / ppp_.y, true, b, kCenter, col(w.labelColor, fade),
+        true);
 }
 
 void HudPainter::slider(const Slider& w, const HudItem& it, bool held) {
@@ -127,9 +134,11 @@ void HudPainter::slider(const Slider& w, const HudItem& it, bool held) {
   const float a = at(std::min(zero, v)), c = at(std::max(zero, v));
   const float inset = std::max(1.0f, thick * 0.12f);
   if (vertical)
-    dl_.AddRectFilled({b.x0 + inset, std::min(a, c)}, {b.x1 - inset, std::max(a, c)}, col(w.fillColor));
+    dl_.AddRectFilled({b.x0 + inset, std::min(a, c)}, {b.x1 - inset, std::max(a, c)},
+                      col(w.fillColor));
   else
-    dl_.AddRectFilled({std::min(a, c), b.y0 + inset}, {std::max(a, c), b.y1 - inset}, col(w.fillColor));
+    dl_.AddRectFilled({std::min(a, c), b.y0 + inset}, {std::max(a, c), b.y1 - inset},
+                      col(w.fillColor));
 
   // The neutral mark of a centred scale.
   if (w.fillFromCenter) {
@@ -165,14 +174,16 @@ void HudPainter::dropdown(const Dropdown& w, const HudItem& it) {
   const float h = b.y1 - b.y0;
   const float pad = h * 0.3f;
   const std::string sel = w.selectedText();
-  label(sel.c_str(), w.fontSize * it.scale / ppp_.y, false, {b.x0 + pad, b.y0, b.x1 - h, b.y1}, kLeft,
-        IM_COL32(255, 255, 255, 255), false);
+  label(sel.c_str(), w.fontSize * it.scale / ppp_.y, false, {b.x0 + pad, b.y0, b.x1 - h, b.y1},
+        kLeft, IM_COL32(255, 255, 255, 255), false);
   // The arrow: down when closed, up when open.
   const float cx = b.x1 - h * 0.5f, cy = (b.y0 + b.y1) * 0.5f, s = h * 0.18f;
   if (w.expanded)
-    dl_.AddTriangleFilled({cx - s, cy + s * 0.6f}, {cx + s, cy + s * 0.6f}, {cx, cy - s * 0.6f}, IM_COL32_WHITE);
+    dl_.AddTriangleFilled({cx - s, cy + s * 0.6f}, {cx + s, cy + s * 0.6f}, {cx, cy - s * 0.6f},
+                          IM_COL32_WHITE);
   else
-    dl_.AddTriangleFilled({cx - s, cy - s * 0.6f}, {cx + s, cy - s * 0.6f}, {cx, cy + s * 0.6f}, IM_COL32_WHITE);
+    dl_.AddTriangleFilled({cx - s, cy - s * 0.6f}, {cx + s, cy - s * 0.6f}, {cx, cy + s * 0.6f},
+                          IM_COL32_WHITE);
 }
 
 void HudPainter::dropdownList(const Dropdown& w, const HudItem& it) {

@@ -9,7 +9,9 @@
 
 namespace sh {
 
-HudRenderer::~HudRenderer() { shutdown(); }
+HudRenderer::~HudRenderer() {
+  shutdown();
+}
 
 bool HudRenderer::init(SDL_Window* window, SDL_GLContext context) {
   if (ready_) return true;

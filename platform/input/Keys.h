@@ -12,6 +12,8 @@ constexpr int kDown = SDLK_DOWN;
 constexpr int kSpace = SDLK_SPACE;
 constexpr int kEscape = SDLK_ESCAPE;
 // Letters and digits are their lower-case ASCII codes.
-constexpr int letter(char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+constexpr int letter(char c) {
+  return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
 
 }  // namespace sh::keys

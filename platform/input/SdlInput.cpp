@@ -32,7 +32,8 @@ int SdlInput::fingerIndex(SDL_FingerID id, bool create) {
     if (f.first == id) return f.second;
   if (!create) return -1;
   int free = 0;
-  while (std::any_of(fingers_.begin(), fingers_.end(), [free](auto& f) { return f.second == free; }))
+  while (
+      std::any_of(fingers_.begin(), fingers_.end(), [free](auto& f) { return f.second == free; }))
     ++free;
   fingers_.emplace_back(id, free);
   return free;
@@ -71,7 +72,8 @@ void SdlInput::handleEvent(Input& in, const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      in.setMousePosition(mouseToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      in.setMousePosition(
+          mouseToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
       motionX_ += static_cast<float>(e.motion.xrel) * (drawable_.x / window_.x);
       motionY_ -= static_cast<float>(e.motion.yrel) * (drawable_.y / window_.y);
       break;
@@ -79,9 +81,10 @@ void SdlInput::handleEvent(Input& in, const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return;
       in.setMousePresent(true);
-      in.setMousePosition(mouseToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-      const int b = e.button.button == SDL_BUTTON_LEFT    ? 0
-                    : e.button.button == SDL_BUTTON_RIGHT ? 1
+      in.setMousePosition(
+          mouseToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      const int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                    : e.button.button == SDL_BUTTON_RIGHT  ? 1
                     : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                            : -1;
       in.setMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);

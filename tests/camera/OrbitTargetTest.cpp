@@ -135,10 +135,10 @@ TEST_F(OrbitTargetTest, ClampAngleFoldsOnceThenClamps) {
   struct Case {
     float a, min, max, out;
   };
-  for (Case c : {Case{-400.0f, -90, 90, -40.0f}, Case{400.0f, -90, 90, 40.0f},
-                 Case{-800.0f, -90, 90, -90.0f}, Case{800.0f, -90, 90, 90.0f},
-                 Case{45.0f, -90, 90, 45.0f}, Case{-120.0f, -90, 90, -90.0f},
-                 Case{370.0f, 0, 360, 10.0f}}) {
+  for (Case c :
+       {Case{-400.0f, -90, 90, -40.0f}, Case{400.0f, -90, 90, 40.0f},
+        Case{-800.0f, -90, 90, -90.0f}, Case{800.0f, -90, 90, 90.0f}, Case{45.0f, -90, 90, 45.0f},
+        Case{-120.0f, -90, 90, -90.0f}, Case{370.0f, 0, 360, 10.0f}}) {
     EXPECT_FLOAT_EQ(orbittarget::ClampAngle(c.a, c.min, c.max), c.out) << c.a;
   }
 }

@@ -138,12 +138,10 @@ TEST_F(GameInputTest, HelmKeysCallTheHandlers) {
   };
   // Applied in order, each from the state the previous left.
   const Case cases[] = {
-      {keys::kRight, 10, 0, 0},         {keys::kRight, 20, 0, 0},
-      {keys::kLeft, 10, 0, 0},          {keys::kSpace, 0, 0, 0},
-      {keys::kUp, 0, 1, 0},             {keys::letter('x'), 0, 0, 0},
-      {keys::kDown, 0, -1, 0},          {keys::letter('x'), 0, 0, 0},
-      {keys::letter('e'), 0, 0, 1},     {keys::letter('w'), 0, 0, 0},
-      {keys::letter('q'), 0, 0, -1},
+      {keys::kRight, 10, 0, 0},     {keys::kRight, 20, 0, 0},      {keys::kLeft, 10, 0, 0},
+      {keys::kSpace, 0, 0, 0},      {keys::kUp, 0, 1, 0},          {keys::letter('x'), 0, 0, 0},
+      {keys::kDown, 0, -1, 0},      {keys::letter('x'), 0, 0, 0},  {keys::letter('e'), 0, 0, 1},
+      {keys::letter('w'), 0, 0, 0}, {keys::letter('q'), 0, 0, -1},
   };
   const bool thruster = game.player.btbutton->activeInHierarchy();
   for (const Case& c : cases) {
@@ -169,8 +167,9 @@ TEST_F(GameInputTest, PanelsStayOnScreenAndApartInBothOrientations) {
     frame();
     hud.layout().build(scene, screen);
     std::vector<Rect> rects;
-    for (Node* n : {game.hud->child("infopanel"), game.player.rudderpanel, game.player.singleproppanel,
-                    game.player.bowthrusterpanel, game.player.btbutton}) {
+    for (Node* n :
+         {game.hud->child("infopanel"), game.player.rudderpanel, game.player.singleproppanel,
+          game.player.bowthrusterpanel, game.player.btbutton}) {
       const HudItem* it = hud.layout().find(n->getComponent<Widget>());
       ASSERT_NE(it, nullptr) << n->name();
       const Rect& r = it->rect;
@@ -184,8 +183,8 @@ TEST_F(GameInputTest, PanelsStayOnScreenAndApartInBothOrientations) {
       for (size_t j = i + 1; j < rects.size(); ++j) {
         const Rect& a = rects[i];
         const Rect& b = rects[j];
-        const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y ||
-                           b.max.y <= a.min.y;
+        const bool apart =
+            a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
         // The tab stands on its own panel's top edge.
         if (i == 3 && j == 4) continue;
         EXPECT_TRUE(apart) << i << " and " << j << " overlap at " << size.x << "x" << size.y;

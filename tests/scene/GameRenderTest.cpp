@@ -2,15 +2,17 @@
 
 #include "GameWindowFixture.h"
 #include "platform/hud/HudLayout.h"
-#include "ship/ShipMMG.h"
 #include "platform/ui/Slider.h"
+#include "ship/ShipMMG.h"
 
 namespace sh {
 namespace {
 
 class GameRenderTest : public test::GameWindowFixture {};
 
-float diff(Vec3 a, Vec3 b) { return glm::length(a - b); }
+float diff(Vec3 a, Vec3 b) {
+  return glm::length(a - b);
+}
 
 TEST_F(GameRenderTest, SeaSkyShipAndHudAreOnScreen) {
   open(1280, 720);
@@ -30,19 +32,21 @@ TEST_F(GameRenderTest, SeaSkyShipAndHudAreOnScreen) {
   // The ship sits at the centre of the orbit view.
   float shipDiff = 0.0f;
   for (int dx = -30; dx <= 30; dx += 10)
-    for (int dy = -20; dy <= 20; dy += 10) shipDiff = std::max(shipDiff, diff(shot.at(640 + dx, 360 + dy), sea));
+    for (int dy = -20; dy <= 20; dy += 10)
+      shipDiff = std::max(shipDiff, diff(shot.at(640 + dx, 360 + dy), sea));
   EXPECT_GT(shipDiff, 0.15f) << "no ship near the centre";
 
   // The panels cover what the bare scene shows there.
   const HudLayout& layout = frame->hudInput().layout();
-  for (Node* panel : {game->player.rudderpanel, game->player.singleproppanel,
-                      game->player.bowthrusterpanel}) {
+  for (Node* panel :
+       {game->player.rudderpanel, game->player.singleproppanel, game->player.bowthrusterpanel}) {
     const HudItem* it = layout.find(panel->getComponent<Widget>());
     ASSERT_NE(it, nullptr) << panel->name();
     EXPECT_GE(it->rect.min.x, 0.0f);
     EXPECT_LE(it->rect.max.x, 1280.0f);
     const Vec2 corner = it->rect.min + Vec2(6.0f, 6.0f);  // panel background, clear of controls
-    EXPECT_GT(diff(shot.at(corner.x, corner.y), bare.at(corner.x, corner.y)), 0.05f) << panel->name();
+    EXPECT_GT(diff(shot.at(corner.x, corner.y), bare.at(corner.x, corner.y)), 0.05f)
+        << panel->name();
   }
   // Away from the panels the HUD leaves the scene alone.
   EXPECT_LT(diff(shot.at(900, 700), bare.at(900, 700)), 0.02f);
@@ -53,8 +57,8 @@ TEST_F(GameRenderTest, PortraitScreenshot) {
   simulate(50);
   const Pixels shot = renderAndRead("game-720x1280.png");
   const HudLayout& layout = frame->hudInput().layout();
-  for (Node* panel : {game->player.rudderpanel, game->player.singleproppanel,
-                      game->player.bowthrusterpanel}) {
+  for (Node* panel :
+       {game->player.rudderpanel, game->player.singleproppanel, game->player.bowthrusterpanel}) {
     const HudItem* it = layout.find(panel->getComponent<Widget>());
     ASSERT_NE(it, nullptr);
     EXPECT_GE(it->rect.min.x, 0.0f) << panel->name();
