@@ -12,6 +12,14 @@ namespace sh {
 // its waterline is at local y = 0. It has a direct child named "steering" (the
 // rudder blade) and children whose names contain "Propeller" that carry mesh
 // renderers (two for "cruise": element 0 starboard, element 1 port).
+//
+// The single screws turn about their local z axis, the cruise ship's two
+// about their local x axis (their nodes are yawed so that x lies along the
+// shaft). "steering" has no rotation of its own: the rudder blade hangs
+// below its origin, the stock. The bulker's node stands at (0, 1.75, 0), its
+// loaded trim, with the hull built 1.75 lower, so that lifting the node to
+// (0, 2.77, 0) for the empty ship shows the hull risen out of the water.
+// Each model carries one shared lit material with per-vertex colours.
 Node* buildShipModel(Scene& scene, Node* parent, std::string_view key);
 
 }  // namespace sh
