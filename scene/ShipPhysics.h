@@ -1,0 +1,32 @@
+#pragma once
+// Rigid body and collider of a ship node, and its wreck component.
+#include "platform/core/Scene.h"
+
+namespace sh {
+
+class RigidBody;
+class BoxCollider;
+
+struct ShipPhysics {
+  RigidBody* body = nullptr;
+  BoxCollider* hull = nullptr;
+};
+
+// Physics settings shared by every ship: a body that keeps level and ignores
+// gravity until a wreck; a drag that lets the velocity a contact gave the
+// body die away within a second or two once the contact is over (the
+// controllers place the node each step, so a lasting body velocity would add
+// to their motion), and that also caps a wreck's sinking speed as water would.
+constexpr float kShipMass = 1.4e6f;  // kg, about the 52.5 m model's displacement
+constexpr float kShipDrag = 2.0f;    // per second
+
+// Gives `ship` a rigid body (no gravity, level) and a box collider of the
+// given half extents around `center` (ship-local, waterline at y = 0). If the
+// ship has no `crash` yet, adds one with the children "bow" and "stern" (when
+// present) as its points.
+ShipPhysics addShipPhysics(Scene& scene, Node* ship, Vec3 halfExtents, Vec3 center = Vec3(0.0f));
+
+// Resizes the collider (a new ship type on the same node).
+void resizeShipPhysics(Node* ship, Vec3 halfExtents, Vec3 center = Vec3(0.0f));
+
+}  // namespace sh
