@@ -31,13 +31,14 @@ Node* meshNode(Scene& scene, Node* parent, const std::string& name, MeshBuilder&
 // Deck house of `tiers` storeys from y0 between z0 and z1, each storey
 // narrower by `step` all round, with a dark window band on every storey.
 void deckHouse(MeshBuilder& b, float z0, float z1, float width, float y0, int tiers, float h,
-               const Color& c, float step = 0.1f, const Color& glass = kGlass) {
+               const Color& c, float step = 0.1f, float glassHeight = 0.38f) {
   for (int i = 0; i < tiers; ++i) {
     const float w = width - 2.0f * step * i, l = (z1 - z0) - 2.0f * step * i;
     const float y = y0 + h * i;
     const Vec3 mid(0, y + 0.5f * h, 0.5f * (z0 + z1));
     b.box(mid, {w, h, l}, c);
-    b.box(mid + Vec3(0, 0.08f * h, 0), {w + 0.02f, 0.38f * h, l + 0.02f}, glass);
+    if (glassHeight > 0.0f)
+      b.box(mid + Vec3(0, 0.08f * h, 0), {w + 0.02f, glassHeight * h, l + 0.02f}, kGlass);
   }
 }
 
@@ -150,7 +151,7 @@ Node* buildSupply(Scene& scene, Node* model, const MaterialPtr& mat) {
   // Flight deck aft, the superstructure before it, then the replenishment rigs.
   b.box({0, deck + 0.12f, -6.9f}, {2.3f, 0.24f, 1.9f}, h.deck);
   b.box({0, deck + 0.45f, -5.6f}, {2.0f, 0.9f, 0.8f}, kNavyGrey);  // hangar
-  deckHouse(b, -5.3f, -2.7f, 2.25f, deck, 3, 0.55f, kNavyGrey, 0.12f);
+  deckHouse(b, -5.3f, -2.7f, 2.25f, deck, 3, 0.55f, kNavyGrey, 0.12f, 0.0f);
   bridge(b, -3.15f, 0.8f, 1.8f, 2.5f, deck + 1.65f, 0.5f, kNavyGrey);
   funnel(b, -4.4f, deck + 1.65f, 0.9f, 0.75f, 0.9f, kNavyGrey, kBlack);
   b.cylinder({0, deck + 2.2f, -3.4f}, {0, deck + 3.9f, -3.4f}, 0.05f, kDarkGrey, 6);  // mast
@@ -225,7 +226,7 @@ Node* buildBattleship(Scene& scene, Node* model, const MaterialPtr& mat) {
   b.cylinder({0, deck, 5.6f}, {0, deck + 0.6f, 5.6f}, 0.8f, kNavyGrey, 14);  // raised barbette
   turret(b, -9.0f, deck + 0.2f, true, 3, sc, kNavyGrey);
   // Superstructure: a long base, a tower bridge forward, two funnels, a mainmast.
-  deckHouse(b, -5.5f, 3.8f, 2.6f, deck, 2, 0.55f, kNavyGrey, 0.22f);
+  deckHouse(b, -5.5f, 3.8f, 2.6f, deck, 2, 0.55f, kNavyGrey, 0.22f, 0.0f);
   b.taperedBox({0, deck + 2.1f, 2.7f}, {1.3f, 2.0f, 1.4f}, {0.9f, 1.0f}, kNavyGrey);  // tower
   bridge(b, 2.9f, 0.9f, 1.3f, 2.2f, deck + 2.4f, 0.45f, kNavyGrey);
   bridge(b, 2.7f, 0.7f, 1.0f, 1.4f, deck + 3.1f, 0.4f, kNavyGrey);

@@ -375,6 +375,13 @@ void Renderer::render(Scene& scene, Vec2 size) {
     mirrorOf = nullptr;
   }
 
+  if (mirrorOf) {
+    // The real meshes clear the mark where they draw: their underwater parts
+    // must be covered by plain water, not show through the mirror blend.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  }
   for (auto& [r, m] : opaque) drawMesh(f, *r, *m);
   if (mirrorOf) {
     // Where nothing was mirrored the water reflects the sky; where something
