@@ -1,0 +1,63 @@
+// Cost of one fixed step with N non-player ships under way: the model job,
+// the autopilot, the current field and the physics step with its contact
+// diff, together. The ships sail loops in their own 300 m cells of a grid, so
+// the broadphase has N bodies to keep apart and no pair to resolve. The cost
+// per ship should stay flat from 10 to 1000 ships (a dynamic AABB tree
+// broadphase, no all-pairs work).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "platform/core/FrameLoop.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "scene/Traffic.h"
+#include "world/current.h"
+
+namespace sh {
+namespace {
+
+struct Fleet {
+  Scene scene;
+  FrameLoop loop{scene};
+  explicit Fleet(int n) {
+    Node* routes = scene.createNode("Traffic Routes");
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+    for (int i = 0; i < n; ++i) {
+      const Vec3 c(300.0f * (i % side), 0.0f, 300.0f * (i / side));
+      TrafficShipSpec spec;
+      spec.name = "NPC " + std::to_string(i);
+      spec.model = "";  // no mesh: the benchmark measures the simulation only
+      spec.rpm = 10.0f;
+      spec.start = c + Vec3(-60, 0, -100);
+      spec.route = {c + Vec3(-60, 0, 100), c + Vec3(60, 0, 100), c + Vec3(60, 0, -100), c + Vec3(-60, 0, -100)};
+      addTrafficShip(scene, routes, spec);
+    }
+    scene.addComponent<current>(scene.createNode("current"));
+    scene.time().setTimeScale(1.0f);
+    scene.time().setFixedDeltaTime(0.02f);
+    loop.runFixedSteps(250);  // under way and turning
+  }
+};
+
+void BM_TrafficFixedStep(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto fleet = std::make_unique<Fleet>(n);
+  for (auto _ : state) fleet->loop.runFixedSteps(1);
+  state.SetComplexityN(n);
+  state.counters["bodies"] = fleet->scene.physics().bodyCount();
+  state.counters["contacts"] = fleet->scene.physics().contactPairCount();
+}
+BENCHMARK(BM_TrafficFixedStep)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+}  // namespace
+}  // namespace sh
+
+BENCHMARK_MAIN();
