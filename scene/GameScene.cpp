@@ -9,6 +9,8 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "scene/ShipPhysics.h"
+#include "world/current.h"
 
 namespace sh {
 namespace {
@@ -98,7 +100,11 @@ GameScene buildGameScene(Scene& scene) {
   addOrientation(scene, manager, g);
   g.camera = buildCamera(scene, g);
 
-  // Traffic: non-player ships, their autopilots and the current field join here.
+  // Traffic: the player ship's body, the non-player ships with their
+  // autopilots, the harbour works, the stern tug and the current field.
+  addShipPhysics(scene, g.player.root, Vec3(1.0f), Vec3(0.0f));
+  g.traffic = buildTraffic(scene, g.player.root, g.player.smmg);
+  g.field = scene.addComponent<current>(scene.createNode("Current"));
 
   g.audio = std::make_unique<AudioSystem>(scene);
 
@@ -106,6 +112,7 @@ GameScene buildGameScene(Scene& scene) {
   // particulars be written into them.
   scene.startPending();
   selectShipType(g.player, *g.player.type);
+  fitShipPhysics(g.player.root, g.player.root->child(g.player.type->model));
   return g;
 }
 

@@ -9,6 +9,7 @@
 #include "scene/Environment.h"
 #include "scene/PlayerShip.h"
 #include "scene/SeaLocation.h"
+#include "scene/Traffic.h"
 
 namespace sh {
 
@@ -16,6 +17,7 @@ class Canvas;
 class orbittarget;
 class KeyboardHelm;
 class gamemanager;
+class current;
 
 struct GameScene {
   Environment env;
@@ -27,6 +29,8 @@ struct GameScene {
   orbittarget* orbit = nullptr;
   KeyboardHelm* keys = nullptr;
   gamemanager* gm = nullptr;
+  Traffic traffic;           // non-player ships, harbour works, stern tug
+  current* field = nullptr;  // "Current": the tidal stream (no current map yet)
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

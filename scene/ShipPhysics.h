@@ -29,4 +29,17 @@ ShipPhysics addShipPhysics(Scene& scene, Node* ship, Vec3 halfExtents, Vec3 cent
 // Resizes the collider (a new ship type on the same node).
 void resizeShipPhysics(Node* ship, Vec3 halfExtents, Vec3 center = Vec3(0.0f));
 
+// Bounds of every mesh below `model` (inactive parts included), in the frame
+// of `frame`. A model without meshes gives a 52.5 m hull-sized default.
+struct ShipBounds {
+  Vec3 lo{0.0f};
+  Vec3 hi{0.0f};
+  Vec3 half() const { return 0.5f * (hi - lo); }
+  Vec3 center() const { return 0.5f * (hi + lo); }
+};
+ShipBounds modelBounds(const Node& frame, Node* model);
+
+// Fits the ship's box collider to the model it shows (after a type change).
+void fitShipPhysics(Node* ship, Node* model);
+
 }  // namespace sh

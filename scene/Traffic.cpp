@@ -28,30 +28,6 @@ constexpr float kPilotP = 2.0f;
 constexpr float kPilotI = 0.0f;
 constexpr float kPilotD = 20.0f;
 
-struct Bounds {
-  Vec3 lo{std::numeric_limits<float>::max()};
-  Vec3 hi{std::numeric_limits<float>::lowest()};
-};
-
-// Bounds of every mesh below `model`, in the model node's own frame.
-Bounds meshBounds(Node* model) {
-  Bounds b;
-  const glm::mat4 toModel = glm::inverse(model->localToWorld());
-  std::vector<MeshRenderer*> rs;
-  model->getComponentsInChildren(rs, true);
-  for (MeshRenderer* r : rs) {
-    if (!r->mesh) continue;
-    const glm::mat4 m = toModel * r->node().localToWorld();
-    for (const Vec3& p : r->mesh->positions) {
-      const Vec3 q(m * Vec4(p, 1.0f));
-      b.lo = glm::min(b.lo, q);
-      b.hi = glm::max(b.hi, q);
-    }
-  }
-  if (b.lo.x > b.hi.x) b = Bounds{Vec3(-4, -3, -26.25f), Vec3(4, 4, 26.25f)};
-  return b;
-}
-
 Node* meshNode(Scene& scene, Node* parent, const std::string& name, MeshBuilder& b,
                const Color& tint = Color(1)) {
   Node* n = scene.createNode(name, parent);
@@ -159,7 +135,7 @@ TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipSpec& sp
 
   // The catalogue model, scaled to the simulated length with midship at 0.
   t.model = buildShipModel(scene, t.hull, spec.model);
-  const Bounds raw = meshBounds(t.model);
+  const ShipBounds raw = modelBounds(*t.model, t.model);
   const float k = kNpcLength / std::max(raw.hi.z - raw.lo.z, 1.0f);
   t.model->setLocalScale(Vec3(k));
   t.model->setLocalPosition({0.0f, 0.0f, -k * 0.5f * (raw.lo.z + raw.hi.z)});
