@@ -1,7 +1,7 @@
 // Developer tool: renders the six ship models side by side, or the open-sea
 // location seen from behind the start position, and saves a screenshot.
 //   shiphandler-gallery [--view ships|sea|restart|fx|one:<key>|under:<key>] [--out file.png] [--sky day|dusk|dawn]
-//                       [--water low|medium|high] [--frames n] [--size WxH]
+//                       [--water low|medium|high] [--seastate s] [--frames n] [--size WxH]
 // With --frames n it renders n frames and prints the mean render time.
 #include <cstdio>
 #include <cmath>
@@ -26,6 +26,7 @@ using namespace sh;
 int main(int argc, char** argv) {
   std::string view = "ships", out = "gallery.png", sky = "day", water = "medium";
   int frames = 1, width = 1280, height = 720;
+  float seastate = 3.0f;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string k = argv[i], v = argv[i + 1];
     if (k == "--view") view = v;
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     else if (k == "--sky") sky = v;
     else if (k == "--water") water = v;
     else if (k == "--frames") frames = std::max(1, std::stoi(v));
+    else if (k == "--seastate") seastate = std::stof(v);
     else if (k == "--size") std::sscanf(v.c_str(), "%dx%d", &width, &height);
   }
 
@@ -55,6 +57,10 @@ int main(int argc, char** argv) {
                           : water == "high" ? env.watertesselation
                                             : env.watermedium;
   env.reflection->setEnabled(water != "low");
+  for (const MaterialPtr& m : {env.waternormal, env.watermedium, env.watertesselation}) {
+    m->setFloat("_NormalMapAIntensity", seastate * 0.2f);
+    m->setFloat("_NormalMapBIntensity", seastate * 0.2f);
+  }
 
   Node* cam = scene.createNode("Main Camera");
   scene.addComponent<Camera>(cam);

@@ -19,7 +19,7 @@ MaterialPtr skyMaterial(const char* name, Color zenith, Color horizon, Color gro
   return m;
 }
 
-MaterialPtr waterMaterial(const char* name, bool reflection, float waveHeight) {
+MaterialPtr waterMaterial(const char* name, bool reflection, float waveHeight, float foam) {
   auto m = std::make_shared<Material>(name, Material::Shader::Water);
   m->color = Color(0.09f, 0.25f, 0.33f, 1.0f);
   m->setColor("_DeepColor", Color(0.03f, 0.12f, 0.2f, 1.0f));
@@ -27,6 +27,7 @@ MaterialPtr waterMaterial(const char* name, bool reflection, float waveHeight) {
   m->setFloat("_NormalMapBIntensity", kDefaultNormalMapIntensity);
   m->setFloat("_Reflection", reflection ? 1.0f : 0.0f);
   m->setFloat("_WaveHeight", waveHeight);
+  m->setFloat("_Foam", foam);
   return m;
 }
 }  // namespace
@@ -39,9 +40,9 @@ Environment buildEnvironment(Scene& scene) {
                          Color(0.45f, 0.3f, 0.28f, 1), Color(0.32f, 0.28f, 0.34f, 1), 0.002f);
   env.dawn = skyMaterial("dawn", Color(0.38f, 0.5f, 0.72f, 1), Color(0.98f, 0.76f, 0.66f, 1),
                          Color(0.6f, 0.55f, 0.58f, 1), Color(0.42f, 0.4f, 0.45f, 1), 0.0025f);
-  env.waternormal = waterMaterial("waternormal", false, 0.0f);
-  env.watermedium = waterMaterial("watermedium", true, 0.0f);
-  env.watertesselation = waterMaterial("watertesselation", true, 0.35f);
+  env.waternormal = waterMaterial("waternormal", false, 0.0f, 0.0f);
+  env.watermedium = waterMaterial("watermedium", true, 0.0f, 0.8f);
+  env.watertesselation = waterMaterial("watertesselation", true, 0.35f, 0.9f);
 
   env.sun = scene.createNode("Directional Light");
   env.sun->setEulerAngles({60.0f, 50.0f, 0.0f});

@@ -199,6 +199,7 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     p.set("uDeepColor", Vec3(m.getColor("_DeepColor", m.color * 0.6f)));
     p.set("uReflect", m.getFloat("_Reflection", 0.0f) > 0.5f ? 1 : 0);
     p.set("uMirror", waterPass == 2 ? 1 : 0);
+    p.set("uFoam", m.getFloat("_Foam", 0.0f));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureId(*normalA_));
     glActiveTexture(GL_TEXTURE1);

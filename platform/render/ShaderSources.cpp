@@ -130,11 +130,14 @@ uniform vec4 uColor;       // water body colour
 uniform vec3 uDeepColor;   // looking straight down
 uniform int uReflect;      // sky reflection with fresnel, and the sun's glint
 uniform int uMirror;       // 1: the framebuffer holds the mirrored scene to reflect
+uniform float uFoam;       // whitecap strength, 0: none
 out vec4 fragColor;
 void main() {
   vec2 p = vWorld.xz;
-  vec3 na = texture(uNormalA, p / 31.0 + uTime * vec2(0.011, 0.017)).xyz * 2.0 - 1.0;
-  vec3 nb = texture(uNormalB, p / 9.0 + uTime * vec2(-0.023, 0.008)).xyz * 2.0 - 1.0;
+  vec4 ta = texture(uNormalA, p / 31.0 + uTime * vec2(0.011, 0.017));
+  vec4 tb = texture(uNormalB, p / 9.0 + uTime * vec2(-0.023, 0.008));
+  vec3 na = ta.xyz * 2.0 - 1.0;
+  vec3 nb = tb.xyz * 2.0 - 1.0;
   // 0.6 + 0.6 (the default sea state) gives a moderate breeze's ripples.
   vec2 t = 0.45 * (na.xy * uIntA + nb.xy * uIntB);
   vec3 n = normalize(vGeoNormal + vec3(t.x, 0.0, t.y));
@@ -143,6 +146,14 @@ void main() {
   vec3 body = mix(uColor.rgb, uDeepColor, ndv);
   float diff = max(dot(n, uSunDir), 0.0);
   vec3 c = body * (uAmbient + 0.5 * uSunColor * diff);
+  if (uFoam > 0.0) {
+    // Whitecaps on the highest crests of both layers; a rougher sea (larger
+    // intensities) lowers the crest height at which they break.
+    float crest = 0.6 * ta.a + 0.4 * tb.a;
+    float th = 1.05 - 0.1 * (uIntA + uIntB);
+    float foam = uFoam * smoothstep(th, th + 0.07, crest);
+    c = mix(c, vec3(0.9) * (uAmbient + 0.6 * uSunColor), foam);
+  }
   if (uReflect == 1) {
     vec3 r = reflect(-v, n);
     r.y = abs(r.y);

@@ -67,6 +67,9 @@ TexturePtr makeNoiseNormalMap(int size, int baseFrequency, int octaves, float st
       }
       h[static_cast<size_t>(y) * size + x] = sum;
     }
+  float lo = h[0], hi = h[0];
+  for (float v : h) lo = std::min(lo, v), hi = std::max(hi, v);
+  const float span = std::max(hi - lo, 1e-6f);
   auto tex = std::make_shared<Texture>(size, size);
   auto at = [&](int x, int y) { return h[static_cast<size_t>((y + size) % size) * size + (x + size) % size]; };
   for (int y = 0; y < size; ++y)
@@ -74,7 +77,8 @@ TexturePtr makeNoiseNormalMap(int size, int baseFrequency, int octaves, float st
       const float dx = (at(x + 1, y) - at(x - 1, y)) * strength;
       const float dy = (at(x, y + 1) - at(x, y - 1)) * strength;
       const Vec3 n = glm::normalize(Vec3(-dx, -dy, 1.0f));
-      tex->setPixel(x, y, Color(0.5f * n + 0.5f, 1.0f));
+      // The height, 0..1 over the tile, rides in alpha (the sea's whitecaps).
+      tex->setPixel(x, y, Color(0.5f * n + 0.5f, (at(x, y) - lo) / span));
     }
   return tex;
 }

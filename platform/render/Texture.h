@@ -49,6 +49,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 // A tileable normal map (tangent space, +z out of the surface in the blue
 // channel) from fractal Perlin noise with `octaves` octaves starting at
 // `baseFrequency` cells across the tile (a power of two so that it tiles).
+// Alpha holds the noise height scaled to 0..1.
 TexturePtr makeNoiseNormalMap(int size, int baseFrequency, int octaves, float strength, int seed);
 
 }  // namespace sh
