@@ -171,7 +171,9 @@ TEST_F(PhysicsTest, RayCastsHonourLayerMasks) {
     RayHit hit;
     const bool got = scene.physics().raycast({0, 0, 0}, {0, 0, 2}, 100, c.mask, &hit);
     EXPECT_EQ(got, c.expect != nullptr) << c.mask;
-    if (got) EXPECT_EQ(hit.node, c.expect) << c.mask;
+    if (got) {
+      EXPECT_EQ(hit.node, c.expect) << c.mask;
+    }
   }
   RayHit hit;
   ASSERT_TRUE(scene.physics().raycast({0, 0, 0}, {0, 0, 1}, 100, layers::bit(0), &hit));
