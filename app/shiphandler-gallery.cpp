@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
                           : water == "high" ? env.watertesselation
                                             : env.watermedium;
   env.reflection->setEnabled(water != "low");
+  env.dynamic->setActive(water != "low");
   for (const MaterialPtr& m : {env.waternormal, env.watermedium, env.watertesselation}) {
     m->setFloat("_NormalMapAIntensity", seastate * 0.2f);
     m->setFloat("_NormalMapBIntensity", seastate * 0.2f);

@@ -46,6 +46,7 @@ struct View {
     MaterialPtr m[] = {env.waternormal, env.watermedium, env.watertesselation};
     env.sea->getComponent<MeshRenderer>()->material = m[q];
     env.reflection->setEnabled(q != 0);
+    env.dynamic->setActive(q != 0);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
+#include "platform/render/WaterEffects.h"
 
 namespace sh {
 
@@ -60,6 +61,8 @@ Environment buildEnvironment(Scene& scene) {
   sea->material = env.watermedium;
   sea->castShadows = false;
   env.reflection = scene.addComponent<PlanarReflection>(env.sea);
+  env.dynamic = scene.createNode("dynamic");
+  scene.addComponent<WaterEffects>(env.dynamic);
   return env;
 }
 

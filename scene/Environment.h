@@ -19,6 +19,7 @@ struct Environment {
   MaterialPtr day, dusk, dawn;
   Node* sun = nullptr;  // "Directional Light": its forward is the light's direction
   Node* sea = nullptr;  // "zee": a MeshRenderer drawn as an endless sea around the camera
+  Node* dynamic = nullptr;  // "dynamic": the whitecaps, shown at MEDIUM and HIGH
   PlanarReflection* reflection = nullptr;  // on "zee": mirrors the ships (MEDIUM and HIGH)
   RenderSettings* settings = nullptr;
 };

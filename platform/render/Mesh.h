@@ -28,6 +28,7 @@ struct Mesh {
     unsigned vbo = 0;
     unsigned ibo = 0;
     int uploadedVersion = -1;
+    int context = 0;  // the renderer's context generation the handles belong to
     Vec3 center{0.0f};  // bounding sphere, found at upload
     float radius = 0.0f;
   };

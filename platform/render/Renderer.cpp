@@ -14,6 +14,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/render/ShaderSources.h"
 #include "platform/render/Terrain.h"
+#include "platform/render/WaterEffects.h"
 
 namespace sh {
 
@@ -37,8 +38,15 @@ void frustumPlanes(const glm::mat4& m, Vec4 out[6]) {
 Renderer::Renderer() = default;
 Renderer::~Renderer() { shutdown(); }
 
+namespace {
+// Bumped by every init: GPU handles kept in meshes and textures from an
+// earlier context are stale and are made again.
+int gContextGeneration = 0;
+}  // namespace
+
 bool Renderer::init() {
   if (ready_) return true;
+  context_ = ++gContextGeneration;
   bool ok = lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment);
   ok = water_.build("water", shaders::kWaterVertex, shaders::kWaterFragment) && ok;
   ok = sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
@@ -84,6 +92,7 @@ void Renderer::shutdown() {
 }
 
 unsigned Renderer::textureId(const Texture& tex) {
+  if (tex.gpu.context != context_) tex.gpu = Texture::Gpu{0, -1, context_};
   if (tex.gpu.id && tex.gpu.uploadedVersion == tex.version) return tex.gpu.id;
   if (!tex.gpu.id) {
     glGenTextures(1, &tex.gpu.id);
@@ -108,6 +117,10 @@ unsigned Renderer::textureId(const Texture& tex) {
 
 bool Renderer::upload(const Mesh& mesh) {
   if (mesh.positions.empty() || mesh.indices.empty()) return false;
+  if (mesh.gpu.context != context_) {
+    mesh.gpu = Mesh::Gpu{};
+    mesh.gpu.context = context_;
+  }
   if (mesh.gpu.vao && mesh.gpu.uploadedVersion == mesh.version) return true;
   if (!mesh.gpu.vao) {
     glGenVertexArrays(1, &mesh.gpu.vao);
@@ -155,6 +168,7 @@ void Renderer::setFrameUniforms(GlProgram& p, const Frame& f) {
   p.set("uAmbient", f.ambient);
   p.set("uFogColor", f.fogColor);
   p.set("uFogDensity", f.fogDensity);
+  p.set("uFogEnd", f.farClip);
   p.set("uZenith", f.zenith);
   p.set("uHorizon", f.horizon);
   p.set("uGround", f.ground);
@@ -199,7 +213,7 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     p.set("uDeepColor", Vec3(m.getColor("_DeepColor", m.color * 0.6f)));
     p.set("uReflect", m.getFloat("_Reflection", 0.0f) > 0.5f ? 1 : 0);
     p.set("uMirror", waterPass == 2 ? 1 : 0);
-    p.set("uFoam", m.getFloat("_Foam", 0.0f));
+    p.set("uFoam", f.waterEffects ? m.getFloat("_Foam", 0.0f) : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureId(*normalA_));
     glActiveTexture(GL_TEXTURE1);
@@ -292,6 +306,7 @@ void Renderer::render(Scene& scene, Vec2 size) {
   f.viewProj = proj * flipZ * view;
   frustumPlanes(f.viewProj, f.planes);
   f.time = static_cast<float>(scene.time().time());
+  if (WaterEffects* we = scene.findFirst<WaterEffects>()) f.waterEffects = we->enabled();
 
   if (Light* light = scene.findFirst<Light>(); light && light->enabled()) {
     f.sunDir = -light->node().forward();

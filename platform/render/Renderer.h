@@ -55,6 +55,7 @@ class Renderer {
     bool hasSky = false;
     Color clear{0.5f, 0.7f, 0.9f, 1};
     float time = 0.0f;
+    bool waterEffects = false;
     Vec4 planes[6];
   };
   void setFrameUniforms(GlProgram& p, const Frame& f);
@@ -75,7 +76,8 @@ class Renderer {
   std::vector<StripVertex> lines_, particles_, debug_, sprite_;
   std::vector<unsigned> ownedTextures_;
   bool ready_ = false;
-  bool stencil_ = false;  // the framebuffer has a stencil buffer (planar reflections)
+  bool stencil_ = false;
+  int context_ = 0;  // generation of the context the GPU handles belong to  // the framebuffer has a stencil buffer (planar reflections)
   int drawCalls_ = 0;
   long triangles_ = 0;
 };

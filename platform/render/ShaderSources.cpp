@@ -16,9 +16,12 @@ namespace sh::shaders {
   "uniform vec3 uHorizon;\n"                                                       \
   "uniform vec3 uGround;\n"                                                        \
   "uniform float uSunSize;\n"                                                      \
+  "uniform float uFogEnd;\n" /* the far clip: fog is full there */               \
   "float fogFactor(vec3 world) {\n"                                                \
-  "  float d = length(world - uCamPos) * uFogDensity;\n"                           \
-  "  return 1.0 - exp(-d * d);\n"                                                  \
+  "  if (uFogDensity <= 0.0) return 0.0;\n"                                        \
+  "  float r = length(world - uCamPos);\n"                                         \
+  "  float d = r * uFogDensity;\n"                                                 \
+  "  return max(1.0 - exp(-d * d), smoothstep(0.5 * uFogEnd, uFogEnd, r));\n"      \
   "}\n"                                                                            \
   "vec3 applyFog(vec3 c, vec3 world) { return mix(c, uFogColor, fogFactor(world)); }\n" \
   "vec3 skyColor(vec3 dir, bool withSun) {\n"                                      \
@@ -167,6 +170,9 @@ void main() {
       return;
     }
     c = mix(c, skyColor(r, false), f) + glint;
+  } else {
+    // Plain water still brightens toward the horizon as it turns to grazing view.
+    c = mix(c, uHorizon, 0.8 * pow(1.0 - ndv, 5.0));
   }
   fragColor = vec4(applyFog(c, vWorld), 1.0);
 }

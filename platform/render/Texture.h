@@ -35,6 +35,7 @@ class Texture {
   struct Gpu {
     unsigned id = 0;
     int uploadedVersion = -1;
+    int context = 0;  // the renderer's context generation the id belongs to
   };
   mutable Gpu gpu;
 
