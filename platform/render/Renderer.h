@@ -4,6 +4,18 @@
 // material (Lit, Unlit, Water, Sky), then the see-through things (line and
 // trail ribbons, particles, sprites) and the development-view lines.
 //
+// Materials: Lit (vertex colour × colour, Lambert + Blinn from the first
+// Light, whose node's forward is the light's direction, scaled by intensity
+// and Light::effectiveColor), Unlit, Water and Sky. A colour alpha or an
+// "_Alpha" below 1 makes a mesh see-through (drawn after the sea, far first).
+// A MeshRenderer with a Water material is an endless sea: its mesh (a grid
+// from buildSeaGrid) is drawn around the camera at the node's height, the
+// node's x and z being ignored. Its floats: "_NormalMapAIntensity",
+// "_NormalMapBIntensity" (the two ripple layers), "_Reflection" (1: sky
+// reflection with fresnel and sun glint), "_WaveHeight" (moving waves),
+// "_Foam" (whitecaps, while a WaterEffects is active); "_DeepColor".
+// The sky, fog and ambient come from the scene's RenderSettings.
+//
 // Needs a current GLES 3.0 context for init/render/shutdown. After render
 // no program, VAO, buffer or texture is left bound; depth test and blending
 // are left disabled, so an overlay (ImGui) starts from a clean state.

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "platform/core/Scene.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/PlanarReflection.h"
+#include "platform/render/DebugDraw.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Renderers.h"
@@ -136,6 +139,77 @@ TEST_F(RenderWindowTest, YawedCameraLooksEast) {
   TexturePtr img = shot();
   ASSERT_TRUE(img);
   EXPECT_TRUE(reddish(img->getPixel(kW / 2, kH / 2)));
+}
+
+// Each see-through kind, put in front of the camera in pure green, shows up
+// at the centre of the view; switched off, it does not.
+TEST_F(RenderWindowTest, LinesTrailsParticlesSpritesAndDebugLinesAreDrawn) {
+  const Color green(0.05f, 0.95f, 0.05f, 1.0f);
+  const Vec3 a(-3, 5, 15), b(3, 5, 15), c(0, 5, 15);
+  struct Case {
+    const char* name;
+    std::function<Component*(Node*)> make;
+  };
+  const Case cases[] = {
+      {"line",
+       [&](Node* n) {
+         auto* l = scene.addComponent<LineRenderer>(n);
+         l->positions = {a, c, b};
+         l->width = 1.0f;
+         l->color = green;
+         return l;
+       }},
+      {"trail",
+       [&](Node* n) {
+         auto* t = scene.addComponent<TrailRenderer>(n);
+         t->emitting = false;
+         t->width = 1.0f;
+         t->color = green;
+         t->points = {{a, 0.0}, {c, 0.0}, {b, 0.0}};
+         return t;
+       }},
+      {"particles",
+       [&](Node* n) {
+         auto* p = scene.addComponent<ParticleEmitter>(n);
+         p->startColor = green;
+         p->startSize = 2.0f;
+         p->particles.push_back({c, Vec3(0), 0.0f, 10.0f});
+         return p;
+       }},
+      {"sprite",
+       [&](Node* n) {
+         n->setPosition(c);
+         auto* sp = scene.addComponent<Sprite>(n);
+         sp->color = green;
+         sp->size = Vec2(2, 2);
+         return sp;
+       }},
+  };
+  auto greenAtCentre = [&](const TexturePtr& img) {
+    int n = 0;
+    for (int y = kH / 2 - 3; y <= kH / 2 + 3; ++y)
+      for (int x = kW / 2 - 3; x <= kW / 2 + 3; ++x) {
+        const Color p = img->getPixel(x, y);
+        if (p.g > p.r + 0.3f && p.g > p.b + 0.3f) ++n;
+      }
+    return n > 10;
+  };
+  for (const Case& k : cases) {
+    Node* n = scene.createNode(k.name);
+    Component* comp = k.make(n);
+    TexturePtr on = shot();
+    comp->setEnabled(false);
+    TexturePtr off = shot();
+    ASSERT_TRUE(on && off);
+    EXPECT_TRUE(greenAtCentre(on)) << k.name;
+    EXPECT_FALSE(greenAtCentre(off)) << k.name << " drawn while disabled";
+    scene.destroy(n);
+    scene.flushDestroyed();
+  }
+  // Development lines last one frame.
+  for (int dy = -3; dy <= 3; ++dy) debugLine(a + Vec3(0, 0.05f * dy, 0), b + Vec3(0, 0.05f * dy, 0), green);
+  EXPECT_TRUE(greenAtCentre(shot())) << "debug lines";
+  EXPECT_FALSE(greenAtCentre(shot())) << "debug lines are cleared after a frame";
 }
 
 // A red box on the water seen from low down: with the planar reflection on,
