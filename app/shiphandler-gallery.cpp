@@ -1,19 +1,20 @@
 // Developer tool: renders the six ship models side by side, or the open-sea
 // location seen from behind the start position, and saves a screenshot.
-//   shiphandler-gallery [--view ships|sea|restart|fx|one:<key>|under:<key>] [--out file.png] [--sky day|dusk|dawn]
+//   shiphandler-gallery [--view ships|sea|restart|fx|one:<key>|under:<key>] [--out file.png] [--sky
+//   day|dusk|dawn]
 //                       [--water low|medium|high] [--seastate s] [--frames n] [--size WxH]
 // With --frames n it renders n frames and prints the mean render time.
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "platform/core/FrameLoop.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/DebugDraw.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Sprite.h"
 #include "platform/window/GameWindow.h"
@@ -29,13 +30,20 @@ int main(int argc, char** argv) {
   float seastate = 3.0f;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string k = argv[i], v = argv[i + 1];
-    if (k == "--view") view = v;
-    else if (k == "--out") out = v;
-    else if (k == "--sky") sky = v;
-    else if (k == "--water") water = v;
-    else if (k == "--frames") frames = std::max(1, std::stoi(v));
-    else if (k == "--seastate") seastate = std::stof(v);
-    else if (k == "--size") std::sscanf(v.c_str(), "%dx%d", &width, &height);
+    if (k == "--view")
+      view = v;
+    else if (k == "--out")
+      out = v;
+    else if (k == "--sky")
+      sky = v;
+    else if (k == "--water")
+      water = v;
+    else if (k == "--frames")
+      frames = std::max(1, std::stoi(v));
+    else if (k == "--seastate")
+      seastate = std::stof(v);
+    else if (k == "--size")
+      std::sscanf(v.c_str(), "%dx%d", &width, &height);
   }
 
   Scene scene;
@@ -53,7 +61,7 @@ int main(int argc, char** argv) {
     env.sun->getComponent<Light>()->colorTemperature = 3000;
   }
   auto* seaRenderer = env.sea->getComponent<MeshRenderer>();
-  seaRenderer->material = water == "low" ? env.waternormal
+  seaRenderer->material = water == "low"    ? env.waternormal
                           : water == "high" ? env.watertesselation
                                             : env.watermedium;
   env.reflection->setEnabled(water != "low");
@@ -109,7 +117,8 @@ int main(int argc, char** argv) {
     trail->time = 100.0f;
     trail->width = 2.0f;
     for (int i = 0; i < 30; ++i)
-      trail->points.push_back({start + Vec3(0.5f * std::sin(0.2f * i), 0.05f, -8.0f - 2.0f * i), -1.5 * i});
+      trail->points.push_back(
+          {start + Vec3(0.5f * std::sin(0.2f * i), 0.05f, -8.0f - 2.0f * i), -1.5 * i});
     Node* foam = scene.createNode("foamcasterprop", ship);
     foam->setLocalPosition({0, 0.1f, -8.0f});
     foam->setLocalEulerAngles({0, 180, 0});

@@ -77,7 +77,12 @@ void BM_SeaWithOneShip(benchmark::State& state) {
   }
   ship->setActive(false);
 }
-BENCHMARK(BM_SeaWithOneShip)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeaWithOneShip)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SixShipModels(benchmark::State& state) {
   View& v = view();

@@ -17,8 +17,8 @@ struct Environment {
   MaterialPtr waternormal, watermedium, watertesselation;
   // Sky materials; set one as RenderSettings::skyMaterial.
   MaterialPtr day, dusk, dawn;
-  Node* sun = nullptr;  // "Directional Light": its forward is the light's direction
-  Node* sea = nullptr;  // "zee": a MeshRenderer drawn as an endless sea around the camera
+  Node* sun = nullptr;      // "Directional Light": its forward is the light's direction
+  Node* sea = nullptr;      // "zee": a MeshRenderer drawn as an endless sea around the camera
   Node* dynamic = nullptr;  // "dynamic": the whitecaps, shown at MEDIUM and HIGH
   PlanarReflection* reflection = nullptr;  // on "zee": mirrors the ships (MEDIUM and HIGH)
   RenderSettings* settings = nullptr;

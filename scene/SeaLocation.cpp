@@ -75,7 +75,7 @@ Node* coast(Scene& scene, Node* parent, const std::string& name, Vec3& lighthous
     return (230.0f * (1.0f - std::exp(-s / 450.0f))) * (0.75f + 0.45f * n) + 14.0f * n2 + 4.0f;
   };
   auto colour = [](float h, float slope) {
-    if (h < 3.0f) return Color(0.76f, 0.7f, 0.52f, 1);   // beach
+    if (h < 3.0f) return Color(0.76f, 0.7f, 0.52f, 1);                    // beach
     if (slope > 0.9f || h > 190.0f) return Color(0.5f, 0.48f, 0.44f, 1);  // rock
     const float t = std::clamp(h / 190.0f, 0.0f, 1.0f);
     return Color(glm::mix(Vec3(0.3f, 0.47f, 0.2f), Vec3(0.22f, 0.33f, 0.17f), t), 1);
@@ -86,8 +86,8 @@ Node* coast(Scene& scene, Node* parent, const std::string& name, Vec3& lighthous
     for (int j = 0; j <= kCellsX; ++j) {
       const float x = j * dx, z = -0.5f * kSizeZ + i * dz;
       const float h = height(x, z);
-      const Vec3 n = glm::normalize(
-          Vec3(height(x - dx, z) - height(x + dx, z), 2.0f * dx, height(x, z - dz) - height(x, z + dz)));
+      const Vec3 n = glm::normalize(Vec3(height(x - dx, z) - height(x + dx, z), 2.0f * dx,
+                                         height(x, z - dz) - height(x, z + dz)));
       mesh->positions.emplace_back(x, h, z);
       mesh->normals.push_back(n);
       mesh->colors.push_back(colour(h, std::sqrt(1.0f - n.y * n.y) / std::max(n.y, 0.05f)));
@@ -132,7 +132,8 @@ SeaLocation buildSeaLocation(Scene& scene) {
   for (int i = 0; i < 3; ++i) {
     const float z = kStart.z + 150.0f + 300.0f * i;
     const std::string k = std::to_string(i + 1);
-    loc.buoys.push_back(lateralBuoy(scene, loc.root, "Buoy Red " + k, {kStart.x - 70.0f, 0, z}, true));
+    loc.buoys.push_back(
+        lateralBuoy(scene, loc.root, "Buoy Red " + k, {kStart.x - 70.0f, 0, z}, true));
     loc.buoys.push_back(
         lateralBuoy(scene, loc.root, "Buoy Green " + k, {kStart.x + 70.0f, 0, z}, false));
   }

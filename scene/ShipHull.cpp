@@ -6,7 +6,9 @@
 namespace sh {
 
 namespace {
-float station(const HullShape& s, float z) { return (z - s.sternZ) / (s.bowZ - s.sternZ); }
+float station(const HullShape& s, float z) {
+  return (z - s.sternZ) / (s.bowZ - s.sternZ);
+}
 
 // Waterplane half-breadth factor along the length (t = 0 transom, 1 stem).
 float planFactor(const HullShape& s, float t) {
@@ -86,7 +88,9 @@ void addHull(MeshBuilder& b, const HullShape& s) {
     add(hb * (1.0f + 0.025f * bow), 0.17f, s.hull);
     if (s.stripeHigh > s.stripeLow) {
       const float lo = std::min(s.stripeLow, top - 0.1f), hi = std::min(s.stripeHigh, top - 0.05f);
-      auto at = [&](float y) { return std::min(0.5f * s.beam, hb * (1.0f + (flare - 1.0f) * y / top)); };
+      auto at = [&](float y) {
+        return std::min(0.5f * s.beam, hb * (1.0f + (flare - 1.0f) * y / top));
+      };
       add(at(lo - 0.02f), lo - 0.02f, s.hull);
       add(at(lo), lo, s.stripe);
       add(at(hi), hi, s.stripe);

@@ -9,12 +9,12 @@ namespace sh {
 struct HullShape {
   float sternZ = -7.0f, bowZ = 7.0f;
   float beam = 2.5f, draught = 0.8f, freeboard = 1.2f;
-  float bowSheer = 0.4f;      // extra deck height at the stem
-  float bowLength = 0.3f;     // fraction of the length over which the bow fines
-  float sternLength = 0.2f;   // the same for the run aft
-  float transom = 0.7f;       // half-breadth of the transom over the full half-breadth
-  float fullness = 0.8f;      // 1: box-like sections, 0: V sections
-  float sternCutUp = 0.85f;   // fraction of the draught the bottom rises over the screws
+  float bowSheer = 0.4f;     // extra deck height at the stem
+  float bowLength = 0.3f;    // fraction of the length over which the bow fines
+  float sternLength = 0.2f;  // the same for the run aft
+  float transom = 0.7f;      // half-breadth of the transom over the full half-breadth
+  float fullness = 0.8f;     // 1: box-like sections, 0: V sections
+  float sternCutUp = 0.85f;  // fraction of the draught the bottom rises over the screws
   // Optional dark row along the topsides (portholes, promenade windows), in y.
   float stripeLow = 0.0f, stripeHigh = 0.0f;
   Color hull{0.5f, 0.52f, 0.55f, 1};

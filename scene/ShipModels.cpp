@@ -125,9 +125,11 @@ void shafts(MeshBuilder& b, const HullShape& h, float x) {
   const float L = h.bowZ - h.sternZ, d = h.draught;
   const float y = -0.55f * d;
   for (float sx : {x, -x}) {
-    b.cylinder({sx, y, h.sternZ + 0.07f * L}, {sx, y * 0.7f, h.sternZ + 0.16f * L}, 0.07f * d, kDarkGrey, 8);
+    b.cylinder({sx, y, h.sternZ + 0.07f * L}, {sx, y * 0.7f, h.sternZ + 0.16f * L}, 0.07f * d,
+               kDarkGrey, 8);
     if (x == 0.0f) break;
-    b.box({sx * 0.6f, 0.6f * y, h.sternZ + 0.085f * L}, {0.04f, 0.6f * d, 0.12f * d}, h.bottom);  // strut
+    b.box({sx * 0.6f, 0.6f * y, h.sternZ + 0.085f * L}, {0.04f, 0.6f * d, 0.12f * d},
+          h.bottom);  // strut
   }
 }
 
@@ -155,8 +157,8 @@ Node* buildSupply(Scene& scene, Node* model, const MaterialPtr& mat) {
   bridge(b, -3.15f, 0.8f, 1.8f, 2.5f, deck + 1.65f, 0.5f, kNavyGrey);
   funnel(b, -4.4f, deck + 1.65f, 0.9f, 0.75f, 0.9f, kNavyGrey, kBlack);
   b.cylinder({0, deck + 2.2f, -3.4f}, {0, deck + 3.9f, -3.4f}, 0.05f, kDarkGrey, 6);  // mast
-  b.box({0, deck + 3.5f, -3.4f}, {1.1f, 0.05f, 0.05f}, kDarkGrey);                   // yard
-  b.box({0, deck + 3.95f, -3.4f}, {0.5f, 0.1f, 0.2f}, kDarkGrey);                    // radar
+  b.box({0, deck + 3.5f, -3.4f}, {1.1f, 0.05f, 0.05f}, kDarkGrey);                    // yard
+  b.box({0, deck + 3.95f, -3.4f}, {0.5f, 0.1f, 0.2f}, kDarkGrey);                     // radar
   // Kingposts: tall paired posts with a crosstree and booms, three stations.
   for (float z : {-1.6f, 0.7f, 3.0f}) {
     for (float x : {-0.55f, 0.55f}) {
@@ -298,8 +300,9 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
   b.box({0, deck + 0.4f, 25.0f}, {3.2f, 0.8f, 1.6f}, h.hull);  // breakwater forecastle
   // Container stacks, bay by bay: 12 rows across, 3 to 7 high, in the colours
   // of the boxes' owners. A tiny hash keeps the pattern the same every run.
-  const Color palette[] = {{0.72f, 0.16f, 0.12f, 1}, {0.12f, 0.3f, 0.6f, 1},  {0.85f, 0.55f, 0.12f, 1},
-                           {0.2f, 0.5f, 0.3f, 1},    {0.75f, 0.75f, 0.72f, 1}, {0.45f, 0.2f, 0.45f, 1},
+  const Color palette[] = {{0.72f, 0.16f, 0.12f, 1}, {0.12f, 0.3f, 0.6f, 1},
+                           {0.85f, 0.55f, 0.12f, 1}, {0.2f, 0.5f, 0.3f, 1},
+                           {0.75f, 0.75f, 0.72f, 1}, {0.45f, 0.2f, 0.45f, 1},
                            {0.55f, 0.32f, 0.2f, 1},  {0.15f, 0.45f, 0.55f, 1}};
   constexpr int kRows = 12;
   constexpr float kBox = 0.44f, kTier = 0.37f, kBay = 1.75f;
@@ -308,7 +311,8 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
   for (int bay = 0; bay < 17; ++bay) {
     const float z = -9.5f + 0.35f + kBay * bay + (bay >= 8 ? 0.6f : 0.0f);
     if (z + 0.5f * kBay > 23.8f) break;
-    const float half = std::min(deckHalfBreadth(h, z - 0.5f * kBay), deckHalfBreadth(h, z + 0.5f * kBay));
+    const float half =
+        std::min(deckHalfBreadth(h, z - 0.5f * kBay), deckHalfBreadth(h, z + 0.5f * kBay));
     b.box({0, deck + 0.12f, z}, {2.0f * half - 0.2f, 0.24f, kBay - 0.1f}, kDarkGrey);  // hatch
     for (int row = 0; row < kRows; ++row) {
       const float x = (row - 0.5f * (kRows - 1)) * kBox;
@@ -317,7 +321,8 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
       const int split = 1 + static_cast<int>(next() % static_cast<unsigned>(tiers - 1));
       const Color lo = palette[next() % 8u], hi = palette[next() % 8u];
       const float y0 = deck + 0.24f;
-      b.box({x, y0 + 0.5f * split * kTier, z}, {kBox - 0.03f, split * kTier - 0.02f, kBay - 0.12f}, lo);
+      b.box({x, y0 + 0.5f * split * kTier, z}, {kBox - 0.03f, split * kTier - 0.02f, kBay - 0.12f},
+            lo);
       b.box({x, y0 + (split + 0.5f * (tiers - split)) * kTier, z},
             {kBox - 0.03f, (tiers - split) * kTier - 0.02f, kBay - 0.12f}, hi);
     }
@@ -363,7 +368,8 @@ Node* buildCruise(Scene& scene, Node* model, const MaterialPtr& mat) {
   // Lifeboats in a row along each side under the promenade.
   for (float x : {-1.85f, 1.85f})
     for (int i = 0; i < 6; ++i)
-      b.box({x, deck + kDeckH * 1.5f, -7.5f + 2.0f * i}, {0.28f, 0.26f, 1.3f}, Color(0.95f, 0.5f, 0.1f, 1));
+      b.box({x, deck + kDeckH * 1.5f, -7.5f + 2.0f * i}, {0.28f, 0.26f, 1.3f},
+            Color(0.95f, 0.5f, 0.1f, 1));
   shafts(b, h, 0.8f);
   meshNode(scene, model, "hull", b, mat);
   // One central rudder; two screws with their shafts along the local x axis.

@@ -9,8 +9,14 @@ std::vector<DebugLine>& store() {
 }
 }  // namespace
 
-void debugLine(const Vec3& a, const Vec3& b, const Color& color) { store().push_back({a, b, color}); }
-const std::vector<DebugLine>& debugLines() { return store(); }
-void clearDebugLines() { store().clear(); }
+void debugLine(const Vec3& a, const Vec3& b, const Color& color) {
+  store().push_back({a, b, color});
+}
+const std::vector<DebugLine>& debugLines() {
+  return store();
+}
+void clearDebugLines() {
+  store().clear();
+}
 
 }  // namespace sh

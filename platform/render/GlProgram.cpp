@@ -31,7 +31,9 @@ unsigned compile(const std::string& label, GLenum kind, const std::string& src) 
 }
 }  // namespace
 
-GlProgram::~GlProgram() { release(); }
+GlProgram::~GlProgram() {
+  release();
+}
 
 void GlProgram::release() {
   if (id_) glDeleteProgram(id_);
@@ -70,7 +72,9 @@ bool GlProgram::build(const std::string& label, const std::string& vs, const std
   return true;
 }
 
-void GlProgram::use() const { glUseProgram(id_); }
+void GlProgram::use() const {
+  glUseProgram(id_);
+}
 
 int GlProgram::location(const char* name) {
   auto it = locations_.find(name);
@@ -80,11 +84,21 @@ int GlProgram::location(const char* name) {
   return loc;
 }
 
-void GlProgram::set(const char* n, float v) { glUniform1f(location(n), v); }
-void GlProgram::set(const char* n, int v) { glUniform1i(location(n), v); }
-void GlProgram::set(const char* n, const Vec2& v) { glUniform2fv(location(n), 1, glm::value_ptr(v)); }
-void GlProgram::set(const char* n, const Vec3& v) { glUniform3fv(location(n), 1, glm::value_ptr(v)); }
-void GlProgram::set(const char* n, const Vec4& v) { glUniform4fv(location(n), 1, glm::value_ptr(v)); }
+void GlProgram::set(const char* n, float v) {
+  glUniform1f(location(n), v);
+}
+void GlProgram::set(const char* n, int v) {
+  glUniform1i(location(n), v);
+}
+void GlProgram::set(const char* n, const Vec2& v) {
+  glUniform2fv(location(n), 1, glm::value_ptr(v));
+}
+void GlProgram::set(const char* n, const Vec3& v) {
+  glUniform3fv(location(n), 1, glm::value_ptr(v));
+}
+void GlProgram::set(const char* n, const Vec4& v) {
+  glUniform4fv(location(n), 1, glm::value_ptr(v));
+}
 void GlProgram::set(const char* n, const glm::mat3& m) {
   glUniformMatrix3fv(location(n), 1, GL_FALSE, glm::value_ptr(m));
 }

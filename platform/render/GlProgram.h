@@ -17,7 +17,8 @@ class GlProgram {
 
   // Compiles and links; false (with a log line naming `label`) on failure.
   // Attribute locations: 0 position, 1 normal, 2 colour, 3 uv.
-  bool build(const std::string& label, const std::string& vertexSrc, const std::string& fragmentSrc);
+  bool build(const std::string& label, const std::string& vertexSrc,
+             const std::string& fragmentSrc);
   void release();
   unsigned id() const { return id_; }
   void use() const;

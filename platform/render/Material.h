@@ -15,7 +15,8 @@ class Material {
  public:
   enum class Shader { Lit, Unlit, Water, Sky, Particle, Line };
 
-  explicit Material(std::string name = {}, Shader shader = Shader::Lit) : name(std::move(name)), shader(shader) {}
+  explicit Material(std::string name = {}, Shader shader = Shader::Lit)
+      : name(std::move(name)), shader(shader) {}
 
   std::string name;
   Shader shader;

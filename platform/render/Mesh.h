@@ -16,9 +16,9 @@ namespace sh {
 
 struct Mesh {
   std::vector<Vec3> positions;
-  std::vector<Vec3> normals;   // one per position (empty: flat up)
-  std::vector<Color> colors;   // one per position (empty: white)
-  std::vector<Vec2> uvs;       // one per position (empty: zero)
+  std::vector<Vec3> normals;  // one per position (empty: flat up)
+  std::vector<Color> colors;  // one per position (empty: white)
+  std::vector<Vec2> uvs;      // one per position (empty: zero)
   std::vector<uint32_t> indices;
   int version = 0;
 
@@ -28,7 +28,7 @@ struct Mesh {
     unsigned vbo = 0;
     unsigned ibo = 0;
     int uploadedVersion = -1;
-    int context = 0;  // the renderer's context generation the handles belong to
+    int context = 0;    // the renderer's context generation the handles belong to
     Vec3 center{0.0f};  // bounding sphere, found at upload
     float radius = 0.0f;
   };

@@ -29,8 +29,12 @@ void MeshBuilder::pop() {
   stack_.pop_back();
 }
 
-void MeshBuilder::translate(const Vec3& t) { xf_ = glm::translate(xf_, t); }
-void MeshBuilder::rotate(const Quat& q) { xf_ = xf_ * glm::mat4_cast(q); }
+void MeshBuilder::translate(const Vec3& t) {
+  xf_ = glm::translate(xf_, t);
+}
+void MeshBuilder::rotate(const Quat& q) {
+  xf_ = xf_ * glm::mat4_cast(q);
+}
 
 uint32_t MeshBuilder::vertex(const Vec3& p, const Vec3& n, const Color& c, const Vec2& uv) {
   const Vec4 wp = xf_ * Vec4(p, 1.0f);
@@ -181,8 +185,8 @@ void MeshBuilder::loft(const std::vector<Section>& sections, const Color& deckCo
         if (glm::length(n) < 1e-9f) n = Vec3(side, 0, 0);
         n = glm::normalize(n);
         // Outward: away from the centreline at mid height.
-        if (glm::dot(n, Vec3(side * p.x, p.y - 0.5f * (s.points.front().y + s.points.back().y), 0)) <
-            0.0f)
+        if (glm::dot(n, Vec3(side * p.x, p.y - 0.5f * (s.points.front().y + s.points.back().y),
+                             0)) < 0.0f)
           n = -n;
         vertex(Vec3(side * p.x, p.y, s.z), n, s.colors[j]);
       }

@@ -38,7 +38,8 @@ class MeshBuilder {
   // Cone (or frustum when radiusB > 0) from a to b.
   void cone(const Vec3& a, const Vec3& b, float radiusA, float radiusB, const Color& color,
             int segments = 12);
-  void sphere(const Vec3& center, float radius, const Color& color, int rings = 8, int segments = 12);
+  void sphere(const Vec3& center, float radius, const Color& color, int rings = 8,
+              int segments = 12);
   // Flat grid in the XZ plane centred at the origin, facing up, with uvs 0..1.
   void planeGrid(float sizeX, float sizeZ, int cellsX, int cellsZ, const Color& color);
   // A single quad given by its four corners (counter-clockwise seen from the front).
@@ -55,7 +56,9 @@ class MeshBuilder {
 
  private:
   uint32_t vertex(const Vec3& p, const Vec3& n, const Color& c, const Vec2& uv = Vec2(0));
-  void tri(uint32_t a, uint32_t b, uint32_t c) { mesh_.indices.insert(mesh_.indices.end(), {a, b, c}); }
+  void tri(uint32_t a, uint32_t b, uint32_t c) {
+    mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+  }
 
   Mesh mesh_;
   glm::mat4 xf_{1.0f};

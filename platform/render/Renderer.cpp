@@ -36,7 +36,9 @@ void frustumPlanes(const glm::mat4& m, Vec4 out[6]) {
 }  // namespace
 
 Renderer::Renderer() = default;
-Renderer::~Renderer() { shutdown(); }
+Renderer::~Renderer() {
+  shutdown();
+}
 
 namespace {
 // Bumped by every init: GPU handles kept in meshes and textures from an
@@ -62,11 +64,14 @@ bool Renderer::init() {
   glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
   const GLsizei stride = sizeof(StripVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StripVertex, pos)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(StripVertex, pos)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StripVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(StripVertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(StripVertex, uv)));
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(StripVertex, uv)));
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   GLint stencilBits = 0;
@@ -150,7 +155,8 @@ bool Renderer::upload(const Mesh& mesh) {
   size_t off = 0;
   for (GLuint a = 0; a < 4; ++a) {
     glEnableVertexAttribArray(a);
-    glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(off * sizeof(float)));
+    glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(off * sizeof(float)));
     off += static_cast<size_t>(sizes[a]);
   }
   glBindVertexArray(0);
@@ -199,14 +205,15 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     // The sea follows the camera in steps of 8 m, so that its ripples (drawn
     // in world coordinates) do not swim and the horizon is always covered.
     const Vec3 np = node.position();
-    const Vec3 off(std::floor(f.camPos.x / 8.0f) * 8.0f, np.y, std::floor(f.camPos.z / 8.0f) * 8.0f);
+    const Vec3 off(std::floor(f.camPos.x / 8.0f) * 8.0f, np.y,
+                   std::floor(f.camPos.z / 8.0f) * 8.0f);
     GlProgram& p = water_;
     p.use();
     p.set("uOffset", off);
     p.set("uTime", f.time);
-    p.set("uWaveHeight", m.getFloat("_WaveHeight", 0.0f) *
-                             0.5f * (m.getFloat("_NormalMapAIntensity", 0.6f) +
-                                     m.getFloat("_NormalMapBIntensity", 0.6f)));
+    p.set("uWaveHeight", m.getFloat("_WaveHeight", 0.0f) * 0.5f *
+                             (m.getFloat("_NormalMapAIntensity", 0.6f) +
+                              m.getFloat("_NormalMapBIntensity", 0.6f)));
     p.set("uIntA", m.getFloat("_NormalMapAIntensity", 0.6f));
     p.set("uIntB", m.getFloat("_NormalMapBIntensity", 0.6f));
     p.set("uColor", m.color);
@@ -224,8 +231,8 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     const glm::mat4 model = mirror ? *mirror * node.localToWorld() : node.localToWorld();
     const float rad = mesh.gpu.radius;
     const Vec3 wc = Vec3(model * Vec4(mesh.gpu.center, 1.0f));
-    const float s = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])),
-                              glm::length(Vec3(model[2]))});
+    const float s = std::max(
+        {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
     for (const Vec4& pl : f.planes)
       if (glm::dot(Vec3(pl), wc) + pl.w < -rad * s) return;
     GlProgram& p = lit_;
@@ -249,8 +256,8 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
   triangles_ += static_cast<long>(mesh.triangleCount());
 }
 
-void Renderer::drawBatch(const Frame& f, const std::vector<StripVertex>& v, unsigned mode, int shade,
-                         const Texture* tex) {
+void Renderer::drawBatch(const Frame& f, const std::vector<StripVertex>& v, unsigned mode,
+                         int shade, const Texture* tex) {
   if (v.empty()) return;
   GlProgram& p = strip_;
   p.use();

@@ -89,7 +89,8 @@ class Renderer {
   std::vector<unsigned> ownedTextures_;
   bool ready_ = false;
   bool stencil_ = false;
-  int context_ = 0;  // generation of the context the GPU handles belong to  // the framebuffer has a stencil buffer (planar reflections)
+  int context_ = 0;  // generation of the context the GPU handles belong to  // the framebuffer has
+                     // a stencil buffer (planar reflections)
   int drawCalls_ = 0;
   long triangles_ = 0;
 };

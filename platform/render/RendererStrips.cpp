@@ -27,7 +27,8 @@ void pushQuad(std::vector<V>& out, const Vec3& a, const Vec3& b, const Vec3& c, 
 
 // A ribbon of `width` through the points that turns its flat side to the camera.
 template <class PointAt, class ColorAt>
-void ribbon(std::vector<V>& out, size_t n, PointAt point, ColorAt color, float width, const Vec3& cam) {
+void ribbon(std::vector<V>& out, size_t n, PointAt point, ColorAt color, float width,
+            const Vec3& cam) {
   if (n < 2) return;
   auto side = [&](size_t i) {
     const Vec3 t = point(std::min(i + 1, n - 1)) - point(i == 0 ? 0 : i - 1);
@@ -55,8 +56,9 @@ void Renderer::drawStrips(Scene& scene, const Frame& f) {
     Color c = lr->color;
     if (lr->material) c.a *= lr->material->getFloat("_Alpha", 1.0f);
     const auto& p = lr->positions;
-    ribbon(lines_, p.size(), [&](size_t i) { return p[i]; }, [&](size_t) { return c; }, lr->width,
-           f.camPos);
+    ribbon(
+        lines_, p.size(), [&](size_t i) { return p[i]; }, [&](size_t) { return c; }, lr->width,
+        f.camPos);
   }
   const double now = scene.time().time();
   for (TrailRenderer* tr : scene.findAll<TrailRenderer>()) {

@@ -4,34 +4,34 @@ namespace sh::shaders {
 
 // Shared by every fragment program: frame uniforms, fog, and the sky colour
 // seen along a direction (the sky dome and the water's reflections).
-#define SH_COMMON                                                                  \
-  "precision highp float;\n"                                                       \
-  "uniform vec3 uCamPos;\n"                                                        \
-  "uniform vec3 uSunDir;\n" /* toward the sun */                                   \
-  "uniform vec3 uSunColor;\n"                                                      \
-  "uniform vec3 uAmbient;\n"                                                       \
-  "uniform vec3 uFogColor;\n"                                                      \
-  "uniform float uFogDensity;\n"                                                   \
-  "uniform vec3 uZenith;\n"                                                        \
-  "uniform vec3 uHorizon;\n"                                                       \
-  "uniform vec3 uGround;\n"                                                        \
-  "uniform float uSunSize;\n"                                                      \
-  "uniform float uFogEnd;\n" /* the far clip: fog is full there */               \
-  "float fogFactor(vec3 world) {\n"                                                \
-  "  if (uFogDensity <= 0.0) return 0.0;\n"                                        \
-  "  float r = length(world - uCamPos);\n"                                         \
-  "  float d = r * uFogDensity;\n"                                                 \
-  "  return max(1.0 - exp(-d * d), smoothstep(0.5 * uFogEnd, uFogEnd, r));\n"      \
-  "}\n"                                                                            \
-  "vec3 applyFog(vec3 c, vec3 world) { return mix(c, uFogColor, fogFactor(world)); }\n" \
-  "vec3 skyColor(vec3 dir, bool withSun) {\n"                                      \
-  "  float h = dir.y;\n"                                                           \
-  "  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.45))\n"  \
-  "                    : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));\n"     \
-  "  float s = max(dot(dir, uSunDir), 0.0);\n"                                     \
-  "  c += uSunColor * (0.35 * pow(s, 12.0) + 0.25 * pow(s, 200.0));\n"             \
+#define SH_COMMON                                                                                \
+  "precision highp float;\n"                                                                     \
+  "uniform vec3 uCamPos;\n"                                                                      \
+  "uniform vec3 uSunDir;\n" /* toward the sun */                                                 \
+  "uniform vec3 uSunColor;\n"                                                                    \
+  "uniform vec3 uAmbient;\n"                                                                     \
+  "uniform vec3 uFogColor;\n"                                                                    \
+  "uniform float uFogDensity;\n"                                                                 \
+  "uniform vec3 uZenith;\n"                                                                      \
+  "uniform vec3 uHorizon;\n"                                                                     \
+  "uniform vec3 uGround;\n"                                                                      \
+  "uniform float uSunSize;\n"                                                                    \
+  "uniform float uFogEnd;\n" /* the far clip: fog is full there */                               \
+  "float fogFactor(vec3 world) {\n"                                                              \
+  "  if (uFogDensity <= 0.0) return 0.0;\n"                                                      \
+  "  float r = length(world - uCamPos);\n"                                                       \
+  "  float d = r * uFogDensity;\n"                                                               \
+  "  return max(1.0 - exp(-d * d), smoothstep(0.5 * uFogEnd, uFogEnd, r));\n"                    \
+  "}\n"                                                                                          \
+  "vec3 applyFog(vec3 c, vec3 world) { return mix(c, uFogColor, fogFactor(world)); }\n"          \
+  "vec3 skyColor(vec3 dir, bool withSun) {\n"                                                    \
+  "  float h = dir.y;\n"                                                                         \
+  "  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.45))\n"                \
+  "                    : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));\n"                   \
+  "  float s = max(dot(dir, uSunDir), 0.0);\n"                                                   \
+  "  c += uSunColor * (0.35 * pow(s, 12.0) + 0.25 * pow(s, 200.0));\n"                           \
   "  if (withSun) c += uSunColor * 4.0 * smoothstep(1.0 - uSunSize, 1.0 - 0.6 * uSunSize, s);\n" \
-  "  return c;\n"                                                                  \
+  "  return c;\n"                                                                                \
   "}\n"
 
 const char* const kLitVertex = R"(#version 300 es

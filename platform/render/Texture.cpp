@@ -9,7 +9,9 @@
 namespace sh {
 
 namespace {
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 Texture::Texture(int width, int height, Color fill)
@@ -71,7 +73,9 @@ TexturePtr makeNoiseNormalMap(int size, int baseFrequency, int octaves, float st
   for (float v : h) lo = std::min(lo, v), hi = std::max(hi, v);
   const float span = std::max(hi - lo, 1e-6f);
   auto tex = std::make_shared<Texture>(size, size);
-  auto at = [&](int x, int y) { return h[static_cast<size_t>((y + size) % size) * size + (x + size) % size]; };
+  auto at = [&](int x, int y) {
+    return h[static_cast<size_t>((y + size) % size) * size + (x + size) % size];
+  };
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       const float dx = (at(x + 1, y) - at(x - 1, y)) * strength;

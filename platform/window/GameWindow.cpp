@@ -12,7 +12,9 @@
 namespace sh {
 
 GameWindow::GameWindow() : renderer_(std::make_unique<Renderer>()) {}
-GameWindow::~GameWindow() { close(); }
+GameWindow::~GameWindow() {
+  close();
+}
 
 bool GameWindow::tryOpen(const WindowOptions& o) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -108,7 +110,8 @@ void GameWindow::renderScene(Scene& scene) {
   const auto t0 = std::chrono::steady_clock::now();
   renderer_->render(scene, drawableSize());
   glFinish();
-  lastRenderMs_ = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  lastRenderMs_ =
+      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 void GameWindow::swap() {
@@ -123,7 +126,7 @@ bool GameWindow::saveScreenshot(const std::string& path) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
   for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // the window has no meaningful alpha
-  stbi_flip_vertically_on_write(1);  // GL rows go bottom up
+  stbi_flip_vertically_on_write(1);                       // GL rows go bottom up
   const bool ok = stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4) != 0;
   if (!ok) logLine("window: cannot write " + path);
   return ok;

@@ -19,7 +19,7 @@ TEST(RenderTextureTest, GetPixelReadsWhatWasSetAndClampsCoordinates) {
     Color expect;
   };
   const Case cases[] = {
-      {2, 1, {1, 0.5f, 0, 1}}, {1, 1, {0, 0, 1, 1}},  {0, 0, {0, 1, 0, 1}},
+      {2, 1, {1, 0.5f, 0, 1}}, {1, 1, {0, 0, 1, 1}}, {0, 0, {0, 1, 0, 1}},
       {-5, -1, {0, 1, 0, 1}},  {9, 9, {1, 1, 1, 1}},  // outside: clamped to the nearest edge pixel
   };
   for (const Case& c : cases) {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/PlanarReflection.h"
-#include "platform/render/DebugDraw.h"
-#include "platform/render/Sprite.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Renderers.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/window/GameWindow.h"
 
@@ -31,7 +31,8 @@ class RenderWindowTest : public ::testing::Test {
     o.height = kH;
     o.title = "render test";
     o.vsync = false;
-    if (!window.open(o)) GTEST_SKIP() << "no display with GLES 3.0 (set DISPLAY or run scripts/test)";
+    if (!window.open(o))
+      GTEST_SKIP() << "no display with GLES 3.0 (set DISPLAY or run scripts/test)";
     // A camera 5 m above the sea looking north, a sun, a day sky and the sea.
     cam = scene.createNode("Main Camera");
     scene.addComponent<Camera>(cam);
@@ -82,7 +83,9 @@ class RenderWindowTest : public ::testing::Test {
   MeshRenderer* seaRenderer = nullptr;
 };
 
-bool reddish(const Color& c) { return c.r > c.g + 0.25f && c.r > c.b + 0.25f; }
+bool reddish(const Color& c) {
+  return c.r > c.g + 0.25f && c.r > c.b + 0.25f;
+}
 
 TEST_F(RenderWindowTest, LitBoxSkyAndSea) {
   box({0, 5, 20}, Color(0.9f, 0.1f, 0.1f, 1));
@@ -107,9 +110,8 @@ TEST_F(RenderWindowTest, LeftHandedFrameOnScreen) {
     bool right;  // expected half of the screen (x)
     bool top;    // expected half of the screen (y)
   };
-  const Case cases[] = {{{9, 5, 25}, true, false},
-                        {{-9, 5, 25}, false, false},
-                        {{0, 12, 25}, false, true}};
+  const Case cases[] = {
+      {{9, 5, 25}, true, false}, {{-9, 5, 25}, false, false}, {{0, 12, 25}, false, true}};
   for (const Case& c : cases) {
     Node* b = box(c.pos, Color(0.9f, 0.1f, 0.1f, 1));
     TexturePtr img = shot();
@@ -207,7 +209,8 @@ TEST_F(RenderWindowTest, LinesTrailsParticlesSpritesAndDebugLinesAreDrawn) {
     scene.flushDestroyed();
   }
   // Development lines last one frame.
-  for (int dy = -3; dy <= 3; ++dy) debugLine(a + Vec3(0, 0.05f * dy, 0), b + Vec3(0, 0.05f * dy, 0), green);
+  for (int dy = -3; dy <= 3; ++dy)
+    debugLine(a + Vec3(0, 0.05f * dy, 0), b + Vec3(0, 0.05f * dy, 0), green);
   EXPECT_TRUE(greenAtCentre(shot())) << "debug lines";
   EXPECT_FALSE(greenAtCentre(shot())) << "debug lines are cleared after a frame";
 }
