@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/core/Scene.h"
 #include "platform/hud/GameFrame.h"
@@ -18,7 +19,11 @@ int main() {
   options.height = 720;
   options.title = "Shiphandler";
   options.vsync = true;
-  if (!window.open(options)) {
+  // SDL falls back to an invisible off-screen surface when there is no
+  // display; a game nobody can see is no game.
+  const bool opened = window.open(options);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!opened || (driver && std::strcmp(driver, "offscreen") == 0)) {
     std::fprintf(stderr,
                  "shiphandler: cannot open a window with OpenGL ES 3.0 (is there a display?)\n");
     return 1;
