@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/ShipCatalogue.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshBuilder.h"
@@ -134,12 +135,21 @@ TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipSpec& sp
   t.hull->setEulerAngles({0.0f, std::atan2(first.x - start.x, first.z - start.z) * kRad2Deg, 0.0f});
 
   // The catalogue model, scaled to the simulated length with midship at 0.
+  // A model that the catalogue lifts (the bulkers, built with their
+  // waterline below y = 0) is lifted the same way, loaded.
   t.model = buildShipModel(scene, t.hull, spec.model);
+  float lift = 0.0f;
+  for (const ShipType& type : shipTypes())
+    if (type.model == spec.model && type.modelHeight) {
+      lift = *type.modelHeight;
+      break;
+    }
   const ShipBounds raw = modelBounds(*t.model, t.model);
   const float k = kNpcLength / std::max(raw.hi.z - raw.lo.z, 1.0f);
   t.model->setLocalScale(Vec3(k));
-  t.model->setLocalPosition({0.0f, 0.0f, -k * 0.5f * (raw.lo.z + raw.hi.z)});
-  const Vec3 lo = k * raw.lo, hi = k * raw.hi;
+  t.model->setLocalPosition({0.0f, k * lift, -k * 0.5f * (raw.lo.z + raw.hi.z)});
+  const ShipBounds fit = modelBounds(*t.hull, t.model);  // in the hull's frame
+  const Vec3 lo = fit.lo, hi = fit.hi;
 
   Node* bow = scene.createNode("bow", t.hull);
   bow->setLocalPosition({0.0f, 0.0f, 0.5f * kNpcLength});
