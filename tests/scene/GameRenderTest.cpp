@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "GameWindowFixture.h"
+#include "game/ShipCatalogue.h"
 #include "platform/hud/HudLayout.h"
 #include "platform/ui/Slider.h"
 #include "ship/ShipMMG.h"
@@ -67,6 +68,21 @@ TEST_F(GameRenderTest, PortraitScreenshot) {
     EXPECT_LE(it->rect.max.y, 1280.0f) << panel->name();
   }
   EXPECT_EQ(shot.w, 720);
+}
+
+TEST_F(GameRenderTest, TwinScrewPanelOnASmallPortraitPhone) {
+  open(540, 960);
+  selectShipType(game->player, *findShipType("Cruiseship"));
+  simulate(20);
+  const Pixels shot = renderAndRead("game-540x960-cruise.png");
+  const HudLayout& layout = frame->hudInput().layout();
+  const HudItem* twin = layout.find(game->player.twinproppanel->getComponent<Widget>());
+  const HudItem* bt = layout.find(game->player.bowthrusterpanel->getComponent<Widget>());
+  ASSERT_NE(twin, nullptr);
+  ASSERT_NE(bt, nullptr);
+  EXPECT_EQ(layout.find(game->player.singleproppanel->getComponent<Widget>()), nullptr);
+  EXPECT_LE(twin->rect.max.x, bt->rect.min.x);
+  EXPECT_EQ(shot.h, 960);
 }
 
 TEST_F(GameRenderTest, ClickOnStarboardRudderStepTurnsTheShip) {
