@@ -86,6 +86,22 @@ void turret(MeshBuilder& b, float z, float y, bool aft, int guns, float scale, c
   b.pop();
 }
 
+// A raised forecastle deck from z0 to the stem, following the hull's outline.
+void forecastle(MeshBuilder& b, const HullShape& h, float z0, float height, const Color& c) {
+  std::vector<MeshBuilder::Section> secs;
+  constexpr int kSteps = 6;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float z = z0 + (h.bowZ - 0.02f - z0) * static_cast<float>(i) / kSteps;
+    const float hb = 0.98f * deckHalfBreadth(h, z), y = deckHeight(h, z);
+    MeshBuilder::Section s;
+    s.z = z;
+    s.points = {{hb, y - 0.05f}, {hb, y + height}};
+    s.colors = {c, c};
+    secs.push_back(std::move(s));
+  }
+  b.loft(secs, h.deck);
+}
+
 // Rudder blade on a stock: the node's origin is the stock's top, the blade
 // hangs below it with most of its chord aft of the stock.
 Node* rudder(Scene& scene, Node* model, const Vec3& at, float height, float chord,
@@ -196,7 +212,7 @@ Node* buildCargo(Scene& scene, Node* model, const MaterialPtr& mat) {
   funnel(b, -6.9f, deck + 1.5f, 0.85f, 0.6f, 0.7f, Color(0.75f, 0.2f, 0.12f, 1), kBlack);
   b.cylinder({0, deck + 1.95f, -6.2f}, {0, deck + 2.8f, -6.2f}, 0.04f, kDarkGrey, 6);
   // Forecastle and three holds with raised hatch covers.
-  b.box({0, deck + 0.17f, 5.6f}, {2.0f, 0.35f, 1.6f}, h.hull);
+  forecastle(b, h, 4.8f, 0.35f, h.hull);
   const Color cover(0.25f, 0.42f, 0.3f, 1);
   for (float z : {-3.55f, -0.6f, 2.35f}) {
     b.box({0, deck + 0.1f, z}, {2.0f, 0.2f, 2.5f}, kDarkGrey);  // coaming
@@ -269,7 +285,7 @@ Node* buildBulker(Scene& scene, Node* model, const MaterialPtr& mat) {
   deckHouse(b, -11.1f, -8.9f, 3.1f, deck, 4, 0.5f, kWhite, 0.08f);
   bridge(b, -9.35f, 0.8f, 2.8f, 3.63f, deck + 2.0f, 0.45f, kWhite);
   funnel(b, -10.6f, deck + 2.0f, 0.9f, 0.8f, 0.8f, kBlack, kBlack);
-  b.box({0, deck + 0.2f, 10.4f}, {2.6f, 0.4f, 1.9f}, h.hull);  // forecastle
+  forecastle(b, h, 9.6f, 0.4f, h.hull);
   const Color cover(0.6f, 0.3f, 0.16f, 1);
   for (int i = 0; i < 7; ++i) {
     const float z = -7.4f + 2.45f * i;
@@ -297,7 +313,7 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
   deckHouse(b, -13.2f, -11.0f, 4.2f, deck, 6, 0.5f, kWhite, 0.05f);
   bridge(b, -11.5f, 0.9f, 4.0f, 6.3f, deck + 3.0f, 0.5f, kWhite);
   funnel(b, -14.6f, deck, 3.9f, 0.9f, 1.2f, Color(0.85f, 0.85f, 0.82f, 1), kBlack);
-  b.box({0, deck + 0.4f, 25.0f}, {3.2f, 0.8f, 1.6f}, h.hull);  // breakwater forecastle
+  forecastle(b, h, 24.2f, 0.7f, h.hull);
   // Container stacks, bay by bay: 12 rows across, 3 to 7 high, in the colours
   // of the boxes' owners. A tiny hash keeps the pattern the same every run.
   const Color palette[] = {{0.72f, 0.16f, 0.12f, 1}, {0.12f, 0.3f, 0.6f, 1},
