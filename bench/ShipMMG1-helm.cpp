@@ -27,7 +27,8 @@ float belowFirstAtOrAbove(float v, const std::array<float, N>& notches, float lo
 
 constexpr std::array<float, 8> kRpm = {-30, -20, -10, 0, 10, 20, 30, 60};
 constexpr std::array<float, 8> kRudder = {-30, -20, -10, 0, 10, 20, 30, 40};
-constexpr std::array<float, 8> kBt = {-750000, -500000, -250000, 0, 250000, 500000, 750000, 1000000};
+constexpr std::array<float, 8> kBt = {-750000, -500000, -250000, 0,
+                                      250000,  500000,  750000,  1000000};
 
 // Sets the slider (its change handler runs where one is bound) and returns the
 // value it now holds.
@@ -39,12 +40,24 @@ float step(Slider* s, float (*rule)(float)) {
 
 }  // namespace
 
-float ShipMMG1::rpmUp(float v) { return firstAbove(v, kRpm); }
-float ShipMMG1::rpmDown(float v) { return belowFirstAtOrAbove(v, kRpm, -60.0f); }
-float ShipMMG1::rudderPort(float v) { return belowFirstAtOrAbove(v, kRudder, -40.0f); }
-float ShipMMG1::rudderSb(float v) { return firstAbove(v, kRudder); }
-float ShipMMG1::btPort(float v) { return belowFirstAtOrAbove(v, kBt, -1000000.0f); }
-float ShipMMG1::btSb(float v) { return firstAbove(v, kBt); }
+float ShipMMG1::rpmUp(float v) {
+  return firstAbove(v, kRpm);
+}
+float ShipMMG1::rpmDown(float v) {
+  return belowFirstAtOrAbove(v, kRpm, -60.0f);
+}
+float ShipMMG1::rudderPort(float v) {
+  return belowFirstAtOrAbove(v, kRudder, -40.0f);
+}
+float ShipMMG1::rudderSb(float v) {
+  return firstAbove(v, kRudder);
+}
+float ShipMMG1::btPort(float v) {
+  return belowFirstAtOrAbove(v, kBt, -1000000.0f);
+}
+float ShipMMG1::btSb(float v) {
+  return firstAbove(v, kBt);
+}
 
 void ShipMMG1::changerpm() {
   if (rpmset) targetRpm = rpmset->value();

@@ -21,8 +21,12 @@ namespace sh {
 
 namespace {
 
-float yawRadians(const Node& n) { return normalizeDegrees(n.eulerAngles().y) * kDeg2Rad; }
-float ease(float gainDt) { return std::clamp(gainDt, 0.0f, 1.0f); }
+float yawRadians(const Node& n) {
+  return normalizeDegrees(n.eulerAngles().y) * kDeg2Rad;
+}
+float ease(float gainDt) {
+  return std::clamp(gainDt, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -105,11 +109,13 @@ void ShipMMG1::showHelm(float dt) {
   inputStateBowThruster[0] =
       bowThrusterForce * (1.0f - std::min(std::fabs(u) * 0.9f / 1.852f / 3.0f, 1.0f));
   if (foamcasterthruster) {
-    const float top = bowThrusterset && bowThrusterset->maxValue() != 0.0f ? bowThrusterset->maxValue() : 1.0f;
+    const float top =
+        bowThrusterset && bowThrusterset->maxValue() != 0.0f ? bowThrusterset->maxValue() : 1.0f;
     foamcasterthruster->startSpeed = bowThrusterForce * 10.0f / top;
     foamcasterthruster->maxParticles = bowThrusterForce == 0.0f ? 0 : 30;
     if (Node* p = foamcasterthruster->node().parent())
-      p->setLocalEulerAngles(bowThrusterForce > 0.0f ? Vec3(90.0f, 90.0f, 0.0f) : Vec3(90.0f, 0.0f, -90.0f));
+      p->setLocalEulerAngles(bowThrusterForce > 0.0f ? Vec3(90.0f, 90.0f, 0.0f)
+                                                     : Vec3(90.0f, 0.0f, -90.0f));
   }
   if (foamcasterstern && foamcasterstern->material)
     foamcasterstern->material->setFloat("_Alpha", std::fabs(rpm) / 80.0f);

@@ -91,7 +91,9 @@ class ShipMMG1 : public Component {
   static float btSb(float v);
 
   const std::vector<float>& input() const { return inputState; }
-  float bowThrusterInput() const { return inputStateBowThruster.empty() ? 0.0f : inputStateBowThruster[0]; }
+  float bowThrusterInput() const {
+    return inputStateBowThruster.empty() ? 0.0f : inputStateBowThruster[0];
+  }
 
  private:
   std::vector<float> inputState;

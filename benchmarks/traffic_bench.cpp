@@ -31,7 +31,8 @@ struct Fleet {
       spec.model = "";  // no mesh: the benchmark measures the simulation only
       spec.rpm = 10.0f;
       spec.start = c + Vec3(-60, 0, -100);
-      spec.route = {c + Vec3(-60, 0, 100), c + Vec3(60, 0, 100), c + Vec3(60, 0, -100), c + Vec3(-60, 0, -100)};
+      spec.route = {c + Vec3(-60, 0, 100), c + Vec3(60, 0, 100), c + Vec3(60, 0, -100),
+                    c + Vec3(-60, 0, -100)};
       addTrafficShip(scene, routes, spec);
     }
     scene.addComponent<current>(scene.createNode("current"));

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderers.h"
-#include "platform/physics/RigidBody.h"
 #include "ship/crash.h"
 
 namespace sh {

@@ -48,8 +48,8 @@ Slider* slider(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Ve
 }
 
 template <class Fn>
-Button* button(Scene& scene, Node* parent, const std::string& name, const std::string& caption, Vec2 pos,
-               Fn onClick) {
+Button* button(Scene& scene, Node* parent, const std::string& name, const std::string& caption,
+               Vec2 pos, Fn onClick) {
   Button* b = widget<Button>(scene, parent, name, pos, Vec2(64.0f, 34.0f));
   b->label = caption;
   b->color = kButton;
@@ -66,14 +66,17 @@ struct Row {
   Text* text;
 };
 template <class Down, class Up>
-Row row(Scene& scene, Node* p, const std::string& key, const std::string& title, float y, float range,
-        Down down, Up up) {
+Row row(Scene& scene, Node* p, const std::string& key, const std::string& title, float y,
+        float range, Down down, Up up) {
   Row r;
-  label(scene, p, key + "title", title, {10.0f, y + 44.0f}, {200.0f, 22.0f}, 15.0f, Text::Align::Left);
-  r.text = label(scene, p, key + "text", "0", {210.0f, y + 44.0f}, {80.0f, 22.0f}, 15.0f, Text::Align::Right);
+  label(scene, p, key + "title", title, {10.0f, y + 44.0f}, {200.0f, 22.0f}, 15.0f,
+        Text::Align::Left);
+  r.text = label(scene, p, key + "text", "0", {210.0f, y + 44.0f}, {80.0f, 22.0f}, 15.0f,
+                 Text::Align::Right);
   button(scene, p, key + "down", "-", {10.0f, y}, down);
   r.order = slider(scene, p, key + "set", {82.0f, y + 14.0f}, {136.0f, 22.0f}, -range, range, true);
-  r.actual = slider(scene, p, key + "actual", {82.0f, y + 2.0f}, {136.0f, 8.0f}, -range, range, false);
+  r.actual =
+      slider(scene, p, key + "actual", {82.0f, y + 2.0f}, {136.0f, 8.0f}, -range, range, false);
   button(scene, p, key + "up", "+", {226.0f, y}, up);
   return r;
 }
@@ -121,18 +124,22 @@ SingleScrewBench buildSingleScrewBench(Scene& scene, Node* canvas, Vec3 position
   bg->color = kPanel;
   Node* p = b.panel;
   label(scene, p, "title", "SINGLE SCREW", {0.0f, 390.0f}, {300.0f, 24.0f}, 17.0f);
-  b.infotekst = label(scene, p, "infotekst", "", {12.0f, 300.0f}, {280.0f, 84.0f}, 16.0f, Text::Align::Left);
+  b.infotekst =
+      label(scene, p, "infotekst", "", {12.0f, 300.0f}, {280.0f, 84.0f}, 16.0f, Text::Align::Left);
   s->infotekst = b.infotekst;
   label(scene, p, "speedlabel", "SPEED", {10.0f, 272.0f}, {70.0f, 20.0f}, 14.0f, Text::Align::Left);
   b.speedact = slider(scene, p, "speedact", {82.0f, 276.0f}, {200.0f, 12.0f}, -30.0f, 60.0f, false);
   s->speedact = b.speedact;
 
-  const Row engine = row(scene, p, "rpm", "ENGINE", 190.0f, 60.0f, [s] { s->rpmbuttondown(); },
-                         [s] { s->rpmbuttonup(); });
-  const Row rudder = row(scene, p, "rudder", "RUDDER", 105.0f, 40.0f, [s] { s->rudderbuttonport(); },
-                         [s] { s->rudderbuttonsb(); });
-  const Row thruster = row(scene, p, "bt", "BOW THRUSTER", 20.0f, 1000000.0f, [s] { s->btbuttonport(); },
-                           [s] { s->btbuttonsb(); });
+  const Row engine = row(
+      scene, p, "rpm", "ENGINE", 190.0f, 60.0f, [s] { s->rpmbuttondown(); },
+      [s] { s->rpmbuttonup(); });
+  const Row rudder = row(
+      scene, p, "rudder", "RUDDER", 105.0f, 40.0f, [s] { s->rudderbuttonport(); },
+      [s] { s->rudderbuttonsb(); });
+  const Row thruster = row(
+      scene, p, "bt", "BOW THRUSTER", 20.0f, 1000000.0f, [s] { s->btbuttonport(); },
+      [s] { s->btbuttonsb(); });
   b.rpmset = s->rpmset = engine.order;
   b.rpmsetactual = s->rpmsetactual = engine.actual;
   s->rpmtext = engine.text;

@@ -21,7 +21,7 @@ struct SingleScrewBench {
   ShipMMG1* smmg = nullptr;
   Node* panel = nullptr;  // "ShipMMG1 panel"
   Slider* rpmset = nullptr;
-  Slider* rudderset = nullptr;      // degrees
+  Slider* rudderset = nullptr;       // degrees
   Slider* bowThrusterset = nullptr;  // force
   Slider* rpmsetactual = nullptr;
   Slider* rudderactual = nullptr;
@@ -30,6 +30,7 @@ struct SingleScrewBench {
   Text* infotekst = nullptr;
 };
 
-SingleScrewBench buildSingleScrewBench(Scene& scene, Node* canvas, Vec3 position, float yawDeg = 0.0f);
+SingleScrewBench buildSingleScrewBench(Scene& scene, Node* canvas, Vec3 position,
+                                       float yawDeg = 0.0f);
 
 }  // namespace sh

@@ -40,8 +40,8 @@ Node* meshNode(Scene& scene, Node* parent, const std::string& name, MeshBuilder&
 }
 
 // A static obstacle: a mesh and a box collider of the same size, on "Default".
-Node* block(Scene& scene, Node* parent, const std::string& name, const Vec3& center, const Vec3& size,
-            const Color& c, float yawDeg = 0.0f) {
+Node* block(Scene& scene, Node* parent, const std::string& name, const Vec3& center,
+            const Vec3& size, const Color& c, float yawDeg = 0.0f) {
   MeshBuilder b;
   b.box(Vec3(0.0f), size, c);
   Node* n = meshNode(scene, parent, name, b);
@@ -56,13 +56,13 @@ Node* block(Scene& scene, Node* parent, const std::string& name, const Vec3& cen
 Node* buildTugModel(Scene& scene, Node* parent) {
   MeshBuilder b;
   const Color hull(0.12f, 0.14f, 0.2f, 1), red(0.62f, 0.1f, 0.08f, 1), white(0.92f, 0.92f, 0.9f, 1);
-  b.box({0, -0.4f, 0}, {3.2f, 1.2f, 8.0f}, red);   // underwater body
-  b.box({0, 0.45f, 0}, {3.4f, 0.5f, 8.2f}, hull);  // topsides
-  b.taperedBox({0, 0.45f, 4.3f}, {3.2f, 0.5f, 0.8f}, {0.6f, 0.3f}, hull);  // bow
-  b.box({0, 0.95f, 0.1f}, {3.0f, 0.1f, 7.6f}, Color(0.4f, 0.36f, 0.3f, 1));  // deck
-  b.box({0, 1.7f, 1.0f}, {2.0f, 1.4f, 2.4f}, white);  // wheelhouse
+  b.box({0, -0.4f, 0}, {3.2f, 1.2f, 8.0f}, red);                                 // underwater body
+  b.box({0, 0.45f, 0}, {3.4f, 0.5f, 8.2f}, hull);                                // topsides
+  b.taperedBox({0, 0.45f, 4.3f}, {3.2f, 0.5f, 0.8f}, {0.6f, 0.3f}, hull);        // bow
+  b.box({0, 0.95f, 0.1f}, {3.0f, 0.1f, 7.6f}, Color(0.4f, 0.36f, 0.3f, 1));      // deck
+  b.box({0, 1.7f, 1.0f}, {2.0f, 1.4f, 2.4f}, white);                             // wheelhouse
   b.box({0, 2.05f, 1.0f}, {2.04f, 0.45f, 2.44f}, Color(0.15f, 0.2f, 0.25f, 1));  // windows
-  b.box({0, 2.5f, 1.0f}, {2.2f, 0.12f, 2.6f}, white);  // roof
+  b.box({0, 2.5f, 1.0f}, {2.2f, 0.12f, 2.6f}, white);                            // roof
   b.cylinder({0, 2.4f, -0.6f}, {0, 3.6f, -0.6f}, 0.35f, Color(0.85f, 0.7f, 0.1f, 1), 10);  // funnel
   b.cylinder({0, 1.0f, -3.4f}, {0, 1.8f, -3.4f}, 0.18f, hull, 8);  // towing hook post
   return meshNode(scene, parent, "Tug Model", b);
@@ -78,8 +78,8 @@ void harbour(Scene& scene, Traffic& t) {
   // Pontoons moored along the pier's channel side.
   for (int i = 0; i < 3; ++i)
     t.obstacles.push_back(block(scene, t.harbour, "Pontoon " + std::to_string(i + 1),
-                                kStart + Vec3(-121.0f, 0.1f, -110.0f + 55.0f * i), {6.0f, 1.4f, 30.0f},
-                                pontoon));
+                                kStart + Vec3(-121.0f, 0.1f, -110.0f + 55.0f * i),
+                                {6.0f, 1.4f, 30.0f}, pontoon));
   // A breakwater south-east of the start, sheltering the pier.
   t.obstacles.push_back(block(scene, t.harbour, "Breakwater", kStart + Vec3(170.0f, -1.0f, -230.0f),
                               {260.0f, 6.0f, 16.0f}, rubble, 12.0f));
@@ -110,19 +110,24 @@ std::vector<TrafficShipSpec> defaultTrafficSpecs() {
       // Southbound down the channel's west side: meets the player head-on,
       // passing close to port, then loops back north clear of the pier.
       {"NPC Bulker", "bulker", 9.0f, s + Vec3(-30, 0, 500),
-       loop({s + Vec3(-30, 0, 268), s + Vec3(-174, 0, 228), s + Vec3(-194, 0, 848), s + Vec3(-30, 0, 888)})},
+       loop({s + Vec3(-30, 0, 268), s + Vec3(-174, 0, 228), s + Vec3(-194, 0, 848),
+             s + Vec3(-30, 0, 888)})},
       // Crossing the player's track from west to east a kilometre north.
       {"NPC Cargo", "cargo", 10.0f, s + Vec3(-450, 0, 1048),
-       loop({s + Vec3(566, 0, 1048), s + Vec3(600, 0, 1300), s + Vec3(-534, 0, 1300), s + Vec3(-534, 0, 1048)})},
+       loop({s + Vec3(566, 0, 1048), s + Vec3(600, 0, 1300), s + Vec3(-534, 0, 1300),
+             s + Vec3(-534, 0, 1048)})},
       // Round the north cardinal mark, southbound just east of the channel.
       {"NPC Supply", "supply", 12.0f, s + Vec3(160, 0, 250),
-       loop({s + Vec3(160, 0, 150), s + Vec3(330, 0, 150), s + Vec3(330, 0, 850), s + Vec3(160, 0, 850)})},
+       loop({s + Vec3(160, 0, 150), s + Vec3(330, 0, 150), s + Vec3(330, 0, 850),
+             s + Vec3(160, 0, 850)})},
       // Crossing astern of the start, beyond the breakwater, westbound.
       {"NPC Battleship", "battleship", 14.0f, s + Vec3(500, 0, -350),
-       loop({s + Vec3(-450, 0, -350), s + Vec3(-450, 0, -550), s + Vec3(550, 0, -550), s + Vec3(550, 0, -350)})},
+       loop({s + Vec3(-450, 0, -350), s + Vec3(-450, 0, -550), s + Vec3(550, 0, -550),
+             s + Vec3(550, 0, -350)})},
       // Cruising the open water to the north-east.
       {"NPC Cruise", "cruise", 11.0f, s + Vec3(390, 0, 1700),
-       loop({s + Vec3(400, 0, 1550), s + Vec3(900, 0, 1600), s + Vec3(950, 0, 2200), s + Vec3(350, 0, 2150)})},
+       loop({s + Vec3(400, 0, 1550), s + Vec3(900, 0, 1600), s + Vec3(950, 0, 2200),
+             s + Vec3(350, 0, 2150)})},
   };
 }
 

@@ -23,9 +23,9 @@ class RigidBody;
 class sterntug;
 
 struct TrafficShipSpec {
-  std::string name;       // node name, e.g. "NPC Cargo"
-  std::string model;      // buildShipModel key
-  float rpm = 10.0f;      // engine order: u settles near 0.506 · rpm scene units/s
+  std::string name;         // node name, e.g. "NPC Cargo"
+  std::string model;        // buildShipModel key
+  float rpm = 10.0f;        // engine order: u settles near 0.506 · rpm scene units/s
   Vec3 start{0.0f};         // where the ship lies at start, heading for the first waypoint
   std::vector<Vec3> route;  // waypoints, sailed in order and round again
 };
@@ -41,7 +41,7 @@ struct TrafficShip {
 };
 
 struct Traffic {
-  Node* routes = nullptr;  // "Traffic Routes": the waypoint nodes
+  Node* routes = nullptr;   // "Traffic Routes": the waypoint nodes
   Node* harbour = nullptr;  // "Harbour": pier, pontoons, breakwater
   std::vector<TrafficShip> ships;
   std::vector<Node*> obstacles;

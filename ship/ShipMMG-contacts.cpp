@@ -21,7 +21,9 @@ namespace sh {
 
 namespace {
 
-Node& shipNode(ShipMMG& s) { return s.ship ? *s.ship : s.node(); }
+Node& shipNode(ShipMMG& s) {
+  return s.ship ? *s.ship : s.node();
+}
 
 void show(Node* n, bool on) {
   if (n) n->setActive(on);

@@ -10,7 +10,9 @@
 
 namespace sh {
 
-void crash::start() { smmg = getComponent<ShipMMG>(); }
+void crash::start() {
+  smmg = getComponent<ShipMMG>();
+}
 
 void crash::update() {
   if (!crashed) return;

@@ -15,7 +15,9 @@ namespace sh {
 
 namespace {
 
-float yawRadians(const Node& n) { return normalizeDegrees(n.eulerAngles().y) * kDeg2Rad; }
+float yawRadians(const Node& n) {
+  return normalizeDegrees(n.eulerAngles().y) * kDeg2Rad;
+}
 
 }  // namespace
 
@@ -62,14 +64,16 @@ void ShipMMGNPC::fixedUpdate() {
   const float dt = time.fixedDeltaTime();
 
   // Exponential approach, not the player's constant-rate slew.
-  rudderangle += (targetRudderAngle - rudderangle) * std::clamp(dt * rudderAdjustmentSpeed, 0.0f, 1.0f);
+  rudderangle +=
+      (targetRudderAngle - rudderangle) * std::clamp(dt * rudderAdjustmentSpeed, 0.0f, 1.0f);
   inputState[slots::sδ] = rudderangle;
   // The blade turns relative to the hull, as on the player's ship.
   if (steering) steering->setLocalRotation(yawRotation(-rudderangle * kRad2Deg));
 
   if (propeller) propeller->rotateSelf(Vec3(0.0f, 0.0f, rpm * 10.0f * dt));
 
-  bowThrusterForce += (targetbt - bowThrusterForce) * std::clamp(dt * btAdjustmentSpeed, 0.0f, 1.0f);
+  bowThrusterForce +=
+      (targetbt - bowThrusterForce) * std::clamp(dt * btAdjustmentSpeed, 0.0f, 1.0f);
   // Full thrust at rest, none from 3 (u · 0.9 / 1.852) upward.
   inputStateBowThruster[0] =
       bowThrusterForce * (1.0f - std::min(std::fabs(u) * 0.9f / 1.852f / 3.0f, 1.0f));

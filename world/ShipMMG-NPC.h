@@ -56,7 +56,9 @@ class ShipMMGNPC : public Component {
   // Read-only views of the model records (tests, tools).
   const std::vector<float>& input() const { return inputState; }
   const std::vector<float>& output() const { return outputState; }
-  float bowThrusterInput() const { return inputStateBowThruster.empty() ? 0.0f : inputStateBowThruster[0]; }
+  float bowThrusterInput() const {
+    return inputStateBowThruster.empty() ? 0.0f : inputStateBowThruster[0];
+  }
 
  private:
   float rudderAdjustmentSpeed = 1.0f;

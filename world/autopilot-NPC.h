@@ -15,7 +15,7 @@ class ShipMMGNPC;
 class autopilotNPC : public Component {
  public:
   std::vector<NodeRef> waypoints;
-  float kP = 1.0f;   // per degree of heading error
+  float kP = 1.0f;  // per degree of heading error
   float kI = 0.1f;
   float kD = 0.01f;
   int currentWaypointIndex = 0;

@@ -18,7 +18,8 @@ void autopilot::fixedUpdate() {
   const float e = steering::headingError(p, node().eulerAngles().y, w);
   ApplyRudder(steering::pid(e, dt, kP, kI, kD, integral, lastError));
   lastError = e;
-  if (glm::distance(node().position(), w) < 1.0f) currentWaypointIndex = (currentWaypointIndex + 1) % n;
+  if (glm::distance(node().position(), w) < 1.0f)
+    currentWaypointIndex = (currentWaypointIndex + 1) % n;
 }
 
 void autopilot::ApplyRudder(float angle) {

@@ -18,7 +18,8 @@ void ShipAutopilot::fixedUpdate() {
   ApplyRudder(steering::pid(e, dt, kP, kI, kD, integral, lastError));
   node().translateSelf(Vec3(0.0f, 0.0f, speed * dt));
   lastError = e;
-  if (glm::distance(node().position(), w) < 1.0f) currentWaypointIndex = (currentWaypointIndex + 1) % n;
+  if (glm::distance(node().position(), w) < 1.0f)
+    currentWaypointIndex = (currentWaypointIndex + 1) % n;
 }
 
 void ShipAutopilot::ApplyRudder(float angle) {

@@ -27,7 +27,9 @@ void serve(Ship& s, float dt, Vec3& currentvector, Vec3& shipvector) {
 
 }  // namespace
 
-void current::start() { bind(); }
+void current::start() {
+  bind();
+}
 
 void current::bind() {
   mmg = scene().findFirst<ShipMMG>();

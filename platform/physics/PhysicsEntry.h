@@ -16,8 +16,8 @@ class RigidBody;
 class Collider;
 
 struct PhysicsEntry {
-  RigidBody* body = nullptr;  // null for a static collider
-  Node* node = nullptr;       // the body's node, or the static collider's node
+  RigidBody* body = nullptr;         // null for a static collider
+  Node* node = nullptr;              // the body's node, or the static collider's node
   std::vector<Collider*> colliders;  // by compound child index
   std::vector<Collider*> pending;    // assignment found by the current rebuild
   std::vector<std::unique_ptr<btCollisionShape>> childShapes;

@@ -13,7 +13,9 @@ namespace sh {
 
 namespace {
 
-btTransform nodePose(const Node& n) { return bt::pose(n.position(), n.rotation()); }
+btTransform nodePose(const Node& n) {
+  return bt::pose(n.position(), n.rotation());
+}
 
 // Closest hit among colliders whose node layer is in the mask. For a compound
 // Bullet reports the child index in m_triangleIndex, which maps to the collider.
@@ -78,8 +80,8 @@ void PhysicsWorld::Impl::buildEntry(PhysicsEntry& e) {
 
   // Shapes are expressed in the rigid frame (position and rotation, no scale)
   // of the entry's node; the colliders' node scales are baked into them.
-  const glm::mat4 frame = glm::translate(glm::mat4(1.0f), e.node->position()) *
-                          glm::mat4_cast(e.node->rotation());
+  const glm::mat4 frame =
+      glm::translate(glm::mat4(1.0f), e.node->position()) * glm::mat4_cast(e.node->rotation());
   const glm::mat4 inv = glm::inverse(frame);
   e.shape = std::make_unique<btCompoundShape>(true, static_cast<int>(e.colliders.size()));
   for (Collider* c : e.colliders) {
@@ -217,7 +219,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), impl_(std::make_unique
   scene_.addSystem(this);
 }
 
-PhysicsWorld::~PhysicsWorld() { scene_.removeSystem(this); }
+PhysicsWorld::~PhysicsWorld() {
+  scene_.removeSystem(this);
+}
 
 void PhysicsWorld::setGravity(const Vec3& g) {
   gravity_ = g;
@@ -257,7 +261,9 @@ void PhysicsWorld::colliderChanged(Collider* c, bool live) {
   impl_->dirty = true;
 }
 
-void PhysicsWorld::bodyFlagsChanged(RigidBody* body) { body->applyFactors(); }
+void PhysicsWorld::bodyFlagsChanged(RigidBody* body) {
+  body->applyFactors();
+}
 
 int PhysicsWorld::bodyCount() const {
   int n = 0;
@@ -271,7 +277,9 @@ int PhysicsWorld::staticCount() const {
   return n;
 }
 
-int PhysicsWorld::contactPairCount() const { return static_cast<int>(impl_->previous.size()); }
+int PhysicsWorld::contactPairCount() const {
+  return static_cast<int>(impl_->previous.size());
+}
 
 void PhysicsWorld::fixedStep(float dt) {
   Impl& im = *impl_;

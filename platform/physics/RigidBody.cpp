@@ -7,8 +7,12 @@
 
 namespace sh {
 
-void RigidBody::onEnable() { scene().physics().addBody(this); }
-void RigidBody::onDisable() { scene().physics().removeBody(this); }
+void RigidBody::onEnable() {
+  scene().physics().addBody(this);
+}
+void RigidBody::onDisable() {
+  scene().physics().removeBody(this);
+}
 
 void RigidBody::setUseGravity(bool on) {
   useGravity_ = on;

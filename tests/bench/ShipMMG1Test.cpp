@@ -27,19 +27,32 @@ TEST(ShipMMG1Notches, StepButtonsFollowTheirTables) {
     float v, expect;
   };
   const std::vector<Case> cases = {
-      {ShipMMG1::rpmUp, "rpmUp", 30, 60},          {ShipMMG1::rpmUp, "rpmUp", 60, 60},
-      {ShipMMG1::rpmUp, "rpmUp", -60, -30},        {ShipMMG1::rpmUp, "rpmUp", -5, 0},
-      {ShipMMG1::rpmUp, "rpmUp", 0, 10},           {ShipMMG1::rpmUp, "rpmUp", 45, 60},
-      {ShipMMG1::rpmDown, "rpmDown", -30, -60},    {ShipMMG1::rpmDown, "rpmDown", -60, -60},
-      {ShipMMG1::rpmDown, "rpmDown", 0, -10},      {ShipMMG1::rpmDown, "rpmDown", 60, 30},
-      {ShipMMG1::rpmDown, "rpmDown", 75, 75},      {ShipMMG1::rpmDown, "rpmDown", 15, 10},
-      {ShipMMG1::rudderPort, "rudderPort", 0, -10}, {ShipMMG1::rudderPort, "rudderPort", -40, -40},
-      {ShipMMG1::rudderPort, "rudderPort", 40, 30}, {ShipMMG1::rudderPort, "rudderPort", -25, -30},
-      {ShipMMG1::rudderSb, "rudderSb", 0, 10},     {ShipMMG1::rudderSb, "rudderSb", 40, 40},
-      {ShipMMG1::rudderSb, "rudderSb", -40, -30},  {ShipMMG1::rudderSb, "rudderSb", 35, 40},
-      {ShipMMG1::btSb, "btSb", 1000000, 1000000},  {ShipMMG1::btSb, "btSb", 0, 250000},
-      {ShipMMG1::btSb, "btSb", -1000000, -750000}, {ShipMMG1::btPort, "btPort", -1000000, -1000000},
-      {ShipMMG1::btPort, "btPort", 0, -250000},    {ShipMMG1::btPort, "btPort", 1000000, 750000},
+      {ShipMMG1::rpmUp, "rpmUp", 30, 60},
+      {ShipMMG1::rpmUp, "rpmUp", 60, 60},
+      {ShipMMG1::rpmUp, "rpmUp", -60, -30},
+      {ShipMMG1::rpmUp, "rpmUp", -5, 0},
+      {ShipMMG1::rpmUp, "rpmUp", 0, 10},
+      {ShipMMG1::rpmUp, "rpmUp", 45, 60},
+      {ShipMMG1::rpmDown, "rpmDown", -30, -60},
+      {ShipMMG1::rpmDown, "rpmDown", -60, -60},
+      {ShipMMG1::rpmDown, "rpmDown", 0, -10},
+      {ShipMMG1::rpmDown, "rpmDown", 60, 30},
+      {ShipMMG1::rpmDown, "rpmDown", 75, 75},
+      {ShipMMG1::rpmDown, "rpmDown", 15, 10},
+      {ShipMMG1::rudderPort, "rudderPort", 0, -10},
+      {ShipMMG1::rudderPort, "rudderPort", -40, -40},
+      {ShipMMG1::rudderPort, "rudderPort", 40, 30},
+      {ShipMMG1::rudderPort, "rudderPort", -25, -30},
+      {ShipMMG1::rudderSb, "rudderSb", 0, 10},
+      {ShipMMG1::rudderSb, "rudderSb", 40, 40},
+      {ShipMMG1::rudderSb, "rudderSb", -40, -30},
+      {ShipMMG1::rudderSb, "rudderSb", 35, 40},
+      {ShipMMG1::btSb, "btSb", 1000000, 1000000},
+      {ShipMMG1::btSb, "btSb", 0, 250000},
+      {ShipMMG1::btSb, "btSb", -1000000, -750000},
+      {ShipMMG1::btPort, "btPort", -1000000, -1000000},
+      {ShipMMG1::btPort, "btPort", 0, -250000},
+      {ShipMMG1::btPort, "btPort", 1000000, 750000},
   };
   for (const Case& c : cases) EXPECT_EQ(c.rule(c.v), c.expect) << c.name << "(" << c.v << ")";
 }
@@ -118,7 +131,8 @@ TEST_F(ShipMMG1Test, ThrusterFadesWithSpeed) {
     float u, share;
   };
   const float knot = 1.852f / 0.9f;  // u per unit of u · 0.9 / 1.852
-  for (const Case& c : std::vector<Case>{{0.0f, 1.0f}, {1.5f * knot, 0.5f}, {3.0f * knot, 0.0f}, {-5.0f * knot, 0.0f}}) {
+  for (const Case& c : std::vector<Case>{
+           {0.0f, 1.0f}, {1.5f * knot, 0.5f}, {3.0f * knot, 0.0f}, {-5.0f * knot, 0.0f}}) {
     s->bowThrusterForce = 250000.0f;
     s->targetbt = 250000.0f;
     s->u = c.u;

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "support/SceneFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ConvexCollider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "support/SceneFixture.h"
 
 namespace sh {
 namespace {

@@ -22,9 +22,8 @@ TEST(HeadingError, WrapsIntoMinus180To180) {
     float yaw, bearing, error;
   };
   const std::vector<Case> cases = {
-      {350, 10, 20},  {10, 190, 180}, {0, 90, 90},    {90, 0, -90},
-      {180, 0, 180},  {0, 180, 180},  {10, 350, -20}, {45, 45, 0},
-      {270, 80, 170}, {270, 100, -170},
+      {350, 10, 20}, {10, 190, 180}, {0, 90, 90}, {90, 0, -90},   {180, 0, 180},
+      {0, 180, 180}, {10, 350, -20}, {45, 45, 0}, {270, 80, 170}, {270, 100, -170},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(steering::wrapError(c.bearing, c.yaw), c.error) << c.yaw << " -> " << c.bearing;
@@ -64,7 +63,8 @@ TEST_F(AutopilotTest, NpcRudderOrderIsClampedTo40Degrees) {
   struct Case {
     float output, rudder;
   };
-  for (const Case& c : std::vector<Case>{{-75, -0.6981317f}, {75, 0.6981317f}, {20, 20 * kPi / 180}}) {
+  for (const Case& c :
+       std::vector<Case>{{-75, -0.6981317f}, {75, 0.6981317f}, {20, 20 * kPi / 180}}) {
     ap->ApplyRudder(c.output);
     EXPECT_FLOAT_EQ(ship->targetRudderAngle, c.rudder) << c.output;
   }
@@ -195,7 +195,7 @@ TEST_F(PlayerAutopilotTest, ShipAutopilotCarriesItsNodeAndHasNoEarlyAdvance) {
   ap->waypoints = {wp({0, 0, 10}), wp({0, 0, 500})};
   steps(50);
   EXPECT_NEAR(player->node().position().z, 5.0f, 1e-3f);  // speed 5 for one second
-  EXPECT_EQ(ap->waypointIndex(), 0);  // within 50 but not within 1
+  EXPECT_EQ(ap->waypointIndex(), 0);                      // within 50 but not within 1
   steps(51);
   EXPECT_EQ(ap->waypointIndex(), 1);
   EXPECT_EQ(rudderset->value(), 0.0f);
@@ -210,9 +210,9 @@ TEST_F(PlayerAutopilotTest, SternTugPullsBetweenZeroAndAThousand) {
   };
   const float knots = 1.852f / 0.9f;  // u per unit of targetSpeed
   const std::vector<Case> cases = {
-      {100.0f, 3.0f * knots, 100.0f},   // one too fast: pull 100
-      {100.0f, 1.0f * knots, 0.0f},     // too slow: the tug never pushes
-      {1e5f, 4.0f * knots, 1000.0f},    // limited
+      {100.0f, 3.0f * knots, 100.0f},  // one too fast: pull 100
+      {100.0f, 1.0f * knots, 0.0f},    // too slow: the tug never pushes
+      {1e5f, 4.0f * knots, 1000.0f},   // limited
       {100.0f, 2.0f * knots, 0.0f},
   };
   for (const Case& c : cases) {
