@@ -101,7 +101,6 @@ class ShipMMG1 : public Component {
   std::vector<float> inputStateBowThruster;
 
   void showHelm(float dt);
-  void modelStep(float dt);
   void readout();
   void wreck(class RigidBody* body);
 };

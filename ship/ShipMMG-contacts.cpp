@@ -16,6 +16,7 @@
 #include "ship/ShipMMG.h"
 #include "ship/crash.h"
 #include "world/ShipMMG-NPC.h"
+#include "world/UnscaledShip.h"
 
 namespace sh {
 
@@ -42,7 +43,7 @@ void ShipMMG::onCollisionEnter(const Collision& collision) {
   const Vec3 ownRead = own ? own->velocity() : ownVelocity;
   float impact;
   if (other) {
-    collision.otherBody->setVelocity(other->u * headingVector(other->ψ - other->β));
+    collision.otherBody->setVelocity(unscaled::contactVelocity(*other));
     impact = glm::length(collision.otherBody->velocity() - ownRead);
   } else {
     impact = glm::length(ownRead);
@@ -52,15 +53,13 @@ void ShipMMG::onCollisionEnter(const Collision& collision) {
 
   // Wrecked.
   displaydata();
-  if (auto* c = getComponent<crash>()) c->crashed = true;
+  crash::wreck(node(), own, shipNode(*this));
   if (gm) {
     show(gm->restartbutton, true);
     show(gm->bowthrusterpanel, false);
     show(gm->enginepanel, false);
     show(gm->rudderpanel, false);
   }
-  if (own) own->setUseGravity(true);
-  crash::stopEffects(shipNode(*this));
   if (bowThrusteract) bowThrusteract->setValue(0.0f);
   if (rudderactual) rudderactual->setValue(0.0f);
   if (rpmsetactual) rpmsetactual->setValue(0.0f);

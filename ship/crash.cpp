@@ -28,6 +28,12 @@ void crash::update() {
   smmg->speedact->setValue(glm::length(rb->velocity()) / 10.0f);
 }
 
+void crash::wreck(Node& controller, RigidBody* body, Node& effects) {
+  if (auto* c = controller.getComponent<crash>()) c->crashed = true;
+  if (body) body->setUseGravity(true);
+  stopEffects(effects);
+}
+
 void crash::stopEffects(Node& root) {
   std::vector<TrailRenderer*> trails;
   root.getComponentsInChildren(trails);

@@ -19,8 +19,12 @@ class crash : public Component {
   void start() override;
   void update() override;
 
-  // What every controller does to its ship's effects when it is wrecked: the
-  // trails below `root` stop emitting, its polylines are hidden and its
+  // What every controller does to its ship when it is wrecked: the `crash`
+  // component on the controller's node (if any) starts sinking it, its rigid
+  // body (if any) falls under gravity, and the effects below `effects` stop.
+  static void wreck(Node& controller, RigidBody* body, Node& effects);
+
+  // The trails below `root` stop emitting, its polylines are hidden and its
   // particle emitters stop emitting.
   static void stopEffects(Node& root);
 
