@@ -1,5 +1,5 @@
 #pragma once
-// The heading-error PID shared by the waypoint autopilots.
+// The waypoint step and heading-error PID shared by the waypoint autopilots.
 //
 // Heading error, degrees: the bearing of the waypoint (0 = +z, 90 = +x) minus
 // the node's yaw in [0, 360), brought into (-180, 180] and positive when the
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/Node.h"
 #include "platform/core/NodeRef.h"
 
 namespace sh::steering {
@@ -23,5 +24,45 @@ float pid(float e, float dt, float kP, float kI, float kD, float& integral, floa
 // outside it or that waypoint's node has been destroyed (the step is then
 // skipped and the ship keeps its last order).
 Node* target(const std::vector<NodeRef>& waypoints, int index);
+
+// An autopilot's route, gains and PID memory: its own fields, by reference.
+struct Pilot {
+  const std::vector<NodeRef>& waypoints;
+  int& currentWaypointIndex;
+  float kP, kI, kD;
+  float& integral;
+  float& lastError;
+};
+
+// How the autopilots differ in a step.
+struct Rules {
+  // Switch to the next waypoint within 50 units of the current one (never
+  // past the last) before steering.
+  bool advanceEarly = false;
+  // Units per second the step carries the node forward along its own axis
+  // after the order; 0: the node is left where it is.
+  float carrySpeed = 0.0f;
+};
+
+// One fixed step of a waypoint autopilot on node `self` over dt: the PID on
+// the heading error to the current waypoint, its order (degrees, unclamped)
+// handed to `order`, and, within 1 unit of the waypoint, the next one (the
+// first again after the last). Skipped when there is no waypoint to steer for.
+template <class Order>
+void step(Node& self, float dt, const Pilot& p, const Rules& rules, Order&& order) {
+  Node* wp = target(p.waypoints, p.currentWaypointIndex);
+  if (!wp) return;
+  const Vec3 w = wp->position();
+  const Vec3 at = self.position();
+  const int n = static_cast<int>(p.waypoints.size());
+  if (rules.advanceEarly && glm::distance(w, at) < 50.0f && p.currentWaypointIndex < n - 1)
+    ++p.currentWaypointIndex;
+  const float e = headingError(at, self.eulerAngles().y, w);
+  order(pid(e, dt, p.kP, p.kI, p.kD, p.integral, p.lastError));
+  if (rules.carrySpeed != 0.0f) self.translateSelf(Vec3(0.0f, 0.0f, rules.carrySpeed * dt));
+  p.lastError = e;
+  if (glm::distance(self.position(), w) < 1.0f)
+    p.currentWaypointIndex = (p.currentWaypointIndex + 1) % n;
+}
 
 }  // namespace sh::steering

@@ -8,18 +8,9 @@
 namespace sh {
 
 void autopilot::fixedUpdate() {
-  Node* wp = steering::target(waypoints, currentWaypointIndex);
-  if (!wp) return;
-  const float dt = scene().time().fixedDeltaTime();
-  const Vec3 w = wp->position();
-  const Vec3 p = node().position();
-  const int n = static_cast<int>(waypoints.size());
-  if (glm::distance(w, p) < 50.0f && currentWaypointIndex < n - 1) ++currentWaypointIndex;
-  const float e = steering::headingError(p, node().eulerAngles().y, w);
-  ApplyRudder(steering::pid(e, dt, kP, kI, kD, integral, lastError));
-  lastError = e;
-  if (glm::distance(node().position(), w) < 1.0f)
-    currentWaypointIndex = (currentWaypointIndex + 1) % n;
+  steering::step(node(), scene().time().fixedDeltaTime(),
+                 {waypoints, currentWaypointIndex, kP, kI, kD, integral, lastError},
+                 {.advanceEarly = true}, [this](float order) { ApplyRudder(order); });
 }
 
 void autopilot::ApplyRudder(float angle) {

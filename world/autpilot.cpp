@@ -8,18 +8,9 @@
 namespace sh {
 
 void ShipAutopilot::fixedUpdate() {
-  Node* wp = steering::target(waypoints, currentWaypointIndex);
-  if (!wp) return;
-  const float dt = scene().time().fixedDeltaTime();
-  const Vec3 w = wp->position();
-  const Vec3 p = node().position();
-  const int n = static_cast<int>(waypoints.size());
-  const float e = steering::headingError(p, node().eulerAngles().y, w);
-  ApplyRudder(steering::pid(e, dt, kP, kI, kD, integral, lastError));
-  node().translateSelf(Vec3(0.0f, 0.0f, speed * dt));
-  lastError = e;
-  if (glm::distance(node().position(), w) < 1.0f)
-    currentWaypointIndex = (currentWaypointIndex + 1) % n;
+  steering::step(node(), scene().time().fixedDeltaTime(),
+                 {waypoints, currentWaypointIndex, kP, kI, kD, integral, lastError},
+                 {.carrySpeed = speed}, [this](float order) { ApplyRudder(order); });
 }
 
 void ShipAutopilot::ApplyRudder(float angle) {
