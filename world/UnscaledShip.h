@@ -46,6 +46,17 @@ inline void turnThrusterWash(ParticleEmitter* foamcasterthruster, float bowThrus
                                                    : Vec3(90.0f, 0.0f, -90.0f));
 }
 
+// The state into input slots u..ψ.
+template <class Ship>
+void writeState(const Ship& s, float* in) {
+  in[slots::su] = s.u;
+  in[slots::sv] = s.v;
+  in[slots::sr] = s.r;
+  in[slots::sx] = s.x;
+  in[slots::sy] = s.y;
+  in[slots::sψ] = s.ψ;
+}
+
 // Start-up: the three records made and zeroed and handed to the job, the
 // platform's default frame rate, the "steering" and "propeller" children of
 // `shipmodel` (a later match replaces an earlier one; none found keeps the
@@ -73,9 +84,7 @@ void start(Ship& s, std::vector<float>& inputState, std::vector<float>& outputSt
   s.x = s.node().position().z;
   s.y = s.node().position().x;
   s.ψ = yawRadians(*s.ship);
-  inputState[slots::sx] = s.x;
-  inputState[slots::sy] = s.y;
-  inputState[slots::sψ] = s.ψ;
+  writeState(s, inputState.data());
 }
 
 // On destruction: the records released and the job pointing at nothing.
@@ -95,12 +104,7 @@ void release(Ship& s, std::vector<float>& inputState, std::vector<float>& output
 // this step's increments for the caller.
 template <class Ship>
 void modelStep(Ship& s, float* in, float* out, float dt) {
-  in[slots::su] = s.u;
-  in[slots::sv] = s.v;
-  in[slots::sr] = s.r;
-  in[slots::sx] = s.x;
-  in[slots::sy] = s.y;
-  in[slots::sψ] = s.ψ;
+  writeState(s, in);
   JobSystem::shared().run(s.mmg, slots::kNpcInput, slots::kNpcInput);
   for (int i = slots::du; i <= slots::dnpm; ++i) out[i] *= dt;
   s.u += out[slots::du];
@@ -110,12 +114,7 @@ void modelStep(Ship& s, float* in, float* out, float dt) {
   s.y += out[slots::dy];
   s.ψ += out[slots::dψ];
   s.β = out[slots::β];
-  in[slots::su] = s.u;
-  in[slots::sv] = s.v;
-  in[slots::sr] = s.r;
-  in[slots::sx] = s.x;
-  in[slots::sy] = s.y;
-  in[slots::sψ] = s.ψ;
+  writeState(s, in);
 }
 
 // The pose: `ship` turned by ψ about the vertical, no pitch or roll, and
