@@ -69,7 +69,8 @@ Particulars copy3Particulars(const float* f) {
                      f[47], f[48], f[50], f[49], f[44], f[45]};
 }
 
-void writePlayer(const Rates& k, float* out) {
+// Slots 0-6, the rates and a zero rudder rate, as every variant writes them.
+void writeRates(const Rates& k, float* out) {
   out[slots::du] = k.du;
   out[slots::dv] = k.dv;
   out[slots::dr] = k.dr;
@@ -77,30 +78,22 @@ void writePlayer(const Rates& k, float* out) {
   out[slots::dy] = k.dy;
   out[slots::dψ] = k.dψ;
   out[slots::dδ] = 0.0f;
+}
+
+void writePlayer(const Rates& k, float* out) {
+  writeRates(k, out);
   out[slots::dnpm] = 0.0f;
   out[slots::β] = k.β;
 }
 
 // Slots 0-6 and 8; slot 7 keeps what it holds.
 void writeNpc(const Rates& k, float* out) {
-  out[slots::du] = k.du;
-  out[slots::dv] = k.dv;
-  out[slots::dr] = k.dr;
-  out[slots::dx] = k.dx;
-  out[slots::dy] = k.dy;
-  out[slots::dψ] = k.dψ;
-  out[slots::dδ] = 0.0f;
+  writeRates(k, out);
   out[slots::β] = k.β;
 }
 
 void writeBench(const Rates& k, float* out) {
-  out[slots::du] = k.du;
-  out[slots::dv] = k.dv;
-  out[slots::dr] = k.dr;
-  out[slots::dx] = k.dx;
-  out[slots::dy] = k.dy;
-  out[slots::dψ] = k.dψ;
-  out[slots::dδ] = 0.0f;
+  writeRates(k, out);
   out[slots::dnpm] = 0.0f;
 }
 
