@@ -1,11 +1,19 @@
-// The model bench, headless: the three slider-driven bench ships sail for 60
-// simulated seconds at time scale 1 and their tracks are printed once per
+// The model bench. In a 1280×720 resizable window by default: the three
+// slider-driven bench ships and the single-screw ShipMMG1 on the open sea,
+// each with its panel. With --headless, no window: the bench ships sail for
+// 60 simulated seconds at time scale 1 and their tracks are printed once per
 // simulated second (t, x, y, ψ in degrees, u).
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstring>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Math.h"
+#include "platform/hud/GameFrame.h"
+#include "platform/window/GameWindow.h"
 #include "scene/BenchScene.h"
+#include "scene/BenchWindowScene.h"
 
 using namespace sh;
 
@@ -28,7 +36,9 @@ void printTracks(const BenchScene& b, float t) {
   printTrack("ShipMMGvopy", t, X[3], X[4], X[5], X[0]);
 }
 
-void runHeadless(Scene& scene, const BenchScene& bench) {
+int runHeadless() {
+  Scene scene;
+  const BenchScene bench = buildBenchScene(scene);
   FrameLoop loop(scene);
   scene.time().setTimeScale(bench.vopy->ts);  // ShipMMGvopy imposes its ts every step
   scene.time().setFixedDeltaTime(bench.vopy->ts / 50.0f);
@@ -38,13 +48,63 @@ void runHeadless(Scene& scene, const BenchScene& bench) {
     loop.runFixedSteps(kStepsPerSecond);
     printTracks(bench, static_cast<float>(scene.time().fixedTime()));
   }
+  return 0;
+}
+
+int runWindowed() {
+  GameWindow window;
+  WindowOptions options;
+  options.width = 1280;
+  options.height = 720;
+  options.title = "Shiphandler bench";
+  options.vsync = true;
+  // SDL falls back to an invisible off-screen surface when there is no display.
+  const bool opened = window.open(options);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!opened || (driver && std::strcmp(driver, "offscreen") == 0)) {
+    std::fprintf(stderr,
+                 "shiphandler-bench: cannot open a window with OpenGL ES 3.0 (is there a "
+                 "display?); use --headless for the printed tracks\n");
+    return 1;
+  }
+  Scene scene;
+  BenchWindowScene bench = buildBenchWindowScene(scene);
+  GameFrame frame(window, scene);
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool running = true;
+  while (running) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+    last = now;
+    running = frame.frame(dt);
+  }
+  return 0;
+}
+
+void usage(std::FILE* to) {
+  std::fprintf(to,
+               "usage: shiphandler-bench [--headless] [--help]\n"
+               "  (no option)  the bench in a window: drag to orbit, wheel to zoom, Escape quits\n"
+               "  --headless   no window: print the bench ships' tracks for 60 simulated seconds\n"
+               "  --help       this text\n");
 }
 
 }  // namespace
 
-int main() {
-  Scene scene;
-  const BenchScene bench = buildBenchScene(scene);
-  runHeadless(scene, bench);
-  return 0;
+int main(int argc, char** argv) {
+  bool headless = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--headless") == 0) {
+      headless = true;
+    } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      usage(stdout);
+      return 0;
+    } else {
+      std::fprintf(stderr, "shiphandler-bench: unknown option '%s'\n", argv[i]);
+      usage(stderr);
+      return 2;
+    }
+  }
+  return headless ? runHeadless() : runWindowed();
 }

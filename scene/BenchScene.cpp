@@ -5,6 +5,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "scene/BenchPanel.h"
 #include "scene/Environment.h"
 #include "scene/ShipModels.h"
 
@@ -12,7 +13,10 @@ namespace sh {
 
 namespace {
 
-constexpr float kLaneSpacing = 60.0f;
+// Accent colours of the panels, repeated on the ships' markers.
+const Color kCopy2Colour{1.0f, 0.55f, 0.1f, 1.0f};  // orange
+const Color kCopy3Colour{1.0f, 0.4f, 0.85f, 1.0f};  // pink
+const Color kVopyColour{0.35f, 0.9f, 1.0f, 1.0f};   // cyan
 // The tanker-like model stands in for the KVLCC2 hull; it is scaled to L_pp.
 constexpr float kModelLength = 23.2f;
 
@@ -31,27 +35,13 @@ class BenchPreset : public Component {
   }
 };
 
-Node* lane(Scene& scene, const std::string& name, float sceneX, float L_pp) {
+Node* lane(Scene& scene, const std::string& name, Vec3 at, float L_pp) {
   Node* root = scene.createNode(name + " lane");
-  root->setPosition({sceneX, 0.0f, 0.0f});
+  root->setPosition(at);
   Node* ship = scene.createNode(name, root);
   Node* model = buildShipModel(scene, ship, "bulker");
   model->setLocalScale(Vec3(L_pp / kModelLength));
   return ship;
-}
-
-Slider* slider(Scene& scene, Node* canvas, const std::string& name, float min, float max,
-               bool whole, Vec2 position) {
-  Node* n = scene.createNode(name, canvas);
-  auto* s = scene.addComponent<Slider>(n);
-  s->setMinValue(min);
-  s->setMaxValue(max);
-  s->setWholeNumbers(whole);
-  s->anchorMin = s->anchorMax = {0.0f, 0.0f};
-  s->pivot = {0.0f, 0.0f};
-  s->anchoredPosition = position;
-  s->sizeDelta = {260.0f, 30.0f};
-  return s;
 }
 
 template <class Ship>
@@ -65,34 +55,42 @@ void bind(Ship* ship, Node* node, Slider* rpm, Slider* rudder) {
 
 }  // namespace
 
-BenchScene buildBenchScene(Scene& scene) {
+BenchScene buildBenchScene(Scene& scene, const BenchLayout& layout) {
   buildEnvironment(scene);
   BenchScene b;
 
-  Node* canvas = scene.createNode("Bench Canvas");
-  scene.addComponent<Canvas>(canvas);
-  auto column = [](int i, int row) { return Vec2(20.0f + 300.0f * i, 20.0f + 40.0f * row); };
+  b.canvas = scene.createNode("Bench Canvas");
+  scene.addComponent<Canvas>(b.canvas);
 
-  // ShipMMGcopy2: the 7 m model, port lane.
-  Node* n2 = lane(scene, "ShipMMG copy 2", -kLaneSpacing, 7.0f);
+  // ShipMMGcopy2: the 7 m model.
+  Node* n2 = lane(scene, "ShipMMG copy 2", layout.copy2Lane, 7.0f);
   b.copy2 = scene.addComponent<ShipMMGcopy2>(n2);
-  b.copy2Rpm = slider(scene, canvas, "copy2 rpm", 0.0f, 20.0f, true, column(0, 1));
-  b.copy2Rudder = slider(scene, canvas, "copy2 rudder", -0.6f, 0.6f, false, column(0, 0));
+  b.copy2Panel = buildBenchPanel(
+      scene, b.canvas,
+      {"ShipMMGcopy2", layout.copy2Column, kCopy2Colour, 20.0f, RudderUnit::Radians, 0.6f});
+  b.copy2Rpm = b.copy2Panel.rpm;
+  b.copy2Rudder = b.copy2Panel.rudder;
   bind(b.copy2, n2, b.copy2Rpm, b.copy2Rudder);
 
-  // ShipMMGcopy3: scaled by 7.5 to 52.5 m, middle lane.
-  Node* n3 = lane(scene, "ShipMMGcopy 3", 0.0f, 52.5f);
+  // ShipMMGcopy3: scaled by 7.5 to 52.5 m.
+  Node* n3 = lane(scene, "ShipMMGcopy 3", layout.copy3Lane, 52.5f);
   b.copy3 = scene.addComponent<ShipMMGcopy3>(n3);
-  b.copy3Rpm = slider(scene, canvas, "copy3 rpm", 0.0f, 10.0f, true, column(1, 1));
-  b.copy3Rudder = slider(scene, canvas, "copy3 rudder", -0.6f, 0.6f, false, column(1, 0));
+  b.copy3Panel = buildBenchPanel(
+      scene, b.canvas,
+      {"ShipMMGcopy3", layout.copy3Column, kCopy3Colour, 10.0f, RudderUnit::Radians, 0.6f});
+  b.copy3Rpm = b.copy3Panel.rpm;
+  b.copy3Rudder = b.copy3Panel.rudder;
   bind(b.copy3, n3, b.copy3Rpm, b.copy3Rudder);
 
-  // ShipMMGvopy: the 7 m model with its own integrator, starboard lane.
-  Node* nv = lane(scene, "ShipMMG copy", kLaneSpacing, 7.0f);
+  // ShipMMGvopy: the 7 m model with its own integrator; its rudder slider is in degrees.
+  Node* nv = lane(scene, "ShipMMG copy", layout.vopyLane, 7.0f);
   b.vopy = scene.addComponent<ShipMMGvopy>(nv);
   b.vopy->ts = 1.0f;
-  b.vopyRpm = slider(scene, canvas, "vopy rpm", 0.0f, 20.0f, true, column(2, 1));
-  b.vopyRudder = slider(scene, canvas, "vopy rudder", -35.0f, 35.0f, true, column(2, 0));
+  b.vopyPanel = buildBenchPanel(
+      scene, b.canvas,
+      {"ShipMMGvopy", layout.vopyColumn, kVopyColour, 20.0f, RudderUnit::Degrees, 35.0f});
+  b.vopyRpm = b.vopyPanel.rpm;
+  b.vopyRudder = b.vopyPanel.rudder;
   bind(b.vopy, nv, b.vopyRpm, b.vopyRudder);
 
   // A camera behind and above the three lanes.

@@ -1,14 +1,26 @@
 #pragma once
 // The model bench: the three slider-driven bench ships side by side on open
-// water, 60 m apart in scene x, each with its rpm and rudder sliders bound to
-// its handlers. The sliders are preset (when the ships start) so that the
+// water, each with its rpm and rudder sliders in a small labelled panel bound
+// to its handlers. The sliders are preset (when the ships start) so that the
 // ships get under way and turn gently.
 #include "bench/ShipMMG copy 2.h"
 #include "bench/ShipMMG copy.h"
 #include "bench/ShipMMGcopy 3.h"
 #include "platform/core/Scene.h"
+#include "scene/BenchPanel.h"
 
 namespace sh {
+
+// Where each ship's lane starts (scene position of its lane root) and which
+// bottom-left panel column (0, 1, 2) carries its sliders.
+struct BenchLayout {
+  Vec3 copy2Lane{-60.0f, 0.0f, 0.0f};
+  Vec3 copy3Lane{0.0f, 0.0f, 0.0f};
+  Vec3 vopyLane{60.0f, 0.0f, 0.0f};
+  int copy2Column = 0;
+  int copy3Column = 1;
+  int vopyColumn = 2;
+};
 
 struct BenchScene {
   ShipMMGcopy2* copy2 = nullptr;
@@ -20,6 +32,8 @@ struct BenchScene {
   Slider* copy3Rudder = nullptr;  // radians
   Slider* vopyRpm = nullptr;
   Slider* vopyRudder = nullptr;  // degrees
+  BenchPanel copy2Panel, copy3Panel, vopyPanel;
+  Node* canvas = nullptr;  // "Bench Canvas"
   Node* camera = nullptr;
 };
 
@@ -30,6 +44,6 @@ inline constexpr float kBenchRpmScaled = 4.0f;
 inline constexpr float kBenchRudder = 0.1f;  // rad, about 5.7°
 inline constexpr float kBenchRudderDegrees = 5.0f;
 
-BenchScene buildBenchScene(Scene& scene);
+BenchScene buildBenchScene(Scene& scene, const BenchLayout& layout = {});
 
 }  // namespace sh
