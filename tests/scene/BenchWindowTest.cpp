@@ -123,5 +123,16 @@ TEST_F(BenchWindowTest, PanelsAndMarkersAreOnScreenInMatchingColours) {
   }
 }
 
+TEST_F(BenchWindowTest, TheFleetStaysInViewAfterAMinuteUnderWay) {
+  simulate(3000);  // a minute at time scale 1: the 7 m models have turned some 40°
+  bench->bench.canvas->setActive(false);
+  const Pixels bare = renderAndRead();
+  bench->bench.canvas->setActive(true);
+  renderAndRead("bench-1280x720-60s.png");
+  const BenchScene& b = bench->bench;
+  for (const Color& c : {b.copy2Panel.color, b.copy3Panel.color, b.vopyPanel.color})
+    EXPECT_GT(bare.count(c, 0.2f, 180), 4);
+}
+
 }  // namespace
 }  // namespace sh
