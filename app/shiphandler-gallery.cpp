@@ -1,11 +1,9 @@
 // Developer tool: renders the six ship models side by side, or the open-sea
-// location seen from behind the start position, and saves a screenshot.
-//   shiphandler-gallery [--view ships|sea|restart|fx|one:<key>|under:<key>] [--out file.png] [--sky
-//   day|dusk|dawn]
-//                       [--water low|medium|high] [--seastate s] [--frames n] [--size WxH]
-// With --frames n it renders n frames and prints the mean render time.
+// location seen from behind the start position, and saves a screenshot
+// (--help lists the views and options).
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -24,26 +22,59 @@
 
 using namespace sh;
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: shiphandler-gallery [--view ships|sea|restart|fx|one:<key>|under:<key>]\n"
+    "                           [--out file.png] [--sky day|dusk|dawn] [--water low|medium|high]\n"
+    "                           [--seastate s] [--frames n] [--size WxH] [--help]\n"
+    "  <key> is a ship model: supply, cargo, battleship, bulker, ulcc, cruise\n"
+    "  --frames n renders n frames and prints the mean render time\n";
+
+int usageError(const std::string& message) {
+  std::fprintf(stderr, "shiphandler-gallery: %s\n%s", message.c_str(), kUsage);
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string view = "ships", out = "gallery.png", sky = "day", water = "medium";
   int frames = 1, width = 1280, height = 720;
   float seastate = 3.0f;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string k = argv[i], v = argv[i + 1];
-    if (k == "--view")
+  for (int i = 1; i < argc; i += 2) {
+    const std::string k = argv[i];
+    if (k == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (i + 1 >= argc) return usageError("option '" + k + "' needs a value");
+    const std::string v = argv[i + 1];
+    char* end = nullptr;
+    if (k == "--view") {
       view = v;
-    else if (k == "--out")
+    } else if (k == "--out") {
       out = v;
-    else if (k == "--sky")
+    } else if (k == "--sky" && (v == "day" || v == "dusk" || v == "dawn")) {
       sky = v;
-    else if (k == "--water")
+    } else if (k == "--water" && (v == "low" || v == "medium" || v == "high")) {
       water = v;
-    else if (k == "--frames")
-      frames = std::max(1, std::stoi(v));
-    else if (k == "--seastate")
-      seastate = std::stof(v);
-    else if (k == "--size")
-      std::sscanf(v.c_str(), "%dx%d", &width, &height);
+    } else if (k == "--frames") {
+      const long n = std::strtol(v.c_str(), &end, 10);
+      if (end == v.c_str() || *end != '\0' || n < 1 || n > 100000)
+        return usageError("--frames wants a whole number from 1 to 100000");
+      frames = static_cast<int>(n);
+    } else if (k == "--seastate") {
+      seastate = std::strtof(v.c_str(), &end);
+      if (end == v.c_str() || *end != '\0' || !std::isfinite(seastate))
+        return usageError("--seastate wants a number");
+    } else if (k == "--size") {
+      if (std::sscanf(v.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
+          width > 8192 || height > 8192)
+        return usageError("--size wants WxH, for example 1280x720");
+    } else {
+      return usageError("unknown option or value '" + k + " " + v + "'");
+    }
   }
 
   Scene scene;
