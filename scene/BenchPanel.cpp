@@ -5,6 +5,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "scene/HudWidgets.h"
 
 namespace sh {
 namespace {
@@ -13,38 +14,15 @@ const Color kCard{0.05f, 0.08f, 0.12f, 0.78f};
 const Color kCaption{0.85f, 0.88f, 0.92f, 1.0f};
 constexpr float kMargin = 20.0f;
 
-template <class W>
-W* widget(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  W* w = scene.addComponent<W>(scene.createNode(name, parent));
-  w->anchorMin = w->anchorMax = Vec2(0.0f, 0.0f);
-  w->pivot = Vec2(0.0f, 0.0f);
-  w->anchoredPosition = pos;
-  w->sizeDelta = size;
-  return w;
-}
-
-Text* label(Scene& scene, Node* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize, Text::Align align, Color color = kCaption) {
-  Text* t = widget<Text>(scene, parent, name, pos, size);
-  t->text = text;
-  t->fontSize = fontSize;
-  t->align = align;
-  t->color = color;
-  return t;
-}
-
 // Caption and value on one line, the slider under them; y is the slider's bottom.
 template <class Format>
 Slider* row(Scene& scene, Node* p, const std::string& key, const std::string& caption, float y,
             float lo, float hi, bool whole, Text*& value, Format format) {
   label(scene, p, key + " caption", caption, {16.0f, y + 30.0f}, {120.0f, 20.0f}, 15.0f,
-        Text::Align::Left);
+        Text::Align::Left, kCaption);
   value = label(scene, p, key + " value", format(0.0f), {136.0f, y + 30.0f}, {128.0f, 20.0f}, 15.0f,
                 Text::Align::Right, Color(1.0f));
-  Slider* s = widget<Slider>(scene, p, key, {16.0f, y}, {248.0f, 26.0f});
-  s->setMinValue(lo);
-  s->setMaxValue(hi);
-  s->setWholeNumbers(whole);
+  Slider* s = slider(scene, p, key, {16.0f, y}, {248.0f, 26.0f}, lo, hi, whole);
   Text* v = value;
   s->onValueChanged.addListener([v, format](float x) { v->text = format(x); });
   return s;
@@ -66,13 +44,9 @@ std::string benchRudderText(float value, RudderUnit unit) {
 BenchPanel buildBenchPanel(Scene& scene, Node* canvas, const BenchPanelSpec& spec) {
   BenchPanel b;
   b.color = spec.color;
-  b.panel = scene.createNode(spec.title + " panel", canvas);
-  Image* card = scene.addComponent<Image>(b.panel);
-  card->anchorMin = card->anchorMax = card->pivot = Vec2(0.0f, 0.0f);
-  card->anchoredPosition =
-      Vec2(kMargin + kBenchPanelPitch * static_cast<float>(spec.column), kMargin);
-  card->sizeDelta = Vec2(kBenchPanelWidth, kBenchPanelHeight);
-  card->color = kCard;
+  b.panel = panel(scene, canvas, spec.title + " panel", {0.0f, 0.0f},
+                  {kMargin + kBenchPanelPitch * static_cast<float>(spec.column), kMargin},
+                  {kBenchPanelWidth, kBenchPanelHeight}, kCard);
   Node* p = b.panel;
 
   Image* stripe = widget<Image>(scene, p, "accent", {0.0f, 0.0f}, {6.0f, kBenchPanelHeight});

@@ -6,6 +6,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "scene/HudWidgets.h"
 #include "scene/ShipModels.h"
 #include "ship/ShipMMG.h"
 
@@ -14,60 +15,6 @@ namespace {
 
 // The helm HUD is laid out on a 1280×720 reference canvas, y up. Widgets inside
 // a panel are placed from the panel's lower-left corner.
-const Color kPanel{0.05f, 0.08f, 0.12f, 0.7f};
-const Color kButton{0.15f, 0.2f, 0.3f, 0.9f};
-
-template <class W>
-W* widget(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  Node* n = scene.createNode(name, parent);
-  W* w = scene.addComponent<W>(n);
-  w->anchorMin = w->anchorMax = Vec2(0.0f, 0.0f);
-  w->pivot = Vec2(0.0f, 0.0f);
-  w->anchoredPosition = pos;
-  w->sizeDelta = size;
-  return w;
-}
-
-Node* panel(Scene& scene, Node* canvas, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size) {
-  Node* n = scene.createNode(name, canvas);
-  Image* img = scene.addComponent<Image>(n);
-  img->anchorMin = img->anchorMax = anchor;
-  img->pivot = anchor;
-  img->anchoredPosition = pos;
-  img->sizeDelta = size;
-  img->color = kPanel;
-  return n;
-}
-
-Text* label(Scene& scene, Node* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize = 18.0f, Text::Align align = Text::Align::Center) {
-  Text* t = widget<Text>(scene, parent, name, pos, size);
-  t->text = text;
-  t->fontSize = fontSize;
-  t->align = align;
-  return t;
-}
-
-Button* button(Scene& scene, Node* parent, const std::string& name, const std::string& caption,
-               Vec2 pos, Vec2 size = Vec2(60.0f, 40.0f)) {
-  Button* b = widget<Button>(scene, parent, name, pos, size);
-  b->label = caption;
-  b->color = kButton;
-  return b;
-}
-
-// An order slider (whole numbers, takes drags) or an indicator (read-only).
-Slider* slider(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Vec2 size, float min,
-               float max, bool order, bool vertical) {
-  Slider* s = widget<Slider>(scene, parent, name, pos, size);
-  s->direction = vertical ? Slider::Direction::BottomToTop : Slider::Direction::LeftToRight;
-  s->setMinValue(min);
-  s->setMaxValue(max);
-  s->setWholeNumbers(order);
-  s->interactable = order;
-  s->fillFromCenter = true;
-  return s;
-}
 
 // One engine column: order slider, indicator, +/STOP/- buttons and the label.
 struct EngineColumn {
@@ -83,9 +30,9 @@ EngineColumn engineColumn(Scene& scene, Node* p, const std::string& order,
                           const std::string& actual, const std::string& text, float x0, float range,
                           const std::string& prefix, float height) {
   EngineColumn c;
-  c.order = slider(scene, p, order, {x0, 60.0f}, {36.0f, height}, -range, range, true, true);
-  c.actual =
-      slider(scene, p, actual, {x0 + 42.0f, 60.0f}, {14.0f, height}, -range, range, false, true);
+  c.order = helmSlider(scene, p, order, {x0, 60.0f}, {36.0f, height}, -range, range, true, true);
+  c.actual = helmSlider(scene, p, actual, {x0 + 42.0f, 60.0f}, {14.0f, height}, -range, range,
+                        false, true);
   c.up = button(scene, p, prefix + "up", "+", {x0 + 66.0f, 260.0f});
   c.stop = button(scene, p, prefix + "stop", "STOP", {x0 + 66.0f, 190.0f});
   c.down = button(scene, p, prefix + "down", "-", {x0 + 66.0f, 120.0f});
@@ -139,8 +86,8 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
                         Text::Align::Left);
   label(scene, canvas, "speedlabel", "SPEED", {20.0f, 520.0f}, {120.0f, 24.0f}, 16.0f);
   // u·3.6: the battleship's full ahead reads about 220.
-  rig.speedact = slider(scene, canvas, "speedact", {150.0f, 524.0f}, {130.0f, 16.0f}, -60.0f,
-                        240.0f, false, false);
+  rig.speedact = helmSlider(scene, canvas, "speedact", {150.0f, 524.0f}, {130.0f, 16.0f}, -60.0f,
+                            240.0f, false, false);
 
   // Single-screw engine panel, left.
   rig.singleproppanel =
@@ -183,10 +130,10 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
       panel(scene, canvas, "rudderpanel", {0.5f, 0.0f}, {0.0f, 20.0f}, {520.0f, 150.0f});
   Node* rp = rig.rudderpanel;
   label(scene, rp, "ruddertitle", "RUDDER", {0.0f, 120.0f}, {520.0f, 26.0f});
-  rig.rudderset =
-      slider(scene, rp, "rudderset", {40.0f, 84.0f}, {440.0f, 32.0f}, -40.0f, 40.0f, true, false);
-  rig.rudderactual = slider(scene, rp, "rudderactual", {40.0f, 66.0f}, {440.0f, 12.0f}, -40.0f,
-                            40.0f, false, false);
+  rig.rudderset = helmSlider(scene, rp, "rudderset", {40.0f, 84.0f}, {440.0f, 32.0f}, -40.0f, 40.0f,
+                             true, false);
+  rig.rudderactual = helmSlider(scene, rp, "rudderactual", {40.0f, 66.0f}, {440.0f, 12.0f}, -40.0f,
+                                40.0f, false, false);
   rig.rudderPort = button(scene, rp, "rudderport", "PORT", {40.0f, 12.0f}, {90.0f, 44.0f});
   rig.rudderMid = button(scene, rp, "ruddermid", "MID", {215.0f, 12.0f}, {90.0f, 44.0f});
   rig.rudderStbd = button(scene, rp, "rudderstbd", "STBD", {390.0f, 12.0f}, {90.0f, 44.0f});
@@ -199,10 +146,10 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
   Node* tp = rig.bowthrusterpanel;
   Button* tab = button(scene, tp, "btbutton", "BOW THRUSTER", {60.0f, 156.0f}, {200.0f, 36.0f});
   rig.btbutton = &tab->node();
-  rig.bowThrusterset = slider(scene, tp, "bowThrusterset", {20.0f, 84.0f}, {280.0f, 32.0f}, -200.0f,
-                              200.0f, true, false);
-  rig.bowThrusteract = slider(scene, tp, "bowThrusteract", {20.0f, 66.0f}, {280.0f, 12.0f}, -200.0f,
-                              200.0f, false, false);
+  rig.bowThrusterset = helmSlider(scene, tp, "bowThrusterset", {20.0f, 84.0f}, {280.0f, 32.0f},
+                                  -200.0f, 200.0f, true, false);
+  rig.bowThrusteract = helmSlider(scene, tp, "bowThrusteract", {20.0f, 66.0f}, {280.0f, 12.0f},
+                                  -200.0f, 200.0f, false, false);
   rig.btPort = button(scene, tp, "btport", "PORT", {20.0f, 12.0f}, {76.0f, 44.0f});
   rig.btMid = button(scene, tp, "btmid", "MID", {122.0f, 12.0f}, {76.0f, 44.0f});
   rig.btStbd = button(scene, tp, "btstbd", "STBD", {224.0f, 12.0f}, {76.0f, 44.0f});

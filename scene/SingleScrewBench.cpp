@@ -7,6 +7,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "scene/HudWidgets.h"
 #include "scene/ShipModels.h"
 #include "scene/ShipPhysics.h"
 #include "scene/Traffic.h"
@@ -14,48 +15,14 @@
 namespace sh {
 namespace {
 
-const Color kPanel{0.05f, 0.08f, 0.12f, 0.7f};
-const Color kButton{0.15f, 0.2f, 0.3f, 0.9f};
-
-template <class W>
-W* widget(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Vec2 size) {
-  W* w = scene.addComponent<W>(scene.createNode(name, parent));
-  w->anchorMin = w->anchorMax = Vec2(0.0f, 0.0f);
-  w->pivot = Vec2(0.0f, 0.0f);
-  w->anchoredPosition = pos;
-  w->sizeDelta = size;
-  return w;
-}
-
-Text* label(Scene& scene, Node* parent, const std::string& name, const std::string& text, Vec2 pos,
-            Vec2 size, float fontSize = 16.0f, Text::Align align = Text::Align::Center) {
-  Text* t = widget<Text>(scene, parent, name, pos, size);
-  t->text = text;
-  t->fontSize = fontSize;
-  t->align = align;
-  return t;
-}
-
-Slider* slider(Scene& scene, Node* parent, const std::string& name, Vec2 pos, Vec2 size, float lo,
-               float hi, bool order) {
-  Slider* s = widget<Slider>(scene, parent, name, pos, size);
-  s->setMinValue(lo);
-  s->setMaxValue(hi);
-  s->setWholeNumbers(order);
-  s->interactable = order;
-  s->fillFromCenter = true;
-  return s;
-}
+// Step buttons either side of a row's slider.
+const Vec2 kStepButton{64.0f, 34.0f};
+constexpr float kStepFont = 16.0f;
 
 template <class Fn>
-Button* button(Scene& scene, Node* parent, const std::string& name, const std::string& caption,
-               Vec2 pos, Fn onClick) {
-  Button* b = widget<Button>(scene, parent, name, pos, Vec2(64.0f, 34.0f));
-  b->label = caption;
-  b->color = kButton;
-  b->fontSize = 16.0f;
-  b->onClick.addListener(onClick);
-  return b;
+void stepButton(Scene& scene, Node* parent, const std::string& name, const std::string& caption,
+                Vec2 pos, Fn onClick) {
+  button(scene, parent, name, caption, pos, kStepButton, kStepFont)->onClick.addListener(onClick);
 }
 
 // One helm row: title, order slider with its indicator below, the two step
@@ -73,11 +40,12 @@ Row row(Scene& scene, Node* p, const std::string& key, const std::string& title,
         Text::Align::Left);
   r.text = label(scene, p, key + "text", "0", {210.0f, y + 44.0f}, {80.0f, 22.0f}, 15.0f,
                  Text::Align::Right);
-  button(scene, p, key + "down", "-", {10.0f, y}, down);
-  r.order = slider(scene, p, key + "set", {82.0f, y + 14.0f}, {136.0f, 22.0f}, -range, range, true);
+  stepButton(scene, p, key + "down", "-", {10.0f, y}, down);
+  r.order =
+      helmSlider(scene, p, key + "set", {82.0f, y + 14.0f}, {136.0f, 22.0f}, -range, range, true);
   r.actual =
-      slider(scene, p, key + "actual", {82.0f, y + 2.0f}, {136.0f, 8.0f}, -range, range, false);
-  button(scene, p, key + "up", "+", {226.0f, y}, up);
+      helmSlider(scene, p, key + "actual", {82.0f, y + 2.0f}, {136.0f, 8.0f}, -range, range, false);
+  stepButton(scene, p, key + "up", "+", {226.0f, y}, up);
   return r;
 }
 
@@ -116,19 +84,15 @@ SingleScrewBench buildSingleScrewBench(Scene& scene, Node* canvas, Vec3 position
     canvas = scene.createNode("ShipMMG1 Canvas");
     scene.addComponent<Canvas>(canvas);
   }
-  b.panel = scene.createNode("ShipMMG1 panel", canvas);
-  Image* bg = scene.addComponent<Image>(b.panel);
-  bg->anchorMin = bg->anchorMax = bg->pivot = Vec2(1.0f, 0.0f);
-  bg->anchoredPosition = Vec2(-20.0f, 20.0f);
-  bg->sizeDelta = Vec2(300.0f, 420.0f);
-  bg->color = kPanel;
+  b.panel = panel(scene, canvas, "ShipMMG1 panel", {1.0f, 0.0f}, {-20.0f, 20.0f}, {300.0f, 420.0f});
   Node* p = b.panel;
   label(scene, p, "title", "SINGLE SCREW", {0.0f, 390.0f}, {300.0f, 24.0f}, 17.0f);
   b.infotekst =
       label(scene, p, "infotekst", "", {12.0f, 300.0f}, {280.0f, 84.0f}, 16.0f, Text::Align::Left);
   s->infotekst = b.infotekst;
   label(scene, p, "speedlabel", "SPEED", {10.0f, 272.0f}, {70.0f, 20.0f}, 14.0f, Text::Align::Left);
-  b.speedact = slider(scene, p, "speedact", {82.0f, 276.0f}, {200.0f, 12.0f}, -30.0f, 60.0f, false);
+  b.speedact =
+      helmSlider(scene, p, "speedact", {82.0f, 276.0f}, {200.0f, 12.0f}, -30.0f, 60.0f, false);
   s->speedact = b.speedact;
 
   const Row engine = row(
