@@ -9,6 +9,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "scene/HudWidgets.h"
 #include "scene/ShipPhysics.h"
 #include "world/current.h"
 
@@ -30,9 +31,22 @@ Node* buildHudCanvas(Scene& scene) {
   return n;
 }
 
+// The restart button hangs at the top centre, warm red against sea and sky
+// and a thumb's size. Only a wreck shows it (the game manager's restartbutton).
+const Color kRestart{0.85f, 0.2f, 0.12f, 0.95f};
+
+Button* buildRestartButton(Scene& scene, Node* hud) {
+  Button* b = button(scene, hud, "restartbutton", "RESTART", {0.0f, -20.0f}, {220.0f, 60.0f}, 30.0f,
+                     kRestart);
+  b->anchorMin = b->anchorMax = b->pivot = Vec2(0.5f, 1.0f);
+  b->node().setActive(false);
+  return b;
+}
+
 // In portrait the bottom edge holds only the rudder panel; the engine and
 // bow-thruster panels stand on it, side by side. The speed indicator hangs
-// under the read-out in both orientations.
+// under the read-out in both orientations. A portrait canvas is only 720
+// units wide, so there the restart button moves right, clear of the read-out.
 void addOrientation(Scene& scene, Node* on, GameScene& g) {
   HudOrientation* o = scene.addComponent<HudOrientation>(on);
   auto place = [&](Widget* w, Vec2 anchor, Vec2 landscape, Vec2 portrait) {
@@ -45,6 +59,7 @@ void addOrientation(Scene& scene, Node* on, GameScene& g) {
   if (Node* speed = g.hud->child("speedlabel"))
     o->places.push_back({speed->getComponent<Widget>(), {0, 1}, {0, 0}, {20, -200}, {20, -200}});
   o->places.push_back({p.speedact, {0, 1}, {0, 0}, {150, -196}, {150, -196}});
+  o->places.push_back({g.restartbutton, {0.5f, 1}, {0.5f, 1}, {0, -20}, {50, -20}});
   o->apply(scene.input().portrait());
 }
 
@@ -92,6 +107,8 @@ GameScene buildGameScene(Scene& scene) {
   g.gm->enginepanel = g.player.type->twinPanel ? g.player.twinproppanel : g.player.singleproppanel;
   g.gm->rudderpanel = g.player.rudderpanel;
   g.gm->bowthrusterpanel = g.player.bowthrusterpanel;
+  g.restartbutton = buildRestartButton(scene, g.hud);
+  g.gm->restartbutton = &g.restartbutton->node();
 
   g.keys = scene.addComponent<KeyboardHelm>(manager);
   g.keys->ship = g.player.smmg;

@@ -1,8 +1,9 @@
 #pragma once
 // The game as scene content: the environment and the open-sea location, the
 // player ship with its helm HUD, the main camera orbiting the ship, the
-// desktop helm keys, the game manager and the audio. Play starts at once on
-// the orbit view around the ship, at a time scale of 0.1.
+// desktop helm keys, the game manager with the restart button a wreck shows,
+// and the audio. Play starts at once on the orbit view around the ship, at a
+// time scale of 0.1.
 #include <memory>
 
 #include "platform/audio/AudioSystem.h"
@@ -13,6 +14,7 @@
 
 namespace sh {
 
+class Button;
 class Canvas;
 class orbittarget;
 class KeyboardHelm;
@@ -25,7 +27,8 @@ struct GameScene {
   PlayerShipRig player;
   Node* hud = nullptr;  // "HUD": the canvas of the helm panels
   Canvas* canvas = nullptr;
-  Node* camera = nullptr;  // "Main Camera"
+  Button* restartbutton = nullptr;  // "restartbutton": shown by a wreck, hidden at start
+  Node* camera = nullptr;           // "Main Camera"
   orbittarget* orbit = nullptr;
   KeyboardHelm* keys = nullptr;
   gamemanager* gm = nullptr;

@@ -1,0 +1,142 @@
+// A wreck of the player ship in the game scene: the helm panels go, the
+// restart button comes up at the top centre, the controller stops and the
+// hull starts to sink; further contacts change nothing. Headless, then in a
+// window for the screenshot.
+#include <gtest/gtest.h>
+
+#include "GameWindowFixture.h"
+#include "game/gamemanager.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/hud/HudLayout.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/ui/Widget.h"
+#include "scene/GameScene.h"
+#include "ship/ShipMMG.h"
+#include "ship/crash.h"
+
+namespace sh {
+namespace {
+
+// A contact with a static collider (no other body) at `sog` on a ship whose
+// damage is already near the limit: impact² / 300 takes it past 1.
+void contact(ShipMMG& s, float sog = 10.0f) {
+  s.sog = sog;
+  s.onCollisionEnter(Collision{});
+}
+
+std::vector<Node*> helmPanels(const GameScene& g) {
+  return {g.gm->enginepanel, g.gm->rudderpanel, g.gm->bowthrusterpanel};
+}
+
+class GameWreckTest : public ::testing::Test {
+ protected:
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene game = buildGameScene(scene);
+
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) loop.runFrame(1.0f / 50.0f);
+  }
+  void wreck() {
+    game.player.smmg->damage = 0.99f;
+    contact(*game.player.smmg);
+  }
+};
+
+TEST_F(GameWreckTest, RestartButtonIsTheGameManagersAndHiddenAtStart) {
+  steps(5);
+  ASSERT_NE(game.restartbutton, nullptr);
+  Node& b = game.restartbutton->node();
+  EXPECT_EQ(b.name(), "restartbutton");
+  EXPECT_EQ(b.parent(), game.hud);
+  EXPECT_EQ(game.gm->restartbutton, &b);
+  EXPECT_EQ(game.restartbutton->label, "RESTART");
+  EXPECT_FALSE(b.activeSelf());
+  EXPECT_EQ(game.gm->enginepanel, game.player.singleproppanel);  // "Cargo Ship": one screw
+  for (Node* p : helmPanels(game)) EXPECT_TRUE(p->activeSelf()) << p->name();
+}
+
+TEST_F(GameWreckTest, WreckShowsRestartAndHidesTheHelm) {
+  steps(5);
+  ShipMMG& ship = *game.player.smmg;
+  wreck();
+  EXPECT_TRUE(game.restartbutton->node().activeSelf());
+  for (Node* p : helmPanels(game)) EXPECT_FALSE(p->activeSelf()) << p->name();
+  const crash* c = game.player.root->getComponent<crash>();
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->crashed);
+  EXPECT_FALSE(ship.enabled());
+  EXPECT_GE(ship.damage, 1.0f);
+  steps(5);
+  EXPECT_TRUE(game.restartbutton->node().activeSelf());
+  EXPECT_TRUE(c->crashed);
+}
+
+TEST_F(GameWreckTest, SecondContactDoesNothingMore) {
+  steps(5);
+  ShipMMG& ship = *game.player.smmg;
+  wreck();
+  steps(3);
+  RigidBody* body = game.player.root->getComponent<RigidBody>();
+  ASSERT_NE(body, nullptr);
+  const float damage = ship.damage;
+  const Vec3 velocity = body->velocity();
+  // Whatever the player does to the HUD meanwhile stays as it is.
+  game.restartbutton->node().setActive(false);
+  game.player.rudderpanel->setActive(true);
+  contact(ship, 15.0f);
+  EXPECT_FLOAT_EQ(ship.damage, damage);
+  EXPECT_EQ(body->velocity(), velocity);
+  EXPECT_FALSE(game.restartbutton->node().activeSelf());
+  EXPECT_TRUE(game.player.rudderpanel->activeSelf());
+  EXPECT_FALSE(ship.enabled());
+}
+
+// Top centre, thumb-sized, on screen and clear of the read-out in both orientations.
+TEST_F(GameWreckTest, RestartButtonSitsAtTheTopCentre) {
+  steps(1);
+  wreck();
+  const Widget* info = game.hud->child("infopanel")->getComponent<Widget>();
+  for (Vec2 screen : {Vec2(1280.0f, 720.0f), Vec2(720.0f, 1280.0f), Vec2(540.0f, 960.0f)}) {
+    scene.input().setScreenSize(screen);
+    steps(1);  // the orientation follows the screen
+    HudLayout layout;
+    layout.build(scene, screen);
+    const HudItem* b = layout.find(game.restartbutton);
+    const HudItem* i = layout.find(info);
+    ASSERT_NE(b, nullptr) << screen.x;
+    ASSERT_NE(i, nullptr) << screen.x;
+    EXPECT_NEAR(b->rect.size().x / b->scale, 220.0f, 1e-3f);
+    EXPECT_NEAR(b->rect.size().y / b->scale, 60.0f, 1e-3f);
+    EXPECT_GE(b->rect.min.x, 0.0f) << screen.x;
+    EXPECT_LE(b->rect.max.x, screen.x) << screen.x;
+    EXPECT_NEAR(b->rect.max.y, screen.y - 20.0f * b->scale, 1e-2f) << screen.x;
+    EXPECT_NEAR(b->rect.center().x, screen.x / 2.0f, 0.1f * screen.x) << screen.x;
+    EXPECT_GT(b->rect.min.x, i->rect.max.x) << screen.x;  // right of the read-out
+    EXPECT_EQ(layout.hitInteractive(b->rect.center()), b) << screen.x;
+  }
+}
+
+class GameWreckRenderTest : public test::GameWindowFixture {};
+
+TEST_F(GameWreckRenderTest, RestartButtonOnScreenAfterTheWreck) {
+  open(1280, 720);
+  simulate(100);
+  game->player.smmg->damage = 0.99f;
+  contact(*game->player.smmg);
+  simulate(50);
+  const Pixels shot = renderAndRead("game-wreck-1280x720.png");
+  const HudLayout& layout = frame->hudInput().layout();
+  const HudItem* b = layout.find(game->restartbutton);
+  ASSERT_NE(b, nullptr);
+  // Warm red face beside the caption.
+  const Vec3 face = shot.at(b->rect.min.x + 8.0f, b->rect.center().y);
+  EXPECT_GT(face.r, 0.6f);
+  EXPECT_GT(face.r, face.g + 0.4f);
+  EXPECT_GT(face.r, face.b + 0.4f);
+  for (Node* p : helmPanels(*game))
+    EXPECT_EQ(layout.find(p->getComponent<Widget>()), nullptr) << p->name();
+}
+
+}  // namespace
+}  // namespace sh
