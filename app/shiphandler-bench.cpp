@@ -3,10 +3,9 @@
 // each with its panel. With --headless, no window: the bench ships sail for
 // 60 simulated seconds at time scale 1 and their tracks are printed once per
 // simulated second (t, x, y, ψ in degrees, u).
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Math.h"
@@ -52,34 +51,15 @@ int runHeadless() {
 }
 
 int runWindowed() {
-  GameWindow window;
   WindowOptions options;
   options.width = 1280;
   options.height = 720;
   options.title = "Shiphandler bench";
   options.vsync = true;
-  // SDL falls back to an invisible off-screen surface when there is no display.
-  const bool opened = window.open(options);
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!opened || (driver && std::strcmp(driver, "offscreen") == 0)) {
-    std::fprintf(stderr,
-                 "shiphandler-bench: cannot open a window with OpenGL ES 3.0 (is there a "
-                 "display?); use --headless for the printed tracks\n");
-    return 1;
-  }
-  Scene scene;
-  BenchWindowScene bench = buildBenchWindowScene(scene);
-  GameFrame frame(window, scene);
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool running = true;
-  while (running) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(static_cast<double>(now - last) / freq);
-    last = now;
-    running = frame.frame(dt);
-  }
-  return 0;
+  return runInWindow(options, "shiphandler-bench", "; use --headless for the printed tracks",
+                     [](Scene& scene) {
+                       return std::make_shared<BenchWindowScene>(buildBenchWindowScene(scene));
+                     });
 }
 
 void usage(std::FILE* to) {

@@ -5,6 +5,9 @@
 // frame benchmark all drive the window through it.
 #include <SDL.h>
 
+#include <functional>
+#include <memory>
+
 #include "platform/core/FrameLoop.h"
 #include "platform/hud/HudInput.h"
 #include "platform/hud/HudRenderer.h"
@@ -13,6 +16,7 @@
 namespace sh {
 
 class GameWindow;
+struct WindowOptions;
 
 class GameFrame {
  public:
@@ -48,5 +52,15 @@ class GameFrame {
   HudRenderer hud_;
   bool quit_ = false;
 };
+
+// Opens the window, builds the scene with `build` and runs frames until the
+// window is closed or Escape pressed; 0 then. What `build` returns (the
+// scene's content handles: its systems, references) is kept alive while the
+// frames run and released before the scene itself. When no window with OpenGL ES
+// 3.0 can open — SDL's invisible off-screen fallback counts as none, since a
+// program nobody can see is of no use — it prints "<program>: cannot open a
+// window ... <hint>" on stderr and returns 1 without building anything.
+int runInWindow(const WindowOptions& options, const char* program, const char* hint,
+                const std::function<std::shared_ptr<void>(Scene&)>& build);
 
 }  // namespace sh
