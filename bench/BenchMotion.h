@@ -4,6 +4,8 @@
 // and the pose of the node at (y, 0, x) turned by ψ about the vertical.
 #include "model/Slots.h"
 #include "platform/core/Node.h"
+#include "platform/core/Time.h"
+#include "platform/jobs/JobSystem.h"
 
 namespace sh {
 
@@ -29,11 +31,29 @@ struct BenchMotion {
     in[slots::sy] = y;
     in[slots::sψ] = ψ;
   }
+
+  // One fixed step of a bench controller: the step length becomes time scale
+  // / 50; the model job runs over the 8 slots in one batch and is waited for;
+  // every output slot becomes an increment; Euler step; the state goes back
+  // into the input record; the node (if any) is placed.
+  template <class Job>
+  void step(Time& time, Job& job, float* in, float* out, Node* ship);
 };
 
 // Turns the node by ψ (rad) about the vertical, no pitch or roll, and stands it
 // at (y, 0, x). The pose is the node's local one, so a bench ship under an
 // offset parent sails in its own lane; at the root it is the scene pose.
 void placeBenchShip(Node& ship, float x, float y, float ψ);
+
+template <class Job>
+void BenchMotion::step(Time& time, Job& job, float* in, float* out, Node* ship) {
+  time.setFixedDeltaTime(time.timeScale() / 50.0f);
+  const float dt = time.fixedDeltaTime();
+  JobSystem::shared().run(job, slots::kBench, slots::kBench);
+  for (int i = 0; i < slots::kBench; ++i) out[i] *= dt;
+  integrate(out);
+  writeInput(in);
+  if (ship) placeBenchShip(*ship, x, y, ψ);
+}
 
 }  // namespace sh

@@ -67,15 +67,7 @@ void ShipMMGcopy3::fillFixedInput() {
 
 void ShipMMGcopy3::fixedUpdate() {
   if (!inputState_) return;
-  Time& time = scene().time();
-  time.setFixedDeltaTime(time.timeScale() / 50.0f);
-  const float dt = time.fixedDeltaTime();
-  JobSystem::shared().run(job_, slots::kBench, slots::kBench);
-  float* out = outputState_.get();
-  for (int i = 0; i < slots::kBench; ++i) out[i] *= dt;
-  motion_.integrate(out);
-  motion_.writeInput(inputState_.get());
-  if (ship) placeBenchShip(*ship, motion_.x, motion_.y, motion_.ψ);
+  motion_.step(scene().time(), job_, inputState_.get(), outputState_.get(), ship);
 }
 
 void ShipMMGcopy3::onDestroy() {
