@@ -26,14 +26,14 @@ struct Fleet {
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     for (int i = 0; i < n; ++i) {
       const Vec3 c(300.0f * (i % side), 0.0f, 300.0f * (i / side));
-      TrafficShipSpec spec;
-      spec.name = "NPC " + std::to_string(i);
-      spec.model = "";  // no mesh: the benchmark measures the simulation only
-      spec.rpm = 10.0f;
-      spec.start = c + Vec3(-60, 0, -100);
-      spec.route = {c + Vec3(-60, 0, 100), c + Vec3(60, 0, 100), c + Vec3(60, 0, -100),
+      TrafficShipPlan plan;
+      plan.name = "NPC " + std::to_string(i);
+      plan.model = "";  // no mesh: the benchmark measures the simulation only
+      plan.rpm = 10.0f;
+      plan.start = c + Vec3(-60, 0, -100);
+      plan.route = {c + Vec3(-60, 0, 100), c + Vec3(60, 0, 100), c + Vec3(60, 0, -100),
                     c + Vec3(-60, 0, -100)};
-      addTrafficShip(scene, routes, spec);
+      addTrafficShip(scene, routes, plan);
     }
     scene.addComponent<current>(scene.createNode("current"));
     scene.time().setTimeScale(1.0f);

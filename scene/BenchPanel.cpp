@@ -41,25 +41,25 @@ std::string benchRudderText(float value, RudderUnit unit) {
   return buf;
 }
 
-BenchPanel buildBenchPanel(Scene& scene, Node* canvas, const BenchPanelSpec& spec) {
+BenchPanel buildBenchPanel(Scene& scene, Node* canvas, const BenchPanelLook& look) {
   BenchPanel b;
-  b.color = spec.color;
-  b.panel = panel(scene, canvas, spec.title + " panel", {0.0f, 0.0f},
-                  {kMargin + kBenchPanelPitch * static_cast<float>(spec.column), kMargin},
+  b.color = look.color;
+  b.panel = panel(scene, canvas, look.title + " panel", {0.0f, 0.0f},
+                  {kMargin + kBenchPanelPitch * static_cast<float>(look.column), kMargin},
                   {kBenchPanelWidth, kBenchPanelHeight}, kCard);
   Node* p = b.panel;
 
   Image* stripe = widget<Image>(scene, p, "accent", {0.0f, 0.0f}, {6.0f, kBenchPanelHeight});
-  stripe->color = spec.color;
+  stripe->color = look.color;
   stripe->cornerRadius = 3.0f;
-  b.title = label(scene, p, "title", spec.title, {16.0f, kBenchPanelHeight - 28.0f},
-                  {248.0f, 22.0f}, 17.0f, Text::Align::Left, spec.color);
+  b.title = label(scene, p, "title", look.title, {16.0f, kBenchPanelHeight - 28.0f},
+                  {248.0f, 22.0f}, 17.0f, Text::Align::Left, look.color);
 
   const auto rpmText = [](float x) { return benchRpmText(x); };
-  const RudderUnit unit = spec.unit;
+  const RudderUnit unit = look.unit;
   const auto rudderText = [unit](float x) { return benchRudderText(x, unit); };
-  b.rpm = row(scene, p, "rpm", "RPM", 66.0f, 0.0f, spec.rpmMax, true, b.rpmText, rpmText);
-  b.rudder = row(scene, p, "rudder", "RUDDER", 12.0f, -spec.rudderMax, spec.rudderMax,
+  b.rpm = row(scene, p, "rpm", "RPM", 66.0f, 0.0f, look.rpmMax, true, b.rpmText, rpmText);
+  b.rudder = row(scene, p, "rudder", "RUDDER", 12.0f, -look.rudderMax, look.rudderMax,
                  unit == RudderUnit::Degrees, b.rudderText, rudderText);
   b.rudder->fillFromCenter = true;
   return b;

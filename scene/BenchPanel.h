@@ -25,7 +25,7 @@ struct BenchPanel {
 
 enum class RudderUnit { Radians, Degrees };
 
-struct BenchPanelSpec {
+struct BenchPanelLook {
   std::string title;  // "ShipMMGcopy2", ...
   int column = 0;     // 0, 1, 2 from the bottom-left corner of the canvas
   Color color{1, 1, 1, 1};
@@ -39,7 +39,7 @@ inline constexpr float kBenchPanelWidth = 280.0f;
 inline constexpr float kBenchPanelHeight = 150.0f;
 inline constexpr float kBenchPanelPitch = 300.0f;
 
-BenchPanel buildBenchPanel(Scene& scene, Node* canvas, const BenchPanelSpec& spec);
+BenchPanel buildBenchPanel(Scene& scene, Node* canvas, const BenchPanelLook& look);
 
 // The value label texts: "10" for revolutions, "0.10 rad" or "5°" for the rudder.
 std::string benchRpmText(float rpm);

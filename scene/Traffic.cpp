@@ -102,7 +102,7 @@ std::vector<Vec3> loop(std::initializer_list<Vec3> corners) {
 
 }  // namespace
 
-std::vector<TrafficShipSpec> defaultTrafficSpecs() {
+std::vector<TrafficShipPlan> defaultTrafficPlans() {
   const Vec3 s = kStart;
   // Each loop keeps to its own water so that the non-player ships do not run
   // into one another; the player's track (north from the start) crosses them.
@@ -131,21 +131,21 @@ std::vector<TrafficShipSpec> defaultTrafficSpecs() {
   };
 }
 
-TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipSpec& spec) {
+TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipPlan& plan) {
   TrafficShip t;
-  const Vec3 start = spec.start;
-  const Vec3 first = spec.route.empty() ? start + Vec3(0, 0, 1) : spec.route.front();
-  t.hull = scene.createNode(spec.name);
+  const Vec3 start = plan.start;
+  const Vec3 first = plan.route.empty() ? start + Vec3(0, 0, 1) : plan.route.front();
+  t.hull = scene.createNode(plan.name);
   t.hull->setPosition(Vec3(start.x, 0.0f, start.z));
   t.hull->setEulerAngles({0.0f, std::atan2(first.x - start.x, first.z - start.z) * kRad2Deg, 0.0f});
 
   // The catalogue model, scaled to the simulated length with midship at 0.
   // A model that the catalogue lifts (the bulkers, built with their
   // waterline below y = 0) is lifted the same way, loaded.
-  t.model = buildShipModel(scene, t.hull, spec.model);
+  t.model = buildShipModel(scene, t.hull, plan.model);
   float lift = 0.0f;
   for (const ShipType& type : shipTypes())
-    if (type.model == spec.model && type.modelHeight) {
+    if (type.model == plan.model && type.modelHeight) {
       lift = *type.modelHeight;
       break;
     }
@@ -164,7 +164,7 @@ TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipSpec& sp
   t.mmg = scene.addComponent<ShipMMGNPC>(t.hull);
   t.mmg->ship = t.hull;
   t.mmg->shipmodel = t.model;
-  t.mmg->rpm = spec.rpm;
+  t.mmg->rpm = plan.rpm;
   for (Node* c : t.model->children())
     if (c->name().find("Propeller") != std::string::npos && !t.mmg->propeller) t.mmg->propeller = c;
 
@@ -191,9 +191,9 @@ TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipSpec& sp
   t.pilot->kP = kPilotP;
   t.pilot->kI = kPilotI;
   t.pilot->kD = kPilotD;
-  for (size_t i = 0; i < spec.route.size(); ++i) {
-    Node* w = scene.createNode(spec.name + " Waypoint " + std::to_string(i + 1), routes);
-    w->setPosition(spec.route[i]);
+  for (size_t i = 0; i < plan.route.size(); ++i) {
+    Node* w = scene.createNode(plan.name + " Waypoint " + std::to_string(i + 1), routes);
+    w->setPosition(plan.route[i]);
     t.waypoints.push_back(w);
     t.pilot->waypoints.push_back(w);
   }
@@ -203,8 +203,8 @@ TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipSpec& sp
 Traffic buildTraffic(Scene& scene, Node* playerShip, ShipMMG* player) {
   Traffic t;
   t.routes = scene.createNode("Traffic Routes");
-  for (const TrafficShipSpec& spec : defaultTrafficSpecs())
-    t.ships.push_back(addTrafficShip(scene, t.routes, spec));
+  for (const TrafficShipPlan& plan : defaultTrafficPlans())
+    t.ships.push_back(addTrafficShip(scene, t.routes, plan));
   harbour(scene, t);
 
   if (playerShip) {

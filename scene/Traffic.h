@@ -22,7 +22,7 @@ class crash;
 class RigidBody;
 class sterntug;
 
-struct TrafficShipSpec {
+struct TrafficShipPlan {
   std::string name;         // node name, e.g. "NPC Cargo"
   std::string model;        // buildShipModel key
   float rpm = 10.0f;        // engine order: u settles near 0.506 · rpm scene units/s
@@ -57,9 +57,9 @@ constexpr float kNpcLength = 52.5f;
 Traffic buildTraffic(Scene& scene, Node* playerShip, ShipMMG* player = nullptr);
 
 // One non-player ship on its route (waypoint nodes go under `routes`).
-TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipSpec& spec);
+TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipPlan& plan);
 
 // The default routes (used by buildTraffic and the benchmark).
-std::vector<TrafficShipSpec> defaultTrafficSpecs();
+std::vector<TrafficShipPlan> defaultTrafficPlans();
 
 }  // namespace sh
