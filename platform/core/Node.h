@@ -111,6 +111,7 @@ class Node {
   std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   std::string name_;
   bool active_ = true;
+  bool destroying_ = false;  // Scene::destroyNow has begun on this node
   int layer_ = 0;
   Node* parent_ = nullptr;
   std::vector<Node*> children_;

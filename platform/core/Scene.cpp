@@ -47,7 +47,7 @@ Node* Scene::createNode(std::string name, Node* parent) {
 }
 
 void Scene::destroy(Node* node) {
-  if (!node) return;
+  if (!node || node->destroying_) return;
   if (std::find(pendingDestroy_.begin(), pendingDestroy_.end(), node) == pendingDestroy_.end())
     pendingDestroy_.push_back(node);
 }
@@ -83,8 +83,9 @@ void Scene::componentActivityChanged(Component& c) {
 }
 
 void Scene::nodeActivityChanged(Node& n) {
-  for (auto& c : n.components_) componentActivityChanged(*c);
-  for (Node* ch : n.children_) nodeActivityChanged(*ch);
+  // Index loops: an onEnable/onDisable may add components or child nodes.
+  for (size_t i = 0; i < n.components_.size(); ++i) componentActivityChanged(*n.components_[i]);
+  for (size_t i = 0; i < n.children_.size(); ++i) nodeActivityChanged(*n.children_[i]);
 }
 
 void Scene::removeSystem(SceneSystem* system) {
@@ -139,11 +140,22 @@ void Scene::runSystemsLate(float dt) {
   for (SceneSystem* s : systems_) s->lateFrame(dt);
 }
 
-void Scene::destroyNow(Node* node) {
+// Flags a subtree as going, so that destroy() calls made from the callbacks
+// below ignore it, and takes it off the pending list.
+void Scene::markDestroying(Node* node) {
+  node->destroying_ = true;
   pendingDestroy_.erase(std::remove(pendingDestroy_.begin(), pendingDestroy_.end(), node),
                         pendingDestroy_.end());
-  for (Node* ch : std::vector<Node*>(node->children_)) destroyNow(ch);
-  for (auto& c : node->components_) {
+  for (size_t i = 0; i < node->children_.size(); ++i) markDestroying(node->children_[i]);
+}
+
+// onDisable (where live) and onDestroy for every component of the subtree,
+// parents before children, while every node of it is still alive: a parent's
+// onDestroy may still read the children it built. Index loops, because the
+// callbacks may add components or nodes.
+void Scene::notifyDestroyed(Node* node) {
+  for (size_t i = 0; i < node->components_.size(); ++i) {
+    Component* c = node->components_[i].get();
     if (c->destroyed_) continue;
     if (c->live_) {
       c->live_ = false;
@@ -152,6 +164,16 @@ void Scene::destroyNow(Node* node) {
     c->destroyed_ = true;
     c->onDestroy();
   }
+  for (size_t i = 0; i < node->children_.size(); ++i) {
+    Node* ch = node->children_[i];
+    ch->destroying_ = true;
+    notifyDestroyed(ch);
+  }
+}
+
+// Frees a subtree whose components have all been told.
+void Scene::freeSubtree(Node* node) {
+  while (!node->children_.empty()) freeSubtree(node->children_.back());
   for (auto& c : node->components_)
     components_.erase(std::remove(components_.begin(), components_.end(), c.get()),
                       components_.end());
@@ -161,6 +183,12 @@ void Scene::destroyNow(Node* node) {
   nodes_.erase(std::remove_if(nodes_.begin(), nodes_.end(),
                               [node](const std::unique_ptr<Node>& p) { return p.get() == node; }),
                nodes_.end());
+}
+
+void Scene::destroyNow(Node* node) {
+  markDestroying(node);
+  notifyDestroyed(node);
+  freeSubtree(node);
 }
 
 void Scene::flushDestroyed() {

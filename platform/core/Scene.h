@@ -109,6 +109,9 @@ class Scene {
   friend class Node;
   void attach(Node* node, std::unique_ptr<Component> c);
   void destroyNow(Node* node);
+  void markDestroying(Node* node);
+  void notifyDestroyed(Node* node);
+  void freeSubtree(Node* node);
   template <class Fn>
   void forEachLive(Fn fn);
 

@@ -31,15 +31,15 @@ JobSystem::Handle JobSystem::post(void* job, Fn fn, int count, int batchSize) {
   batchSize = std::max(1, batchSize);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    uint32_t t = ticket_.load(std::memory_order_relaxed) + 1;
+    uint32_t t = ticket_.load() + 1;
     if (t == 0) t = 1;
-    ticket_.store(t, std::memory_order_relaxed);
-    job_ = job;
-    fn_ = fn;
-    count_.store(count, std::memory_order_relaxed);
-    batch_.store(batchSize, std::memory_order_relaxed);
-    remaining_.store((count + batchSize - 1) / batchSize, std::memory_order_relaxed);
-    next_.store(static_cast<uint64_t>(t) << 32, std::memory_order_release);
+    ticket_.store(t);  // before the fields: a reader that saw the old ticket twice saw old fields
+    job_.store(job);
+    fn_.store(fn);
+    count_.store(count);
+    batch_.store(batchSize);
+    remaining_.store((count + batchSize - 1) / batchSize);
+    next_.store(static_cast<uint64_t>(t) << 32);
   }
   wake_.notify_all();
   return Handle{ticket_.load(std::memory_order_relaxed)};
@@ -47,15 +47,21 @@ JobSystem::Handle JobSystem::post(void* job, Fn fn, int count, int batchSize) {
 
 bool JobSystem::runOneBatch() {
   // Claim a batch number. A claim tagged with an older ticket came from a job
-  // that has finished (all its batches were claimed), so it is dropped; a
-  // claim of the current job sees that job's fields, published before next_.
-  const uint64_t claim = next_.fetch_add(1, std::memory_order_acq_rel);
-  if (static_cast<uint32_t>(claim >> 32) != ticket_.load(std::memory_order_acquire)) return false;
-  const int batch = batch_.load(std::memory_order_relaxed);
-  const int count = count_.load(std::memory_order_relaxed);
+  // that has finished (all its batches were claimed), so it is dropped. The
+  // job's fields are read between two reads of the ticket; if it moved, the
+  // claim belonged to a finished job (a valid batch would have kept that job
+  // from completing) and is dropped too.
+  const uint64_t claim = next_.fetch_add(1);
+  const auto claimed = static_cast<uint32_t>(claim >> 32);
+  if (ticket_.load() != claimed) return false;
+  Fn fn = fn_.load();
+  void* job = job_.load();
+  const int batch = batch_.load();
+  const int count = count_.load();
+  if (ticket_.load() != claimed) return false;
   const long begin = static_cast<long>(claim & 0xffffffffu) * batch;
-  if (begin >= count) return false;
-  fn_(job_, static_cast<int>(begin), static_cast<int>(std::min<long>(begin + batch, count)));
+  if (begin >= count || fn == nullptr) return false;
+  fn(job, static_cast<int>(begin), static_cast<int>(std::min<long>(begin + batch, count)));
   if (remaining_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
     std::lock_guard<std::mutex> lock(mutex_);
     done_.notify_all();
@@ -70,7 +76,7 @@ void JobSystem::complete(Handle h) {
   }
   std::unique_lock<std::mutex> lock(mutex_);
   done_.wait(lock, [this] { return remaining_.load(std::memory_order_acquire) == 0; });
-  job_ = nullptr;
+  job_.store(nullptr);
 }
 
 void JobSystem::workerMain() {
@@ -78,7 +84,7 @@ void JobSystem::workerMain() {
   for (;;) {
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [&] { return quit_ || (ticket_.load() != seen && job_ != nullptr); });
+      wake_.wait(lock, [&] { return quit_ || (ticket_.load() != seen && job_.load() != nullptr); });
       if (quit_) return;
       seen = ticket_.load();
     }

@@ -76,8 +76,11 @@ class JobSystem {
   std::condition_variable done_;
   bool quit_ = false;
   // The one job in flight (controllers wait at once, so one is enough).
-  void* job_ = nullptr;
-  Fn fn_ = nullptr;
+  // The job's fields are read by workers outside the lock, seqlock style: the
+  // ticket is read before and after them (all sequentially consistent), and a
+  // claim whose ticket moved meanwhile is dropped.
+  std::atomic<void*> job_{nullptr};
+  std::atomic<Fn> fn_{nullptr};
   std::atomic<int> count_{0};
   std::atomic<int> batch_{1};
   // High 32 bits: the job's ticket; low 32 bits: the next batch to claim. A

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,56 @@ TEST_F(LifecycleTest, FindFirstAndSameNodeLookup) {
   EXPECT_EQ(scene.findAll<A>(true).size(), 2u);
 }
 
+// Destruction tells every component of the subtree before any node of it is
+// freed, and callbacks that destroy or build more nodes are safe.
+TEST_F(LifecycleTest, DestroyingASubtreeIsSafeForItsOwnCallbacks) {
+  struct Parent : Component {
+    Node* part = nullptr;
+    std::string* seen;
+    explicit Parent(std::string* s) : seen(s) {}
+    void awake() override { part = scene().createNode("part", &node()); }
+    void onDisable() override { *seen += "disable:" + part->name() + ";"; }
+    void onDestroy() override {
+      *seen += "destroy:" + part->name() + ";";
+      scene().destroy(part);  // already going with its parent: ignored
+    }
+  };
+  struct Child : Component {
+    std::string* seen;
+    explicit Child(std::string* s) : seen(s) {}
+    void onDestroy() override { *seen += "child;"; }
+  };
+  std::string seen;
+  Node* root = scene.createNode("root");
+  auto* p = scene.addComponent<Parent>(root, &seen);
+  scene.addComponent<Child>(p->part, &seen);
+  frames(1);
+  scene.destroy(root);
+  frames(1);
+  EXPECT_EQ(seen, "disable:part;destroy:part;child;");
+  EXPECT_EQ(scene.find("root"), nullptr);
+  EXPECT_EQ(scene.find("part"), nullptr);
+  frames(1);
+}
+
+TEST_F(LifecycleTest, ActivationHooksMayAddComponentsAndNodes) {
+  struct Grower : Component {
+    int added = 0;
+    void onEnable() override {
+      if (added++ > 3) return;
+      // Enough additions to move the node's component and child storage.
+      for (int i = 0; i < 8; ++i) scene().createNode("leaf", &node());
+      scene().addComponent<Component>(&node());
+    }
+  };
+  Node* n = scene.createNode("n");
+  auto* g = scene.addComponent<Grower>(n);
+  n->setActive(false);
+  n->setActive(true);
+  EXPECT_GE(g->added, 2);
+  EXPECT_GE(n->children().size(), 16u);
+}
+
 TEST(SliderTest, ClampsRoundsHalvesToEvenAndNotifiesOnlyOnChange) {
   Scene scene;
   auto* s = scene.addComponent<Slider>(scene.createNode("s"));
@@ -126,6 +177,26 @@ TEST(JobSystemTest, ParallelForCoversEveryIndexInlineAndOnWorkers) {
       jobs.complete(h);
       for (int i = 0; i < 37; ++i) ASSERT_EQ(out[static_cast<size_t>(i)], static_cast<float>(i * i));
     }
+  }
+}
+
+struct CountingJob {
+  std::vector<std::atomic<int>>* hits;
+  void Execute(int i) { (*hits)[static_cast<size_t>(i)].fetch_add(1); }
+};
+
+// Jobs of different sizes back to back: a worker that is late with a claim on
+// the previous job must neither run a batch of the next one twice nor lose one.
+TEST(JobSystemTest, BackToBackJobsOfDifferentSizesRunEachIndexOnce) {
+  JobSystem jobs(4);
+  jobs.setInline(false);
+  std::vector<std::atomic<int>> hits(64);
+  CountingJob job{&hits};
+  for (int round = 0; round < 2000; ++round) {
+    const int count = round % 2 ? 4 : 64;
+    for (int i = 0; i < count; ++i) hits[static_cast<size_t>(i)].store(0);
+    jobs.run(job, count, 1);
+    for (int i = 0; i < count; ++i) ASSERT_EQ(hits[static_cast<size_t>(i)].load(), 1) << round;
   }
 }
 
