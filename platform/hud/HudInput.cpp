@@ -44,7 +44,7 @@ HudInput::Capture* HudInput::capture(int id) {
 
 bool HudInput::held(const Widget* w) const {
   return std::any_of(captures_.begin(), captures_.end(),
-                     [w](const Capture& c) { return c.widget == w; });
+                     [w](const Capture& c) { return c.widget == w && c.node.get(); });
 }
 
 // An open list takes the next tap wherever it lands: on a row it chooses that
@@ -81,17 +81,17 @@ void HudInput::dragSlider(Slider& s, Vec2 p) {
 void HudInput::pointerDown(int id, Vec2 p) {
   pointerUp(id);
   if (closeExpanded(p)) {
-    captures_.push_back({id, nullptr});  // the tap is the list's
+    captures_.push_back({id, nullptr, {}});  // the tap is the list's
     return;
   }
   const HudItem* hit = layout_.hitInteractive(p);
   if (!hit) {
     // A press on a panel background claims the pointer too.
-    if (layout_.overUi(p)) captures_.push_back({id, nullptr});
+    if (layout_.overUi(p)) captures_.push_back({id, nullptr, {}});
     return;
   }
   Widget* w = hit->widget;
-  captures_.push_back({id, w});
+  captures_.push_back({id, w, &w->node()});
   if (auto* b = dynamic_cast<Button*>(w)) {
     b->click();
   } else if (auto* s = dynamic_cast<Slider*>(w)) {
@@ -104,10 +104,16 @@ void HudInput::pointerDown(int id, Vec2 p) {
 void HudInput::pointerMove(int id, Vec2 p) {
   Capture* c = capture(id);
   if (!c || !c->widget) return;
+  // Destroyed or hidden meanwhile: keep the claim, drop the widget. Checked
+  // before the widget is touched, since a destroyed one is freed memory.
+  if (!c->node.get() || !layout_.find(c->widget)) {
+    c->widget = nullptr;
+    return;
+  }
   auto* s = dynamic_cast<Slider*>(c->widget);
   if (!s) return;
-  if (!layout_.find(s) || !s->interactable) {
-    c->widget = nullptr;  // hidden meanwhile: keep the claim, drop the drag
+  if (!s->interactable) {
+    c->widget = nullptr;  // keep the claim, drop the drag
     return;
   }
   dragSlider(*s, p);

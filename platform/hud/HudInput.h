@@ -10,6 +10,7 @@
 // Headless: works on the layout alone, without GL or ImGui.
 #include <vector>
 
+#include "platform/core/NodeRef.h"
 #include "platform/hud/HudLayout.h"
 
 namespace sh {
@@ -40,9 +41,13 @@ class HudInput {
   HudLayout& layout() { return layout_; }
 
  private:
+  // A held control. The widget may be destroyed while the pointer is held
+  // (a button's click can close its own panel): `node` expires with it, and
+  // the widget pointer is used only while `node` lives and the widget is laid out.
   struct Capture {
     int id;
-    Widget* widget;
+    Widget* widget = nullptr;
+    NodeRef node;
   };
   bool closeExpanded(Vec2 p);
   void dragSlider(Slider& s, Vec2 p);

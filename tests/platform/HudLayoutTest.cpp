@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/FrameLoop.h"
 #include "platform/hud/HudInput.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Dropdown.h"
@@ -138,6 +139,38 @@ TEST_F(HudLayoutTest, InputProcessesTouchesAndInstallsOverUi) {
   EXPECT_FALSE(scene.input().overUi({600, 600}));
   EXPECT_TRUE(scene.input().overUi({50, 50}));
   EXPECT_EQ(clicks, 1);
+}
+
+// A button whose click closes its own panel while the pointer stays down: the
+// next frames must not touch the freed widget, and the pointer stays the
+// HUD's until it is released.
+TEST_F(HudLayoutTest, HeldButtonThatDestroysItsPanel) {
+  FrameLoop loop(scene);
+  Image* panel = add<Image>("panel", canvasNode, {0.5f, 0.5f}, {0, 0}, {400, 300});
+  Button* b = add<Button>("close", &panel->node(), {0.5f, 0.5f}, {0, 0}, {200, 100});
+  b->onClick.addListener([&] { scene.destroy(&panel->node()); });
+  hud.install(scene);
+  Input& in = scene.input();
+  in.beginFrame();
+  in.setMousePosition({640, 360});
+  in.setMouseButton(0, true);
+  hud.process(scene, {1280, 720});
+  EXPECT_TRUE(hud.held(b));
+  loop.runFrame(0.02f);  // the panel is freed at the end of this frame
+  // A new control may take the freed memory; it is not the held one.
+  Button* other = add<Button>("other", canvasNode, {0, 0}, {0, 0}, {100, 100});
+  for (Vec2 p : {Vec2(650, 370), Vec2(900, 500)}) {
+    in.beginFrame();
+    in.setMousePosition(p);
+    hud.process(scene, {1280, 720});
+    loop.runFrame(0.02f);
+    EXPECT_FALSE(hud.held(other));
+    EXPECT_TRUE(in.overUi({1000, 600}));  // still the HUD's press
+  }
+  in.beginFrame();
+  in.setMouseButton(0, false);
+  hud.process(scene, {1280, 720});
+  EXPECT_FALSE(in.overUi({1000, 600}));
 }
 
 }  // namespace
