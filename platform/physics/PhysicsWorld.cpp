@@ -253,12 +253,32 @@ void PhysicsWorld::removeBody(RigidBody* body) {
 }
 
 void PhysicsWorld::colliderChanged(Collider* c, bool live) {
-  auto& v = impl_->colliders;
+  Impl& im = *impl_;
+  auto& v = im.colliders;
   auto it = std::find(v.begin(), v.end(), c);
-  if (live && it == v.end()) v.push_back(c);
-  if (live && it != v.end()) impl_->rebuildAll = true;  // same collider, new shape
-  if (!live && it != v.end()) v.erase(it);
-  impl_->dirty = true;
+  if (live) {
+    if (it == v.end())
+      v.push_back(c);
+    else
+      im.rebuildAll = true;  // same collider, new shape
+  } else {
+    if (it != v.end()) v.erase(it);
+    // Entries must not outlive the collider: a new one may take its address,
+    // and matching by pointer would keep the old shape. Its static entry dies
+    // now; a body holding it rebuilds its compound.
+    for (auto& e : im.entries) {
+      if (!e->alive || std::find(e->colliders.begin(), e->colliders.end(), c) == e->colliders.end())
+        continue;
+      if (e->body) {
+        e->built = false;
+        continue;
+      }
+      im.dropObject(*e);
+      e->alive = false;
+      im.hasDead = true;
+    }
+  }
+  im.dirty = true;
 }
 
 void PhysicsWorld::bodyFlagsChanged(RigidBody* body) {

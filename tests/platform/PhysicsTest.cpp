@@ -210,5 +210,57 @@ TEST_F(PhysicsTest, SwitchingGravityOnFreesTheRotation) {
   EXPECT_GT(rb->angularVelocity().x, 0.5f);
 }
 
+// Pushes its body each step and, when asked, enables a new buoy far away.
+class PushAndSpawn : public Component {
+ public:
+  bool spawn = false;
+  void fixedUpdate() override {
+    getComponent<RigidBody>()->addForce(Vec3(100, 0, 0));
+    if (!spawn) return;
+    Node* n = scene().createNode("buoy");
+    n->setPosition({0, 0, 500});
+    scene().addComponent<BoxCollider>(n);
+  }
+};
+
+// A collider joining the world rebuilds only what holds it: other bodies keep
+// the forces applied to them this step (100 N on 1 kg for 10 steps of 0.02 s).
+TEST_F(PhysicsTest, NewCollidersLeaveOtherBodiesAlone) {
+  for (bool spawn : {false, true}) {
+    Node* n = box("ship", {0, 0, 0}, {1, 1, 1}, true);
+    auto* rb = n->getComponent<RigidBody>();
+    rb->mass = 1.0f;
+    scene.addComponent<PushAndSpawn>(n)->spawn = spawn;
+    steps(1);
+    const float v0 = rb->velocity().x;
+    steps(10);
+    EXPECT_NEAR(rb->velocity().x - v0, 20.0f, 1e-3f) << (spawn ? "spawning" : "alone");
+    scene.destroy(n);
+    frames(1);
+  }
+}
+
+// A destroyed static leaves the world with its collider, even when a new
+// collider of another shape is made at once (the allocator tends to hand it
+// the freed addresses of the old node and collider).
+TEST_F(PhysicsTest, DestroyedStaticStopsBlockingRays) {
+  Node* wall = box("wall", {0, 0, 10}, {20, 4, 1}, false);
+  steps(1);
+  RayHit hit;
+  ASSERT_TRUE(scene.physics().raycast({8, 0, 0}, {0, 0, 1}, 100, ~0u, &hit));
+  scene.destroy(wall);
+  frames(1);
+  Node* buoy = box("buoy", {50, 0, 10}, {2, 2, 2}, false);
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_FALSE(scene.physics().raycast({8, 0, 0}, {0, 0, 1}, 100, ~0u, &hit));
+    EXPECT_FALSE(scene.physics().raycast({58, 0, 0}, {0, 0, 1}, 100, ~0u, &hit));
+    ASSERT_TRUE(scene.physics().raycast({50, 0, 0}, {0, 0, 1}, 100, ~0u, &hit));
+    EXPECT_EQ(hit.node, buoy);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+    EXPECT_EQ(scene.physics().staticCount(), 1);
+    steps(1);
+  }
+}
+
 }  // namespace
 }  // namespace sh
