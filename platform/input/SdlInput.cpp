@@ -32,9 +32,12 @@ int SdlInput::fingerIndex(SDL_FingerID id, bool create) {
     if (f.first == id) return f.second;
   if (!create) return -1;
   int free = 0;
-  while (
-      std::any_of(fingers_.begin(), fingers_.end(), [free](auto& f) { return f.second == free; }))
-    ++free;
+  auto taken = [this](int k) {
+    return std::any_of(fingers_.begin(), fingers_.end(), [k](auto& f) { return f.second == k; }) ||
+           std::find(tapEnds_.begin(), tapEnds_.end(), k) != tapEnds_.end() ||
+           std::find(tapsEnding_.begin(), tapsEnding_.end(), k) != tapsEnding_.end();
+  };
+  while (taken(free)) ++free;
   fingers_.emplace_back(id, free);
   return free;
 }
@@ -62,10 +65,13 @@ void SdlInput::beginFrame(Input& in) {
            ts.end());
   startPositions_.clear();
   for (Touch& t : ts) {
-    t.phase = TouchPhase::Stationary;
+    const bool tapEnd = std::find(tapEnds_.begin(), tapEnds_.end(), t.fingerId) != tapEnds_.end();
+    t.phase = tapEnd ? TouchPhase::Ended : TouchPhase::Stationary;
     t.deltaPosition = Vec2(0.0f);
     startPositions_.emplace_back(t.fingerId, t.position);
   }
+  tapsEnding_.swap(tapEnds_);
+  tapEnds_.clear();
 }
 
 void SdlInput::handleEvent(Input& in, const SDL_Event& e) {
@@ -126,7 +132,12 @@ void SdlInput::handleEvent(Input& in, const SDL_Event& e) {
       for (auto& s : startPositions_)
         if (s.first == id) t->deltaPosition = t->position - s.second;
       if (e.type == SDL_FINGERUP) {
-        t->phase = TouchPhase::Ended;
+        // A tap within one frame stays Began so that the press is seen; it
+        // ends next frame.
+        if (t->phase == TouchPhase::Began)
+          tapEnds_.push_back(id);
+        else
+          t->phase = TouchPhase::Ended;
         fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
                                       [&](auto& f) { return f.first == e.tfinger.fingerId; }),
                        fingers_.end());

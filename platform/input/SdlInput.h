@@ -6,7 +6,9 @@
 //
 // Touches: a finger that went down this frame is Began, one that moved is
 // Moved (deltaPosition is its movement since the last frame), one that rests
-// is Stationary, one lifted is Ended and is gone the following frame. The
+// is Stationary, one lifted is Ended and is gone the following frame. A finger
+// that went down and up within one frame (a quick tap) is Began that frame and
+// Ended the next, so that both the press and the release are seen. The
 // mouse events SDL synthesises from touches are ignored, and so are the touch
 // events it synthesises from the mouse, so nothing counts twice.
 //
@@ -47,6 +49,10 @@ class SdlInput {
   std::vector<std::pair<SDL_FingerID, int>> fingers_;
   // Positions of the touches at the start of the frame, for deltaPosition.
   std::vector<std::pair<int, Vec2>> startPositions_;
+  // Touches lifted in the frame they began: Ended at the next beginFrame.
+  // Their ids stay taken until that Ended frame is over.
+  std::vector<int> tapEnds_;
+  std::vector<int> tapsEnding_;  // the ones Ended this frame
 };
 
 }  // namespace sh

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Scene.h"
+#include "platform/hud/HudInput.h"
 #include "platform/input/SdlInput.h"
 
 namespace sh {
@@ -115,6 +117,52 @@ TEST_F(SdlInputTest, KeysAndPlatform) {
   frame({up});
   EXPECT_FALSE(in.key(SDLK_LEFT));
   EXPECT_EQ(in.screenSize(), Vec2(1280.0f, 720.0f));
+}
+
+// A finger down and up within one frame is Began that frame and Ended the
+// next, in place, while a new finger does not take its id meanwhile.
+TEST_F(SdlInputTest, QuickTapIsBeganThenEnded) {
+  frame({finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), finger(SDL_FINGERUP, 3, 0.5f, 0.5f)});
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.touch(0).phase, TouchPhase::Began);
+  frame({finger(SDL_FINGERDOWN, 4, 0.2f, 0.2f)});
+  ASSERT_EQ(in.touchCount(), 2);
+  EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
+  EXPECT_EQ(in.touch(0).position, Vec2(640.0f, 360.0f));
+  EXPECT_EQ(in.touch(1).phase, TouchPhase::Began);
+  EXPECT_EQ(in.touch(1).fingerId, 1);
+  frame({});
+  ASSERT_EQ(in.touchCount(), 1);
+  EXPECT_EQ(in.touch(0).fingerId, 1);
+  EXPECT_EQ(in.touch(0).phase, TouchPhase::Stationary);
+}
+
+// The same quick tap on a HUD button clicks it once and releases the pointer.
+TEST_F(SdlInputTest, QuickTapClicksAHudButton) {
+  Scene scene;
+  Node* cn = scene.createNode("HUD");
+  scene.addComponent<Canvas>(cn);
+  auto* b = scene.addComponent<Button>(scene.createNode("b", cn));
+  b->anchorMin = b->anchorMax = b->pivot = {0.5f, 0.5f};
+  b->sizeDelta = {200, 100};
+  int clicks = 0;
+  b->onClick.addListener([&] { ++clicks; });
+  HudInput hud;
+  hud.install(scene);
+  Input& sin = scene.input();
+  auto hudFrame = [&](std::initializer_list<SDL_Event> events) {
+    sdl.beginFrame(sin);
+    for (const SDL_Event& e : events) sdl.handleEvent(sin, e);
+    sdl.endFrame(sin);
+    hud.process(scene, {1280, 720});
+  };
+  hudFrame({finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f), finger(SDL_FINGERUP, 8, 0.5f, 0.5f)});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(hud.held(b));
+  hudFrame({});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(hud.held(b));
+  EXPECT_FALSE(sin.overUi({100, 100}));
 }
 
 }  // namespace
