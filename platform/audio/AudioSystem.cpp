@@ -60,7 +60,8 @@ void AudioSystem::lateFrame(float /*dt*/) {
   // Sources whose component is gone fall silent and are released.
   voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
                                [&](Voice& v) {
-                                 if (std::find(seen_.begin(), seen_.end(), v.owner) != seen_.end())
+                                 if (v.node.get() &&
+                                     std::find(seen_.begin(), seen_.end(), v.owner) != seen_.end())
                                    return false;
                                  alSourceStop(v.source);
                                  alDeleteSources(1, &v.source);
@@ -74,7 +75,7 @@ void AudioSystem::lateFrame(float /*dt*/) {
       ALuint src = 0;
       alGenSources(1, &src);
       alSourcei(src, AL_BUFFER, static_cast<ALint>(bufferFor(s->clip)));
-      voices_.push_back({s, src, false});
+      voices_.push_back({s, &s->node(), src, false});
       it = voices_.end() - 1;
     }
     // A pitch of 0 (engine stopped) is silence: OpenAL takes only positive pitches.

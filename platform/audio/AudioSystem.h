@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/NodeRef.h"
 #include "platform/core/Scene.h"
 
 namespace sh {
@@ -30,8 +31,11 @@ class AudioSystem : public SceneSystem {
   int playingCount() const;
 
  private:
+  // The owner is matched by address only while its node lives: a source made
+  // later at a freed one's address must not inherit its voice.
   struct Voice {
     const SoundSource* owner;
+    NodeRef node;
     unsigned source;
     bool playing;
   };
