@@ -1,3 +1,4 @@
+#include <al.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,6 +55,42 @@ TEST(AudioSystemTest, RunsWithOrWithoutADevice) {
   EXPECT_EQ(audio->playingCount(), 0);
   audio.reset();
   loop.runFrame(0.02f);  // the scene runs on without its mixer
+}
+
+// The buffers of the OpenAL sources that exist now.
+std::vector<ALint> liveSourceBuffers() {
+  std::vector<ALint> out;
+  for (ALuint id = 1; id < 4096; ++id) {
+    if (!alIsSource(id)) continue;
+    ALint b = 0;
+    alGetSourcei(id, AL_BUFFER, &b);
+    out.push_back(b);
+  }
+  return out;
+}
+
+// A source made after another was freed (often at its very address) plays its
+// own clip, not the old source's voice.
+TEST(AudioSystemTest, NewSourceGetsItsOwnVoice) {
+  setenv("ALSOFT_DRIVERS", "null", 0);  // a silent device where no sound card is
+  Scene scene;
+  FrameLoop loop(scene);
+  AudioSystem audio(scene);
+  if (!audio.hasDevice()) GTEST_SKIP() << "no OpenAL device";
+  Node* a = scene.createNode("old");
+  scene.addComponent<SoundSource>(a)->clip = "engine";
+  loop.runFrame(0.02f);
+  const std::vector<ALint> before = liveSourceBuffers();
+  ASSERT_EQ(before.size(), 1u);
+  scene.destroy(a);
+  loop.runFrame(0.02f);  // freed at the end of this frame
+  SoundSource* b = scene.addComponent<SoundSource>(scene.createNode("new"));
+  b->clip = "horn";  // a clip of its own (a buffer of its own)
+  loop.runFrame(0.02f);
+  const std::vector<ALint> after = liveSourceBuffers();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_NE(after[0], before[0]);
+  EXPECT_EQ(audio.playingCount(), 1);
 }
 
 }  // namespace
