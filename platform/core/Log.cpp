@@ -28,7 +28,9 @@ LogCapture::~LogCapture() {
   std::lock_guard<std::mutex> lock(gMutex);
   --gCaptureDepth;
 }
-const std::vector<std::string>& LogCapture::lines() const { return gCaptured; }
+const std::vector<std::string>& LogCapture::lines() const {
+  return gCaptured;
+}
 bool LogCapture::contains(std::string_view fragment) const {
   std::lock_guard<std::mutex> lock(gMutex);
   for (auto& l : gCaptured)

@@ -11,7 +11,7 @@ void logLine(std::string_view line);
 
 class LogCapture {
  public:
-  LogCapture();   // starts capturing (and mutes stderr) until destroyed
+  LogCapture();  // starts capturing (and mutes stderr) until destroyed
   ~LogCapture();
   const std::vector<std::string>& lines() const;
   bool contains(std::string_view fragment) const;

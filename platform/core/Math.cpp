@@ -41,7 +41,9 @@ Vec3 eulerFromQuat(const Quat& qIn) {
               normalizeDegrees(roll * kRad2Deg));
 }
 
-Quat yawRotation(float deg) { return glm::angleAxis(deg * kDeg2Rad, Vec3(0, 1, 0)); }
+Quat yawRotation(float deg) {
+  return glm::angleAxis(deg * kDeg2Rad, Vec3(0, 1, 0));
+}
 
 Quat lookRotation(const Vec3& forwardIn, const Vec3& upIn) {
   float len = glm::length(forwardIn);

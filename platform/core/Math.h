@@ -30,6 +30,8 @@ Quat yawRotation(float deg);
 // Rotation that looks along `forward` with `up` kept as near vertical as it can be.
 Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
 // Horizontal unit vector of a heading in radians: (sin θ, 0, cos θ).
-inline Vec3 headingVector(float rad) { return Vec3(std::sin(rad), 0.0f, std::cos(rad)); }
+inline Vec3 headingVector(float rad) {
+  return Vec3(std::sin(rad), 0.0f, std::cos(rad));
+}
 
 }  // namespace sh

@@ -111,7 +111,9 @@ const glm::mat4& Node::localToWorld() const {
   return localToWorld_;
 }
 
-Vec3 Node::position() const { return Vec3(localToWorld()[3]); }
+Vec3 Node::position() const {
+  return Vec3(localToWorld()[3]);
+}
 
 void Node::setPosition(const Vec3& p) {
   if (parent_)
@@ -132,9 +134,13 @@ void Node::setRotation(const Quat& q) {
     setLocalRotation(q);
 }
 
-void Node::translateSelf(const Vec3& offset) { setPosition(position() + rotation() * offset); }
+void Node::translateSelf(const Vec3& offset) {
+  setPosition(position() + rotation() * offset);
+}
 
-void Node::rotateSelf(const Vec3& eulerDeg) { setLocalRotation(localRotation_ * quatFromEuler(eulerDeg)); }
+void Node::rotateSelf(const Vec3& eulerDeg) {
+  setLocalRotation(localRotation_ * quatFromEuler(eulerDeg));
+}
 
 void Node::lookAt(const Vec3& target, const Vec3& worldUp) {
   const Vec3 d = target - position();

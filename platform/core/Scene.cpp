@@ -32,7 +32,9 @@ PhysicsWorld& Scene::physics() {
   return *physics_;
 }
 
-Input& Scene::input() { return *input_; }
+Input& Scene::input() {
+  return *input_;
+}
 
 Node* Scene::createNode(std::string name, Node* parent) {
   nodes_.push_back(std::make_unique<Node>(*this, std::move(name)));
@@ -198,8 +200,8 @@ void Scene::flushDestroyed() {
     // A node whose ancestor is also pending goes with the ancestor.
     bool underPending = false;
     for (Node* p = n->parent_; p && !underPending; p = p->parent_)
-      underPending = std::find(pendingDestroy_.begin(), pendingDestroy_.end(), p) !=
-                     pendingDestroy_.end();
+      underPending =
+          std::find(pendingDestroy_.begin(), pendingDestroy_.end(), p) != pendingDestroy_.end();
     if (!underPending) destroyNow(n);
   }
 }

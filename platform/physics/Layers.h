@@ -14,6 +14,8 @@ constexpr int kIgnoreRaycast = 2;
 int nameToLayer(std::string_view name);
 // The mask with a bit for each named layer (unknown names add nothing).
 uint32_t mask(std::initializer_list<std::string_view> names);
-constexpr uint32_t bit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
+constexpr uint32_t bit(int layer) {
+  return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
+}
 
 }  // namespace sh::layers

@@ -48,7 +48,9 @@ void ParticleEmitter::simulate(float dt) {
   }
 }
 
-void ParticleEmitter::lateUpdate() { simulate(scene().time().deltaTime()); }
+void ParticleEmitter::lateUpdate() {
+  simulate(scene().time().deltaTime());
+}
 
 Color Light::effectiveColor() const {
   // Tanner Helland's fit of the black-body colour, good from 1000 K to 40000 K.

@@ -34,7 +34,7 @@ class LineRenderer : public Component {
 class TrailRenderer : public Component {
  public:
   bool emitting = true;
-  float time = 60.0f;           // seconds a point lives
+  float time = 60.0f;  // seconds a point lives
   float minVertexDistance = 1.0f;
   float width = 1.0f;
   Color color{1, 1, 1, 0.5f};

@@ -20,8 +20,12 @@ void Slider::set(float v, bool notify) {
   if (notify) onValueChanged.invoke(value_);
 }
 
-void Slider::setValue(float v) { set(v, true); }
-void Slider::setValueWithoutNotify(float v) { set(v, false); }
+void Slider::setValue(float v) {
+  set(v, true);
+}
+void Slider::setValueWithoutNotify(float v) {
+  set(v, false);
+}
 
 void Slider::setMinValue(float v) {
   if (v == min_) return;
@@ -46,6 +50,8 @@ float Slider::normalizedValue() const {
   return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
-void Slider::setNormalizedValue(float t) { setValue(min_ + (max_ - min_) * t); }
+void Slider::setNormalizedValue(float t) {
+  setValue(min_ + (max_ - min_) * t);
+}
 
 }  // namespace sh

@@ -17,7 +17,7 @@ class Slider : public Widget {
   Color fillColor{0.3f, 0.6f, 1.0f, 1.0f};
   Color backgroundColor{0.1f, 0.12f, 0.16f, 0.8f};
   Color handleColor{0.95f, 0.95f, 0.95f, 1.0f};
-  bool interactable = true;   // order sliders take drags; indicators do not
+  bool interactable = true;     // order sliders take drags; indicators do not
   bool fillFromCenter = false;  // draw the fill from 0 rather than from the minimum
 
   float value() const { return value_; }

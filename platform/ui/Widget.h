@@ -14,7 +14,9 @@ namespace sh {
 struct Rect {
   Vec2 min{0.0f};
   Vec2 max{0.0f};
-  bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   Vec2 size() const { return max - min; }
   Vec2 center() const { return (min + max) * 0.5f; }
 };

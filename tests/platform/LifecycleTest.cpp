@@ -43,7 +43,8 @@ TEST_F(LifecycleTest, HooksRunInEngineOrder) {
   n->setActive(true);
   scene.destroy(n);
   frames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"enable", "fixed", "update", "late", "disable", "destroy"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"enable", "fixed", "update", "late", "disable", "destroy"}));
   EXPECT_EQ(scene.find("n"), nullptr);
 }
 
@@ -175,7 +176,8 @@ TEST(JobSystemTest, ParallelForCoversEveryIndexInlineAndOnWorkers) {
       SquareJob job{&out};
       auto h = jobs.schedule(job, 37, 5);
       jobs.complete(h);
-      for (int i = 0; i < 37; ++i) ASSERT_EQ(out[static_cast<size_t>(i)], static_cast<float>(i * i));
+      for (int i = 0; i < 37; ++i)
+        ASSERT_EQ(out[static_cast<size_t>(i)], static_cast<float>(i * i));
     }
   }
 }

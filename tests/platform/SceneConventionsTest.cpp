@@ -25,12 +25,11 @@ struct EulerCase {
 
 TEST(SceneConventions, EulerAnglesReadBackInZeroTo360) {
   const EulerCase cases[] = {
-      {{0, -30, 0}, {0, 330, 0}},    // a node yawed -30 degrees
-      {{-10, 0, 0}, {350, 0, 0}},    // a camera pitched 10 degrees up
-      {{20, 90, 0}, {20, 90, 0}},    // looking down 20 degrees, east
-      {{0, 0, -5}, {0, 0, 355}},     // rolled to starboard
-      {{30, 200, 10}, {30, 200, 10}},
-      {{0, 720 + 45, 0}, {0, 45, 0}},
+      {{0, -30, 0}, {0, 330, 0}},  // a node yawed -30 degrees
+      {{-10, 0, 0}, {350, 0, 0}},  // a camera pitched 10 degrees up
+      {{20, 90, 0}, {20, 90, 0}},  // looking down 20 degrees, east
+      {{0, 0, -5}, {0, 0, 355}},   // rolled to starboard
+      {{30, 200, 10}, {30, 200, 10}}, {{0, 720 + 45, 0}, {0, 45, 0}},
   };
   for (const auto& c : cases) {
     const Vec3 e = eulerFromQuat(quatFromEuler(c.set));
