@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameWindowFixture.h"
 #include "platform/hud/GameFrame.h"
 #include "platform/hud/HudLayout.h"
 #include "platform/ui/Widget.h"
@@ -17,65 +18,12 @@
 namespace sh {
 namespace {
 
-struct Pixels {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgba;  // rows bottom up (y up, as the HUD layout)
-  Vec3 at(int x, int y) const {
-    const size_t i =
-        (static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)) * 4;
-    return Vec3(rgba[i], rgba[i + 1], rgba[i + 2]) / 255.0f;
-  }
-  // Pixels within `tolerance` of a colour, anywhere above the panels' tops.
-  int count(const Color& c, float tolerance, int aboveY) const {
-    int n = 0;
-    for (int y = aboveY; y < h; y += 2)
-      for (int x = 0; x < w; x += 2)
-        if (glm::length(at(x, y) - Vec3(c)) < tolerance) ++n;
-    return n;
-  }
-};
+using test::Pixels;
 
-class BenchWindowTest : public ::testing::Test {
+class BenchWindowTest : public test::WindowFixture<BenchWindowScene, buildBenchWindowScene> {
  protected:
-  GameWindow window;
-  std::unique_ptr<Scene> scene;
-  std::unique_ptr<BenchWindowScene> bench;
-  std::unique_ptr<GameFrame> frame;
-
-  void SetUp() override {
-    WindowOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.vsync = false;
-    if (!window.open(o)) GTEST_SKIP() << "no display for a GLES 3.0 window";
-    scene = std::make_unique<Scene>();
-    bench = std::make_unique<BenchWindowScene>(buildBenchWindowScene(*scene));
-    frame = std::make_unique<GameFrame>(window, *scene);
-  }
-  void TearDown() override {
-    frame.reset();
-    bench.reset();
-    scene.reset();
-  }
-  void simulate(int frames) {
-    for (int i = 0; i < frames; ++i) {
-      frame->pollInput();
-      frame->simulate(1.0f / 50.0f);
-    }
-  }
-  Pixels renderAndRead(const std::string& screenshot = "") {
-    frame->render();
-    Pixels p;
-    const Vec2 s = window.drawableSize();
-    p.w = static_cast<int>(s.x);
-    p.h = static_cast<int>(s.y);
-    p.rgba.resize(static_cast<size_t>(p.w) * p.h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, p.w, p.h, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
-    if (!screenshot.empty()) window.saveScreenshot(screenshot);
-    frame->present();
-    return p;
-  }
+  std::unique_ptr<BenchWindowScene>& bench = content;
+  void SetUp() override { open(1280, 720); }
 };
 
 TEST_F(BenchWindowTest, PanelsAndMarkersAreOnScreenInMatchingColours) {

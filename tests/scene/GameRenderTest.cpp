@@ -9,6 +9,8 @@
 namespace sh {
 namespace {
 
+using test::Pixels;
+
 class GameRenderTest : public test::GameWindowFixture {};
 
 float diff(Vec3 a, Vec3 b) {

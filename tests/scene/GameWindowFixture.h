@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,11 +14,34 @@
 
 namespace sh::test {
 
-class GameWindowFixture : public ::testing::Test {
+// Pixels of the back buffer, rows bottom up (y up, as the HUD layout).
+struct Pixels {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgba;
+  Vec3 at(float x, float y) const {
+    const int xi = std::clamp(static_cast<int>(x), 0, w - 1);
+    const int yi = std::clamp(static_cast<int>(y), 0, h - 1);
+    const size_t i = (static_cast<size_t>(yi) * w + xi) * 4;
+    return Vec3(rgba[i], rgba[i + 1], rgba[i + 2]) / 255.0f;
+  }
+  // Pixels within `tolerance` of a colour at or above row aboveY (every other row and column).
+  int count(const Color& c, float tolerance, int aboveY) const {
+    int n = 0;
+    for (int y = aboveY; y < h; y += 2)
+      for (int x = 0; x < w; x += 2)
+        if (glm::length(at(static_cast<float>(x), static_cast<float>(y)) - Vec3(c)) < tolerance)
+          ++n;
+    return n;
+  }
+};
+
+// Scene content built by `Build` in a real window, driven through GameFrame.
+template <class Content, Content (*Build)(Scene&)>
+class WindowFixture : public ::testing::Test {
  protected:
   GameWindow window;
   std::unique_ptr<Scene> scene;
-  std::unique_ptr<GameScene> game;
+  std::unique_ptr<Content> content;
   std::unique_ptr<GameFrame> frame;
 
   void open(int w, int h) {
@@ -27,12 +51,12 @@ class GameWindowFixture : public ::testing::Test {
     o.vsync = false;
     if (!window.open(o)) GTEST_SKIP() << "no display for a GLES 3.0 window";
     scene = std::make_unique<Scene>();
-    game = std::make_unique<GameScene>(buildGameScene(*scene));
+    content = std::make_unique<Content>(Build(*scene));
     frame = std::make_unique<GameFrame>(window, *scene);
   }
   void TearDown() override {
     frame.reset();
-    game.reset();
+    content.reset();
     scene.reset();
   }
   // Frames of 1/50 s real time with the simulation only (one fixed step each).
@@ -42,17 +66,7 @@ class GameWindowFixture : public ::testing::Test {
       frame->simulate(1.0f / 50.0f);
     }
   }
-  // The back buffer after a render, rows bottom up (y up, as the HUD layout).
-  struct Pixels {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    Vec3 at(float x, float y) const {
-      const int xi = std::clamp(static_cast<int>(x), 0, w - 1);
-      const int yi = std::clamp(static_cast<int>(y), 0, h - 1);
-      const size_t i = (static_cast<size_t>(yi) * w + xi) * 4;
-      return Vec3(rgba[i], rgba[i + 1], rgba[i + 2]) / 255.0f;
-    }
-  };
+  // Renders the scene and the HUD, reads the back buffer (and saves it when asked), swaps.
   Pixels renderAndRead(const std::string& screenshot = "") {
     frame->render();
     Pixels p;
@@ -88,6 +102,12 @@ class GameWindowFixture : public ::testing::Test {
     frame->pollInput();
     frame->simulate(1.0f / 50.0f);
   }
+};
+
+// The game scene in a window; `game` is its content.
+class GameWindowFixture : public WindowFixture<GameScene, buildGameScene> {
+ protected:
+  std::unique_ptr<GameScene>& game = content;
 };
 
 }  // namespace sh::test

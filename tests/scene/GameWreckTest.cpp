@@ -17,6 +17,8 @@
 namespace sh {
 namespace {
 
+using test::Pixels;
+
 // A contact with a static collider (no other body) at `sog` on a ship whose
 // damage is already near the limit: impact² / 300 takes it past 1.
 void contact(ShipMMG& s, float sog = 10.0f) {
