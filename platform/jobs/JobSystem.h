@@ -36,8 +36,8 @@ class JobSystem {
   static JobSystem& shared();
 
   // Measured (bench_model_bench): the player's one-batch model job costs about
-  // 2.6 µs inline (16 indices, one evaluation each) and about 35 µs through a
-  // worker wake-up, so inline is the default.
+  // 2.5 µs inline (16 indices, one evaluation each) and 8.5 µs (idle machine)
+  // to 35 µs (loaded machine) through a worker wake-up, so inline is the default.
   static constexpr bool kInlineByDefault = true;
   void setInline(bool inlineMode) { inline_ = inlineMode; }
   bool isInline() const { return inline_; }
