@@ -24,6 +24,9 @@ class ShipMMGcopy2 : public Component {
     const float* inputState = nullptr;
     float* outputState = nullptr;
     void Execute(int index);
+    // Every index of the batch computes the same rates, so the batch
+    // evaluates the model once.
+    void ExecuteBatch(int begin, int) { Execute(begin); }
   };
 
   // Bound to the sliders' value-changed events.

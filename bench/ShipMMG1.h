@@ -62,6 +62,9 @@ class ShipMMG1 : public Component {
     const float* inputStateBowThruster = nullptr;
     float* outputState = nullptr;
     void Execute(int index);
+    // Every index of the batch computes the same rates, so the batch
+    // evaluates the model once.
+    void ExecuteBatch(int begin, int) { Execute(begin); }
   } mmg;
 
   void start() override;

@@ -26,6 +26,9 @@ class ShipMMGcopy3 : public Component {
     const float* fixedinput = nullptr;
     float* outputState = nullptr;
     void Execute(int index);
+    // Every index of the batch computes the same rates, so the batch
+    // evaluates the model once.
+    void ExecuteBatch(int begin, int) { Execute(begin); }
   };
 
   void changerpm();

@@ -1,17 +1,21 @@
 // Cost of the manoeuvring model: one evaluation of each variant called
 // directly, and one controller step's job (a parallel-for over the record's
-// slots in one batch, every index evaluating the model) through the job
-// system inline and on worker threads.
+// slots in one batch) through the job system inline and on worker threads.
 #include <benchmark/benchmark.h>
 
 #include <array>
 
+#include "bench/ShipMMG copy 2.h"
 #include "bench/ShipMMG copy.h"
+#include "bench/ShipMMG1.h"
+#include "bench/ShipMMGcopy 3.h"
 #include "model/Mmg.h"
 #include "model/MmgVariants.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/jobs/JobSystem.h"
+#include "ship/ShipMMG.h"
+#include "world/ShipMMG-NPC.h"
 
 using namespace sh;
 
@@ -71,35 +75,13 @@ std::array<float, slots::kFixedInput> fixedInput() {
   return f;
 }
 
-// The jobs the controllers schedule: every index evaluates the model.
-struct PlayerJob {
-  const float* in;
-  float* out;
-  void Execute(int) { mmg::evaluatePlayer(in, out); }
-};
-struct NpcJob {
-  const float* in;
-  const float* bt;
-  float* out;
-  void Execute(int) { mmg::evaluateNpc(in, bt[0], out); }
-};
-struct SingleScrewJob {
-  const float* in;
-  const float* bt;
-  float* out;
-  void Execute(int) { mmg::evaluateSingleScrew(in, bt[0], out); }
-};
-struct Copy2Job {
-  const float* in;
-  float* out;
-  void Execute(int) { mmg::evaluateCopy2(in, out); }
-};
-struct Copy3Job {
-  const float* in;
-  const float* fixed;
-  float* out;
-  void Execute(int) { mmg::evaluateCopy3(in, fixed, out); }
-};
+// The jobs the controllers schedule, as the controllers declare them: one
+// evaluation per batch.
+using PlayerJob = ShipMMG::MmgJob;
+using NpcJob = ShipMMGNPC::MmgJob;
+using SingleScrewJob = ShipMMG1::MmgJob;
+using Copy2Job = ShipMMGcopy2::mmg;
+using Copy3Job = ShipMMGcopy3::mmg;
 
 // ---- one evaluation, called directly -------------------------------------
 
@@ -190,8 +172,8 @@ void BM_VopyDerivative(benchmark::State& state) {
 BENCHMARK(BM_VopyDerivative);
 
 // ---- one controller step's job through the job system ---------------------
-// Arg 1: inline; arg 0: worker threads. Every step evaluates the model once
-// per slot of the input record (16, 9 or 8 times).
+// Arg 1: inline; arg 0: worker threads. The job runs over the record's slots
+// (16, 9 or 8) in one batch and evaluates the model once.
 
 JobSystem& pool() {
   static JobSystem jobs(-1);  // default worker count
@@ -206,7 +188,6 @@ void runJob(benchmark::State& state, Job& job, int count) {
     jobs.run(job, count, count);
     benchmark::ClobberMemory();
   }
-  state.counters["evals"] = count;
   state.counters["workers"] = jobs.workerCount();
 }
 

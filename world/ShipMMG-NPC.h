@@ -45,6 +45,9 @@ class ShipMMGNPC : public Component {
     float* outputState = nullptr;
     // Every index computes the same rates; the index is not used.
     void Execute(int index);
+    // Every index of the batch computes the same rates, so the batch
+    // evaluates the model once.
+    void ExecuteBatch(int begin, int) { Execute(begin); }
   } mmg;
 
   void start() override;

@@ -4,6 +4,10 @@
 // `batchSize` indices and hands them to the workers; complete() waits until
 // every batch has run (the caller helps with the work while it waits).
 //
+// A job may instead offer `void ExecuteBatch(int begin, int end)`, which runs
+// once per batch for the indices [begin, end): the model jobs compute the same
+// rates for every index of their record, so they evaluate once per batch.
+//
 // Nothing is allocated per schedule: the job is borrowed by reference and must
 // outlive complete(). The records a job reads and writes must not be touched by
 // the caller between schedule() and complete().
@@ -36,8 +40,8 @@ class JobSystem {
   static JobSystem& shared();
 
   // Measured (bench_model_bench): the player's one-batch model job costs about
-  // 2.5 µs inline (16 indices, one evaluation each) and 8.5 µs (idle machine)
-  // to 35 µs (loaded machine) through a worker wake-up, so inline is the default.
+  // one evaluation inline (0.1-0.2 µs) and 8.5 µs (idle machine) to 35 µs
+  // (loaded machine) through a worker wake-up, so inline is the default.
   static constexpr bool kInlineByDefault = true;
   void setInline(bool inlineMode) { inline_ = inlineMode; }
   bool isInline() const { return inline_; }
@@ -46,7 +50,10 @@ class JobSystem {
   template <class Job>
   Handle schedule(Job& job, int count, int batchSize) {
     if (inline_ || threads_.empty()) {
-      for (int i = 0; i < count; ++i) job.Execute(i);
+      if (count <= 0) return Handle{0};
+      batchSize = batchSize < 1 ? 1 : batchSize;
+      for (int begin = 0; begin < count; begin += batchSize)
+        runRange(job, begin, begin + batchSize < count ? begin + batchSize : count);
       return Handle{0};
     }
     return post(&job, &invoke<Job>, count, batchSize);
@@ -62,8 +69,16 @@ class JobSystem {
  private:
   using Fn = void (*)(void*, int begin, int end);
   template <class Job>
+  static void runRange(Job& job, int begin, int end) {
+    if constexpr (requires { job.ExecuteBatch(begin, end); }) {
+      job.ExecuteBatch(begin, end);
+    } else {
+      for (int i = begin; i < end; ++i) job.Execute(i);
+    }
+  }
+  template <class Job>
   static void invoke(void* job, int begin, int end) {
-    for (int i = begin; i < end; ++i) static_cast<Job*>(job)->Execute(i);
+    runRange(*static_cast<Job*>(job), begin, end);
   }
   Handle post(void* job, Fn fn, int count, int batchSize);
   bool runOneBatch();  // true if it ran a batch

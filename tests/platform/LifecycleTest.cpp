@@ -202,5 +202,36 @@ TEST(JobSystemTest, BackToBackJobsOfDifferentSizesRunEachIndexOnce) {
   }
 }
 
+// A batch job is called once per batch, and the batches cover [0, count)
+// exactly once, inline and on workers.
+struct BatchJob {
+  std::vector<std::atomic<int>>* hits;
+  std::atomic<int>* calls;
+  void Execute(int) { ADD_FAILURE() << "a batch job runs per batch, not per index"; }
+  void ExecuteBatch(int begin, int end) {
+    calls->fetch_add(1);
+    for (int i = begin; i < end; ++i) (*hits)[static_cast<size_t>(i)].fetch_add(1);
+  }
+};
+
+TEST(JobSystemTest, BatchJobRunsOncePerBatch) {
+  const struct {
+    int count, batch, calls;
+  } cases[] = {{16, 16, 1}, {9, 9, 1}, {37, 5, 8}, {4, 1, 4}, {0, 8, 0}};
+  for (bool inlineMode : {true, false}) {
+    JobSystem jobs(3);
+    jobs.setInline(inlineMode);
+    for (const auto& c : cases) {
+      std::vector<std::atomic<int>> hits(64);
+      std::atomic<int> calls{0};
+      BatchJob job{&hits, &calls};
+      jobs.run(job, c.count, c.batch);
+      EXPECT_EQ(calls.load(), c.calls) << c.count << "/" << c.batch << " inline " << inlineMode;
+      for (int i = 0; i < 64; ++i)
+        ASSERT_EQ(hits[static_cast<size_t>(i)].load(), i < c.count ? 1 : 0) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sh
