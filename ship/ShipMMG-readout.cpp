@@ -21,22 +21,40 @@ float wrapDegrees(float rad) {
 
 void ShipMMG::displaydata() {
   if (!infotekst) return;
+  const float stwKn = stw * 0.4f, hdg = wrapDegrees(ψ), sogKn = sog * 0.4f;
+  const float cogDeg = wrapDegrees(cog), rot = r * 180.0f;
+  const bool damaged = damage > 0.0f;
+  const float loss = price * std::fmin(damage, 1.0f);
+  // Every number is checked (no short cut), so each remembers what it showed.
+  ShownReadout& k = readout_;
+  bool changed = k.label != infotekst;
+  changed |= k.stw.changed(stwKn, "0.0");
+  changed |= k.hdg.changed(hdg, "000.0");
+  changed |= k.sog.changed(sogKn, "0.0");
+  changed |= k.cog.changed(cogDeg, "000.0");
+  changed |= k.rot.changed(rot, "0.0");
+  changed |= k.damageLine != damaged;
+  if (damaged) changed |= k.damage.changed(loss, "N0");
+  k.label = infotekst;
+  k.damageLine = damaged;
+  if (!changed) return;
+
   std::string t;
   t.reserve(128);
   t += "STW: ";
-  t += NumberFormat::format(stw * 0.4f, "0.0");
+  t += NumberFormat::format(stwKn, "0.0");
   t += " kts\nHdg: ";
-  t += NumberFormat::format(wrapDegrees(ψ), "000.0");
+  t += NumberFormat::format(hdg, "000.0");
   t += " deg.\nSOG: ";
-  t += NumberFormat::format(sog * 0.4f, "0.0");
+  t += NumberFormat::format(sogKn, "0.0");
   t += " kts\nCOG: ";
-  t += NumberFormat::format(wrapDegrees(cog), "000.0");
+  t += NumberFormat::format(cogDeg, "000.0");
   t += " deg.\nROT: ";
-  t += NumberFormat::format(r * 180.0f, "0.0");
+  t += NumberFormat::format(rot, "0.0");
   t += " deg/min";
-  if (damage > 0.0f) {
+  if (damaged) {
     t += "\ndamage: ";
-    t += NumberFormat::format(price * std::fmin(damage, 1.0f), "N0");
+    t += NumberFormat::format(loss, "N0");
     t += " $";
   }
   infotekst->text = std::move(t);

@@ -19,8 +19,9 @@ float moveToward(float a, float t, float k) {
   return t - a >= 0.0f ? a + k : a - k;
 }
 
-void setText(Text* label, std::string text) {
-  if (label) label->text = std::move(text);
+// The label shows `value` under `pattern`; formatted only when it reads differently.
+void showNumber(Text* label, ShownNumber& shown, float value, const char* pattern) {
+  if (label && shown.changed(value, pattern)) label->text = NumberFormat::format(value, pattern);
 }
 
 void fill(Slider* s, const Color& positive, const Color& negative) {
@@ -116,8 +117,9 @@ void ShipMMG::slewHelm(float dt) {
   if (rudderactual) {
     rudderactual->setValue(rudderDeg);
     fill(rudderactual, green, red);
-    setText(ruddertext, NumberFormat::format(rudderactual->value(), "0°"));
+    pending_.rudder = rudderactual->value();
   }
+  pending_.rudderShown = rudderactual != nullptr;
   if (steering) steering->setLocalRotation(yawRotation(-rudderDeg));
 
   const bool twin = twinScrew();
@@ -142,9 +144,8 @@ void ShipMMG::slewHelm(float dt) {
 
 // Labels, sound, propeller spin, bow thruster and the speed indicator.
 void ShipMMG::showHelm(float dt) {
-  setText(rpmtext, NumberFormat::format(rpm, "0"));
-  setText(rpmBBtext, NumberFormat::format(rpm, "0"));
-  setText(rpmSBtext, NumberFormat::format(rpm2, "0"));
+  pending_.rpm = rpm;
+  pending_.rpm2 = rpm2;
   if (enginesound) enginesound->pitch = std::fmax(std::fabs(rpm), std::fabs(rpm2)) / 120.0f;
   fill(rpmsetactual, green, purple);
   fill(rpmBBsetactual, green, purple);
@@ -161,10 +162,11 @@ void ShipMMG::showHelm(float dt) {
 
   // A fixed 250 force units per simulated second for every ship type.
   bowThrusterForce = moveToward(bowThrusterForce, targetbt, 2.0f * dt / 0.008f);
+  pending_.btShown = bowThrusteract != nullptr;
   if (bowThrusteract) {
     bowThrusteract->setValue(bowThrusterForce);
     const float max = bowThrusteract->maxValue();
-    setText(bttext, NumberFormat::format(max != 0.0f ? bowThrusteract->value() / max : 0.0f, "0%"));
+    pending_.bt = max != 0.0f ? bowThrusteract->value() / max : 0.0f;
     bowThrusteract->fillColor = bowThrusterForce >= 0.0f ? green : red;
   }
   if (foamcasterthruster) {
@@ -207,6 +209,26 @@ void ShipMMG::modelStep(float dt) {
   x += 7.0f * out[slots::dx];
   y += 7.0f * out[slots::dy];
   ψ += out[slots::dψ];
+  pending_.due = true;  // labels and read-out, shown in lateUpdate
+}
+
+void ShipMMG::lateUpdate() {
+  showLabels();
+}
+
+// A step's labels are still shown when the controller stops (a wreck).
+void ShipMMG::onDisable() {
+  showLabels();
+}
+
+void ShipMMG::showLabels() {
+  if (!pending_.due) return;
+  pending_.due = false;
+  if (pending_.rudderShown) showNumber(ruddertext, shown_.rudder, pending_.rudder, "0°");
+  showNumber(rpmtext, shown_.rpm, pending_.rpm, "0");
+  showNumber(rpmBBtext, shown_.rpmBB, pending_.rpm, "0");
+  showNumber(rpmSBtext, shown_.rpmSB, pending_.rpm2, "0");
+  if (pending_.btShown) showNumber(bttext, shown_.bt, pending_.bt, "0%");
   displaydata();
 }
 

@@ -18,6 +18,7 @@
 #include "model/Mmg.h"
 #include "model/Slots.h"
 #include "platform/core/Component.h"
+#include "platform/text/ShownNumber.h"
 
 namespace sh {
 
@@ -118,6 +119,10 @@ class ShipMMG : public Component {
 
   void start() override;
   void fixedUpdate() override;
+  // Shows the labels of the last fixed step: once per frame at most, and
+  // only the numbers whose text changed.
+  void lateUpdate() override;
+  void onDisable() override;
   void onDestroy() override;
   void onCollisionEnter(const Collision& collision) override;
   void onCollisionStay(const Collision& collision) override;
@@ -146,13 +151,29 @@ class ShipMMG : public Component {
   void btbuttonsb();
   void btbuttoncenter();
 
-  // Writes the navigation read-out into infotekst.
+  // Writes the navigation read-out into infotekst (at once; the text is
+  // rebuilt only when one of its numbers reads differently).
   void displaydata();
 
   // True when slot y_P marks a twin-screw ship.
   bool twinScrew() const;
 
  private:
+  // The label values of the last fixed step, waiting for the frame's lateUpdate.
+  struct PendingLabels {
+    bool due = false;
+    float rudder = 0.0f, rpm = 0.0f, rpm2 = 0.0f, bt = 0.0f;
+    bool rudderShown = false, btShown = false;
+  } pending_;
+  struct ShownLabels {
+    ShownNumber rudder, rpm, rpmBB, rpmSB, bt;
+  } shown_;
+  struct ShownReadout {
+    const Text* label = nullptr;
+    bool damageLine = false;
+    ShownNumber stw, hdg, sog, cog, rot, damage;
+  } readout_;
+  void showLabels();
   void slewHelm(float dt);
   void showHelm(float dt);
   void modelStep(float dt);

@@ -29,6 +29,15 @@ class NumberFormat {
   static void setLocale(std::string_view name);
   // The locale in force, as ICU names it.
   static std::string locale();
+  // Grows by one whenever the locale changes (texts formatted before read differently).
+  static unsigned localeGeneration();
+
+  // A whole number standing for the digits `value` shows under `pattern`
+  // (after rounding, with its sign), without formatting it: two values with
+  // the same key show the same text in the same locale. False when that cannot be told cheaply (the
+  // plain pattern, a value that is not finite or too large, a value so close
+  // to a half that the 7-digit rounding could tip it): format then.
+  static bool displayKey(float value, std::string_view pattern, long long& key);
 };
 
 }  // namespace sh

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+
+#include "platform/text/ShownNumber.h"
+
 namespace sh {
 namespace {
 
@@ -56,6 +63,60 @@ TEST(NumberFormat, DoublesUseTheirOwnPrecision) {
   EXPECT_EQ(NumberFormat::format(2.5, "0"), "3");
   EXPECT_EQ(NumberFormat::format(0.35, "0.0"), "0.4");
   EXPECT_EQ(NumberFormat::format(3330000.0, "N0"), "3,330,000");
+}
+
+// A display key stands for one text: every value given a key under a pattern
+// formats to the same text as every other value with that key. Swept over
+// random values and over the halves where rounding tips (n/10, n/100 and
+// whole halves, a few ulps either side, both signs).
+TEST(NumberFormat, DisplayKeyStandsForOneText) {
+  NumberFormat::setLocale("en_US");
+  std::mt19937 rng(13);
+  std::uniform_real_distribution<float> wide(-400.0f, 400.0f);
+  std::vector<float> values = {0.0f, -0.0f, 0.35f, -0.35f, 0.25f, 2.5f, -2.5f, 999.5f, 1e7f};
+  for (int i = 0; i < 4000; ++i) values.push_back(wide(rng));
+  for (int n = -3000; n <= 3000; ++n) {
+    for (float base : {n / 10.0f + 0.05f, n / 100.0f + 0.005f, n + 0.5f}) {
+      float v = base;
+      for (int k = 0; k < 3; ++k) v = std::nextafter(v, -1e9f);
+      for (int k = 0; k < 7; ++k, v = std::nextafter(v, 1e9f)) values.push_back(v);
+    }
+  }
+  for (const char* pattern : {"0", "0.0", "000.0", "0%", "N0", "0°"}) {
+    std::map<long long, std::string> textOfKey;
+    size_t keyed = 0;
+    for (float v : values) {
+      long long key = 0;
+      if (!NumberFormat::displayKey(v, pattern, key)) continue;
+      ++keyed;
+      const std::string text = NumberFormat::format(v, pattern);
+      const auto [it, added] = textOfKey.emplace(key, text);
+      ASSERT_EQ(it->second, text) << pattern << " " << v << " key " << key;
+    }
+    // Only values within a hair of a half go without a key.
+    EXPECT_GT(keyed, values.size() / 2) << pattern;
+  }
+  long long key = 0;
+  EXPECT_FALSE(NumberFormat::displayKey(1.0f, "", key));
+  EXPECT_FALSE(NumberFormat::displayKey(NAN, "0", key));
+  EXPECT_FALSE(NumberFormat::displayKey(INFINITY, "0.0", key));
+}
+
+TEST(NumberFormat, ShownNumberTellsWhenTheTextCanChange) {
+  NumberFormat::setLocale("en_US");
+  ShownNumber shown;
+  const struct {
+    float value;
+    bool changed;
+  } steps[] = {{12.31f, true}, {12.34f, false}, {12.26f, false}, {12.36f, true},
+               {12.4f, false}, {-0.01f, true},  {0.01f, true},   {0.02f, false}};
+  for (const auto& s : steps) EXPECT_EQ(shown.changed(s.value, "0.0"), s.changed) << s.value;
+  NumberFormat::setLocale("de_DE");  // the same digits read differently now
+  EXPECT_TRUE(shown.changed(0.02f, "0.0"));
+  EXPECT_FALSE(shown.changed(0.03f, "0.0"));
+  shown.forget();
+  EXPECT_TRUE(shown.changed(0.03f, "0.0"));
+  NumberFormat::setLocale("en_US");
 }
 
 }  // namespace

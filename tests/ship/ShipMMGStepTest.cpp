@@ -6,6 +6,7 @@
 #include "ShipRig.h"
 #include "model/Mmg.h"
 #include "model/Slots.h"
+#include "platform/text/NumberFormat.h"
 
 namespace sh {
 namespace {
@@ -95,6 +96,32 @@ TEST_F(ShipMMGStep, ThrusterWashIsOffWhileTheThrusterRests) {
   EXPECT_EQ(s->bttext->text, "-50%");
   EXPECT_EQ(s->bowThrusteract->fillColor, s->red);
   EXPECT_FLOAT_EQ(s->inputState[slots::bowThrusterForce], -100.0f);
+}
+
+// Several fixed steps in one slow frame: the labels and the read-out show the
+// last step's values, and a label whose number reads the same is left alone.
+TEST_F(ShipMMGStep, LabelsShowTheLastStepOfAFrame) {
+  build();
+  setTimeScale(1.0f);
+  s->rpmset->setValue(30.0f);
+  s->rudderset->setValue(20.0f);
+  s->bowThrusterset->setValue(100.0f);
+  steps(1);
+  for (int frame = 0; frame < 12; ++frame) {
+    loop.runFrame(0.1f);  // five fixed steps
+    ASSERT_GE(loop.fixedStepsLastFrame(), 4);
+    EXPECT_EQ(s->rpmtext->text, NumberFormat::format(s->rpm, "0")) << frame;
+    EXPECT_EQ(s->ruddertext->text, NumberFormat::format(s->rudderactual->value(), "0°")) << frame;
+    const float bt = s->bowThrusteract->value() / s->bowThrusteract->maxValue();
+    EXPECT_EQ(s->bttext->text, NumberFormat::format(bt, "0%")) << frame;
+    EXPECT_NE(s->infotekst->text.find("STW: " + NumberFormat::format(s->stw * 0.4f, "0.0")),
+              std::string::npos)
+        << s->infotekst->text;
+  }
+  // A text set from outside stays while the number it shows reads the same.
+  s->rpmtext->text = "kept";
+  steps(3);
+  EXPECT_EQ(s->rpmtext->text, "kept");
 }
 
 TEST_F(ShipMMGStep, HeelIsSogSquaredTimesYawRate) {
