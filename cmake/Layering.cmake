@@ -1,7 +1,7 @@
 # Keeps the folder layering honest: a library may include headers only from the
 # folders it is allowed to depend on. Checked at configure time over every
 # source and header of the folder, so a wrong include fails the build at once.
-set(SH_ALL_FOLDERS model platform ship world camera game bench scene app)
+set(SH_ALL_FOLDERS model platform ship world camera game bench scene app tools)
 
 function(sh_enforce_layering folder)
   set(allowed ${folder} ${ARGN})

@@ -122,6 +122,7 @@ GameScene buildGameScene(Scene& scene) {
   addShipPhysics(scene, g.player.root, Vec3(1.0f), Vec3(0.0f));
   g.traffic = buildTraffic(scene, g.player.root, g.player.smmg);
   g.field = scene.addComponent<current>(scene.createNode("Current"));
+  g.field->currentmap = current::loadGameMap();
 
   g.audio = std::make_unique<AudioSystem>(scene);
 

@@ -33,7 +33,7 @@ struct GameScene {
   KeyboardHelm* keys = nullptr;
   gamemanager* gm = nullptr;
   Traffic traffic;           // non-player ships, harbour works, stern tug
-  current* field = nullptr;  // "Current": the tidal stream (no current map yet)
+  current* field = nullptr;  // "Current": the tidal stream over assets/currentmap.png
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

@@ -9,6 +9,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Terrain.h"
+#include "world/Chart.h"
 
 namespace sh {
 
@@ -58,15 +59,12 @@ Node* northCardinal(Scene& scene, Node* parent, const Vec3& pos) {
   return n;
 }
 
-// Hills east of the start: a height field whose shore runs north-south with a
-// headland reaching toward the start position. Local x grows eastward.
-Node* coast(Scene& scene, Node* parent, const std::string& name, Vec3& lighthouseLocal) {
+// Hills: a height field whose shore is the chart's, with a headland reaching
+// seaward. Local x grows landward.
+Node* coast(Scene& scene, Node* parent, const Chart::Coast& c, Vec3& lighthouseLocal) {
   constexpr int kCellsX = 36, kCellsZ = 64;
-  constexpr float kSizeX = 2400.0f, kSizeZ = 8000.0f;
-  auto shore = [](float z) {
-    const float d = (z + 250.0f) / 700.0f;
-    return 260.0f + 520.0f * (1.0f - std::exp(-d * d));
-  };
+  const float kSizeX = c.size.x, kSizeZ = c.size.y;
+  auto shore = [&c](float z) { return c.shoreX(z); };
   auto height = [&](float x, float z) {
     const float s = x - shore(z);
     if (s < 0.0f) return std::max(s * 0.05f, -12.0f);
@@ -98,13 +96,15 @@ Node* coast(Scene& scene, Node* parent, const std::string& name, Vec3& lighthous
       const uint32_t k = i * row + j;
       mesh->indices.insert(mesh->indices.end(), {k, k + row, k + row + 1, k, k + row + 1, k + 1});
     }
-  Node* n = scene.createNode(name, parent);
+  Node* n = scene.createNode(c.name, parent);
+  n->setPosition(c.origin);
+  n->setRotation(yawRotation(c.yawDeg));
   auto* r = scene.addComponent<MeshRenderer>(n);
   r->mesh = mesh;
   r->material = std::make_shared<Material>("coast", Material::Shader::Lit);
   scene.addComponent<Terrain>(n)->basemapDistance = 2000.0f;
-  const float lx = shore(-250.0f) + 45.0f;
-  lighthouseLocal = Vec3(lx, height(lx, -250.0f), -250.0f);
+  const float lx = shore(c.headlandZ) + 45.0f;
+  lighthouseLocal = Vec3(lx, height(lx, c.headlandZ), c.headlandZ);
   return n;
 }
 
@@ -129,23 +129,24 @@ SeaLocation buildSeaLocation(Scene& scene) {
   loc.root = scene.createNode("Sea Location");
   // A channel northward from the start: red can buoys to port (west), green
   // cones to starboard (east), every 300 m.
+  const Chart& chart = worldChart();
+  const Chart::Fairway& channel = chart.fairway("Sea Channel");
+  const Vec2 first = channel.line[1];
+  const float half = 0.5f * channel.width;
   for (int i = 0; i < 3; ++i) {
-    const float z = kStart.z + 150.0f + 300.0f * i;
+    const float z = first.y + 300.0f * i;
     const std::string k = std::to_string(i + 1);
     loc.buoys.push_back(
-        lateralBuoy(scene, loc.root, "Buoy Red " + k, {kStart.x - 70.0f, 0, z}, true));
+        lateralBuoy(scene, loc.root, "Buoy Red " + k, {first.x - half, 0, z}, true));
     loc.buoys.push_back(
-        lateralBuoy(scene, loc.root, "Buoy Green " + k, {kStart.x + 70.0f, 0, z}, false));
+        lateralBuoy(scene, loc.root, "Buoy Green " + k, {first.x + half, 0, z}, false));
   }
   loc.buoys.push_back(northCardinal(scene, loc.root, kStart + Vec3(220.0f, 0.0f, 380.0f)));
   // Hills a few km east and south (the shore faces the start); the lighthouse
   // stands on the southern coast's headland, about 2.9 km south.
   Vec3 lh;
-  loc.coast = coast(scene, loc.root, "Coast", lh);
-  loc.coast->setPosition(kStart + Vec3(2200.0f, 0.0f, 0.0f));
-  loc.coastSouth = coast(scene, loc.root, "Coast South", lh);
-  loc.coastSouth->setPosition(kStart + Vec3(300.0f, 0.0f, -2650.0f));
-  loc.coastSouth->setRotation(yawRotation(90.0f));  // its landward x points south
+  loc.coast = coast(scene, loc.root, chart.coast("Coast"), lh);
+  loc.coastSouth = coast(scene, loc.root, chart.coast("Coast South"), lh);
   loc.lighthouse = lighthouse(scene, loc.coastSouth, lh);
   return loc;
 }

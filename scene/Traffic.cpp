@@ -12,6 +12,7 @@
 #include "scene/ShipModels.h"
 #include "scene/ShipPhysics.h"
 #include "ship/crash.h"
+#include "world/Chart.h"
 #include "world/ShipMMG-NPC.h"
 #include "world/autopilot-NPC.h"
 #include "world/sterntug.h"
@@ -72,17 +73,17 @@ void harbour(Scene& scene, Traffic& t) {
   t.harbour = scene.createNode("Harbour");
   const Color concrete(0.62f, 0.6f, 0.56f, 1), rubble(0.45f, 0.43f, 0.4f, 1);
   const Color pontoon(0.3f, 0.32f, 0.3f, 1);
-  // A pier to port of the start, running north-south, its deck 2 m above the water.
-  t.obstacles.push_back(block(scene, t.harbour, "Pier", kStart + Vec3(-135.0f, -2.0f, -40.0f),
-                              {14.0f, 8.0f, 220.0f}, concrete));
-  // Pontoons moored along the pier's channel side.
-  for (int i = 0; i < 3; ++i)
-    t.obstacles.push_back(block(scene, t.harbour, "Pontoon " + std::to_string(i + 1),
-                                kStart + Vec3(-121.0f, 0.1f, -110.0f + 55.0f * i),
-                                {6.0f, 1.4f, 30.0f}, pontoon));
-  // A breakwater south-east of the start, sheltering the pier.
-  t.obstacles.push_back(block(scene, t.harbour, "Breakwater", kStart + Vec3(170.0f, -1.0f, -230.0f),
-                              {260.0f, 6.0f, 16.0f}, rubble, 12.0f));
+  const Chart& chart = worldChart();
+  auto place = [&](const char* name, const Color& c) {
+    const Chart::Box& b = chart.structure(name);
+    t.obstacles.push_back(block(scene, t.harbour, b.name, b.centre, b.size, c, b.yawDeg));
+  };
+  // A pier to port of the start, running north-south, its deck 2 m above the
+  // water, with pontoons moored along its channel side; a breakwater
+  // south-east of the start shelters it.
+  place("Pier", concrete);
+  for (const char* p : {"Pontoon 1", "Pontoon 2", "Pontoon 3"}) place(p, pontoon);
+  place("Breakwater", rubble);
 }
 
 }  // namespace

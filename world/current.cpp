@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Scene.h"
+#include "platform/render/Renderers.h"
 #include "ship/ShipMMG.h"
 #include "world/ShipMMG-NPC.h"
 
@@ -10,10 +11,52 @@ namespace sh {
 
 namespace {
 
-// Over-ground motion of one ship from its water motion and the current at it;
-// drifts its root node while the controller is enabled, then reads x, y back.
+// A bounded step toward a target; the direction is eased as a plain number,
+// so 350° → 10° runs back through 180°.
+float ease(float value, float target, float limit) {
+  if (std::fabs(target - value) <= limit) return target;
+  return target - value >= 0.0f ? value + limit : value - limit;
+}
+
+}  // namespace
+
+int current::pixelIndex(float coordinate) {
+  float u = (coordinate + 1000.0f) / 2000.0f * 1023.0f;
+  // Clamp before truncating: far-off (or non-finite) positions read the edge
+  // pixel instead of overflowing the integer conversion.
+  u = std::fmin(std::fmax(u, 0.0f), static_cast<float>(kMapSize - 1));
+  return static_cast<int>(u);
+}
+
+bool current::lookup(const Vec3& p, float& directionDeg, float& speed) const {
+  if (!currentmap) return false;
+  const Color c = currentmap->getPixel(pixelIndex(p.x), pixelIndex(p.z));
+  directionDeg = c.r * 360.0f;
+  speed = c.g * currentset;
+  return true;
+}
+
+void current::start() {
+  startup();
+}
+
+void current::startup() {
+  mmg = scene().findFirst<ShipMMG>();
+  mmgnpc = scene().findAll<ShipMMGNPC>();
+  trails = scene().findAll<TrailRenderer>();
+  float dir = 0.0f, speed = 0.0f;
+  if (mmg && lookup(mmg->node().position(), dir, speed)) mmg->currentdir = dir;
+  if (prediction)
+    prediction->positions.assign(kPredictionPoints, mmg ? mmg->node().position() : Vec3(0.0f));
+}
+
 template <class Ship>
-void serve(Ship& s, float dt, Vec3& currentvector, Vec3& shipvector) {
+void current::serve(Ship& s, float dt) {
+  float dir = 0.0f, speed = 0.0f;
+  if (lookup(s.node().position(), dir, speed)) {
+    s.currentdir = ease(s.currentdir, dir, 0.2f * dt / 0.008f);
+    s.currentspeed = ease(s.currentspeed, speed, 0.01f * dt / 0.008f);
+  }
   currentvector = s.currentspeed * headingVector(s.currentdir * kDeg2Rad);
   shipvector = s.stw * headingVector(s.ctw);
   const Vec3 g = currentvector + shipvector;
@@ -21,25 +64,47 @@ void serve(Ship& s, float dt, Vec3& currentvector, Vec3& shipvector) {
   s.cog = std::atan2(g.x, g.z);
   Node* root = s.node().root();
   if (s.enabled()) root->setPosition(root->position() + currentvector * dt);
-  s.x = root->position().z;
-  s.y = root->position().x;
-}
-
-}  // namespace
-
-void current::start() {
-  bind();
-}
-
-void current::bind() {
-  mmg = scene().findFirst<ShipMMG>();
-  mmgnpc = scene().findAll<ShipMMGNPC>();
+  const Vec3 at = root->position();
+  s.x = at.z;
+  s.y = at.x;
 }
 
 void current::fixedUpdate() {
   const float dt = scene().time().fixedDeltaTime();
-  for (ShipMMGNPC* s : mmgnpc) serve(*s, dt, currentvector, shipvector);
-  if (mmg) serve(*mmg, dt, currentvector, shipvector);
+  for (ShipMMGNPC* s : mmgnpc) serve(*s, dt);
+  if (mmg) serve(*mmg, dt);
+
+  // Wakes stay with the water, the history trail with the ground.
+  const Vec3 drift = currentvector * dt;
+  for (TrailRenderer* t : trails) {
+    if (t == history || t->points.empty()) continue;
+    for (TrailRenderer::Point& p : t->points) p.position += drift;
+  }
+
+  // One point per second ahead: the ship keeps its speed through the water
+  // and its rate of turn, the current keeps its present value, and each
+  // leg's heading is taken at the leg's middle.
+  if (mmg && prediction) {
+    if (prediction->positions.size() != kPredictionPoints)
+      prediction->positions.resize(kPredictionPoints);
+    Vec3 p = mmg->node().root()->position() + Vec3(0.0f, 0.5f, 0.0f);
+    float θ = mmg->ctw + 0.5f * mmg->r;
+    const float s = mmg->stw, ω = mmg->r;
+    for (int k = 0; k < kPredictionPoints; ++k) {
+      prediction->positions[k] = p;
+      p += s * headingVector(θ) + currentvector;
+      θ += ω;
+    }
+  }
+  followCamera();
+}
+
+void current::followCamera() {
+  Node* cam = scene().mainCamera();
+  if (!cam) return;
+  Node* root = node().root();
+  const Vec3 c = cam->position();
+  if (glm::length(c - root->position()) > 200.0f) root->setPosition(Vec3(c.x, 0.0f, c.z));
 }
 
 }  // namespace sh

@@ -1,35 +1,77 @@
 #pragma once
-// The tidal stream of the scenario, in its first form: it binds the player
-// ship and the non-player ships at start, and each fixed step turns their
-// motion through the water (ctw, stw) and the current at the ship (currentdir,
-// currentspeed) into speed and course over ground, drifts each enabled ship's
-// root node with the current and reads x, y back from it. Without a current
-// map the current at every ship stays at what the controllers hold (0 from
-// start-up), so sog = stw and cog = ctw.
+// The tidal stream of the scenario. Each fixed step it looks up the current
+// at every bound ship in the current map, eases each ship's current
+// direction and speed toward it (25° and 1.25 units per simulated second),
+// drifts each enabled ship's root node with it, writes speed and course over
+// ground into the controllers and reads x, y back; then it drifts every wake
+// trail with the current at the player ship, redraws the player's predicted
+// path (15 points, one per second ahead) and keeps its own node under the
+// camera. The ship controllers integrate through the water only: the drift
+// added here is the whole effect of the tide.
+//
+// The map is a 1024×1024 texture over the square -1000…+1000 in X and Z:
+// red = direction toward which the water flows / 360°, green = speed as a
+// fraction of `currentset`. Outside the square the lookup clamps to the
+// nearest edge pixel (the sea start lies south of the square). Without a map
+// each ship keeps the current it last had.
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/render/Texture.h"
 
 namespace sh {
 
 class ShipMMG;
 class ShipMMGNPC;
+class LineRenderer;
+class TrailRenderer;
 
 class current : public Component {
  public:
-  float currentset = 0.0f;
-  float seastateset = 3.0f;
+  float currentset = 0.0f;   // strength and sense: negative is flood (every vector reversed)
+  float seastateset = 3.0f;  // sea state, stored for the sea-state slider
+  TexturePtr currentmap;     // may be absent
+  LineRenderer* prediction = nullptr;  // the player's predicted path, 15 points
+  TrailRenderer* history = nullptr;    // the player's track over ground: never drifted
 
   ShipMMG* mmg = nullptr;
   std::vector<ShipMMGNPC*> mmgnpc;
+  std::vector<TrailRenderer*> trails;
+
+  static constexpr int kMapSize = 1024;
+  static constexpr int kPredictionPoints = 15;
 
   void start() override;
   void fixedUpdate() override;
-  // Rebinds the active ships (start-up, and again on every scenario restart).
-  void bind();
+
+  // The start-up that the scenario restart runs again: binds the active
+  // player ship, the active non-player ships and the active trails, turns the
+  // player's current direction at once to the map's at its position, and
+  // gives the prediction its 15 points. Ships and trails activated later are
+  // not served until the next call.
+  void startup();
+  // Moves the root of this component's node to (camera X, 0, camera Z) when
+  // the main camera is more than 200 units away (in 3D). Runs every step.
+  void followCamera();
+
+  // The map's target at a scene position: direction in degrees and speed
+  // (green × currentset). False (outputs untouched) without a map.
+  bool lookup(const Vec3& position, float& directionDeg, float& speed) const;
+  // The pixel column (or row) that a scene X (or Z) reads, clamped to the map.
+  static int pixelIndex(float coordinate);
+
+  // Reads a current map: a missing or unreadable file, or one that is not
+  // 1024×1024, costs one log line and gives null.
+  static TexturePtr loadMap(const std::string& path);
+  // The game's map, assets/currentmap.png (found by platform/core/Assets).
+  static TexturePtr loadGameMap();
 
  private:
-  Vec3 currentvector{0.0f};
+  template <class Ship>
+  void serve(Ship& s, float dt);
+
+  Vec3 currentvector{0.0f};  // after a step: the player ship's current
   Vec3 shipvector{0.0f};
 };
 
