@@ -1,5 +1,6 @@
 #include "game/KeyboardHelm.h"
 
+#include "camera/cameramode.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
@@ -8,8 +9,9 @@
 namespace sh {
 
 void KeyboardHelm::update() {
-  if (!ship || !ship->isActiveAndEnabled()) return;
   const Input& in = scene().input();
+  if (cameras && in.keyDown(keys::letter('c'))) cameras->changecameramode();
+  if (!ship || !ship->isActiveAndEnabled()) return;
   ShipMMG& s = *ship;
   if (in.keyDown(keys::kLeft)) s.rudderbuttonport();
   if (in.keyDown(keys::kRight)) s.rudderbuttonsb();

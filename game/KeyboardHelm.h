@@ -7,6 +7,7 @@
 //   X               engines stop (rpmcenter; rmpbbcenter and rmpsbcenter on a twin-screw ship)
 //   Q / E           bow thruster one step to port / starboard (btbuttonport, btbuttonsb)
 //   W               bow thruster stop (btbuttoncenter)
+//   C               next camera view (cameramode::changecameramode), also after a wreck
 // The bow-thruster keys act only while `thrusterControls` is shown (types
 // without a thruster hide it); every key waits while the controller is disabled (wreck).
 #include "platform/core/Component.h"
@@ -14,11 +15,13 @@
 namespace sh {
 
 class ShipMMG;
+class cameramode;
 
 class KeyboardHelm : public Component {
  public:
   ShipMMG* ship = nullptr;
   Node* thrusterControls = nullptr;
+  cameramode* cameras = nullptr;
 
   void update() override;
 };

@@ -116,6 +116,8 @@ GameScene buildGameScene(Scene& scene) {
 
   addOrientation(scene, manager, g);
   g.camera = buildCamera(scene, g);
+  g.views = buildCameraViews(scene, g.camera, g.player.root, g.hud);
+  g.keys->cameras = g.views.modes;
 
   // Traffic: the player ship's body, the non-player ships with their
   // autopilots, the harbour works, the stern tug and the current field.

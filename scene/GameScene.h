@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/audio/AudioSystem.h"
+#include "scene/CameraViews.h"
 #include "scene/Environment.h"
 #include "scene/PlayerShip.h"
 #include "scene/SeaLocation.h"
@@ -30,6 +31,7 @@ struct GameScene {
   Button* restartbutton = nullptr;  // "restartbutton": shown by a wreck, hidden at start
   Node* camera = nullptr;           // "Main Camera"
   orbittarget* orbit = nullptr;
+  CameraViews views;  // on-board and free-look cameras, the camera-mode switch and button
   KeyboardHelm* keys = nullptr;
   gamemanager* gm = nullptr;
   Traffic traffic;           // non-player ships, harbour works, stern tug

@@ -18,26 +18,34 @@ void HudLayout::build(const Scene& scene, Vec2 screenSize) {
   for (const Canvas* c : canvases_) {
     const float s = c->scaleFactor(screenSize);
     const Rect units = c->canvasRect(screenSize);
-    for (Node* ch : c->node().children()) visit(*ch, units, *c, s);
+    for (Node* ch : c->node().children()) visit(*ch, units, Vec2(1.0f), *c, s);
   }
 }
 
-void HudLayout::visit(Node& n, const Rect& parentUnits, const Canvas& canvas, float scale) {
+void HudLayout::visit(Node& n, const Rect& parentUnits, Vec2 parentScale, const Canvas& canvas,
+                      float scale) {
   if (!n.activeSelf()) return;
   Rect units = parentUnits;
+  Vec2 widgetScale = parentScale;
   Widget* w = n.getComponent<Widget>();
   if (w) {
-    units = w->rectIn(parentUnits);
+    // Laid out in the parent's own, unscaled frame and carried through the
+    // parent's scale, so a scaled widget scales its children with it.
+    const Rect local =
+        w->rectIn(Rect{Vec2(0.0f), parentUnits.size() / glm::max(parentScale, Vec2(1e-6f))});
+    units =
+        Rect{parentUnits.min + local.min * parentScale, parentUnits.min + local.max * parentScale};
+    widgetScale = parentScale * w->scale;
     if (w->enabled()) {
       HudItem item;
       item.widget = w;
       item.canvas = &canvas;
       item.rect = Rect{units.min * scale, units.max * scale};
-      item.scale = scale * w->scale.y;
+      item.scale = scale * widgetScale.y;
       items_.push_back(item);
     }
   }
-  for (Node* ch : n.children()) visit(*ch, units, canvas, scale);
+  for (Node* ch : n.children()) visit(*ch, units, widgetScale, canvas, scale);
 }
 
 const HudItem* HudLayout::find(const Widget* w) const {

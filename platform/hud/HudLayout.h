@@ -16,8 +16,10 @@ class Dropdown;
 struct HudItem {
   Widget* widget = nullptr;
   const Canvas* canvas = nullptr;
-  Rect rect;           // screen pixels, y up
-  float scale = 1.0f;  // screen pixels per canvas unit (fonts scale with it)
+  Rect rect;  // screen pixels, y up
+  // Screen pixels per unit of the widget's own size: the canvas scale times
+  // the widget's scale and its ancestors' (fonts scale with it).
+  float scale = 1.0f;
 };
 
 class HudLayout {
@@ -43,7 +45,7 @@ class HudLayout {
   static int optionAt(const HudItem& dropdown, Vec2 p);
 
  private:
-  void visit(Node& n, const Rect& parentUnits, const Canvas& canvas, float scale);
+  void visit(Node& n, const Rect& parentUnits, Vec2 parentScale, const Canvas& canvas, float scale);
   std::vector<HudItem> items_;
   std::vector<const Canvas*> canvases_;
   Vec2 screen_{0.0f};

@@ -29,7 +29,7 @@ class Widget : public Component {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 anchoredPosition{0.0f};
   Vec2 sizeDelta{100.0f, 30.0f};
-  Vec2 scale{1.0f, 1.0f};
+  Vec2 scale{1.0f, 1.0f};  // about the pivot; children scale with their parent
   // Widgets that take clicks and touches (buttons, sliders, drop-downs).
   virtual bool interactive() const { return false; }
   // A non-interactive widget that still hides the scene from the pointer: a

@@ -48,6 +48,22 @@ TEST_F(HudLayoutTest, ReferenceResolutionScalesToTheScreen) {
   }
 }
 
+// A scaled widget scales about its pivot and carries its children with it,
+// their offsets and fonts included.
+TEST_F(HudLayoutTest, AScaledWidgetScalesItsChildren) {
+  Button* b = add<Button>("b", canvasNode, {1, 1}, {-20, -20}, {100, 40});
+  Text* t = add<Text>("t", &b->node(), {0, 0}, {-50, -30}, {150, 20});
+  b->scale = Vec2(2.0f);
+  hud.layout().build(scene, {1280, 720});
+  const Rect rb = item(b)->rect;
+  EXPECT_EQ(rb.max, Vec2(1260, 700));  // the pivot corner stays put
+  EXPECT_EQ(rb.size(), Vec2(200, 80));
+  const Rect rt = item(t)->rect;
+  EXPECT_EQ(rt.min, Vec2(rb.min.x - 100, rb.min.y - 60));
+  EXPECT_EQ(rt.size(), Vec2(300, 40));
+  EXPECT_FLOAT_EQ(item(t)->scale, 2.0f);
+}
+
 TEST_F(HudLayoutTest, ChildrenLayOutInTheirParentAndHiddenNodesDrop) {
   Image* panel = add<Image>("panel", canvasNode, {0, 0}, {100, 50}, {200, 100});
   Button* b = add<Button>("b", &panel->node(), {0, 0}, {10, 10}, {50, 30});

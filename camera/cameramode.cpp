@@ -1,0 +1,92 @@
+#include "camera/cameramode.h"
+
+#include "camera/freelook.h"
+#include "camera/onboard.h"
+#include "camera/orbittarget.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Widget.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+namespace {
+
+// The bulker's two catalogue entries, loaded and empty, share one row.
+constexpr cameramode::BridgeEye kBridgeEyes[] = {
+    {"supplyship", {0.0f, 3.6f, -2.5f}}, {"cargoship", {0.0f, 3.5f, -4.4f}},
+    {"battleship", {0.0f, 5.0f, -7.0f}}, {"bulker", {0.0f, 3.5f, -7.5f}},
+    {"ulcc", {-0.064f, 5.242f, 4.726f}}, {"cruise", {-0.09f, 4.08f, 9.0f}},
+};
+
+}  // namespace
+
+std::span<const cameramode::BridgeEye> cameramode::bridgeEyes() {
+  return kBridgeEyes;
+}
+
+void cameramode::start() {
+  lookUp();
+}
+
+void cameramode::lookUp() {
+  if (!ot) ot = scene().findFirst<orbittarget>();
+  if (!ob) ob = scene().findFirst<onboard>();
+  if (!fl) fl = scene().findFirst<freelook>();
+}
+
+Node* cameramode::cameraNode() const {
+  if (Node* cam = scene().mainCamera()) return cam;
+  return ot ? &ot->node() : nullptr;
+}
+
+void cameramode::writeLabel(const char* text) {
+  if (cameramodetext) cameramodetext->text = text;
+}
+
+void cameramode::changecameramode() {
+  lookUp();
+  Node* cam = cameraNode();
+  if (!cam) return;
+  if (mode == "orbit") {
+    mode = "onboard";
+    if (ship) {
+      cam->setParent(ship, true);
+      const ShipMMG* smmg = ship->getComponent<ShipMMG>();
+      for (const BridgeEye& e : kBridgeEyes)
+        if (smmg && smmg->shiptype == e.shiptype) {
+          cam->setLocalPosition(e.local);
+          break;
+        }
+    }
+    if (ot) ot->setEnabled(false);
+    if (ob) ob->setEnabled(true);
+    writeLabel("Camera mode: ON BOARD");
+  } else if (mode == "onboard") {
+    mode = "freelook";
+    const Vec3 e = cam->eulerAngles();  // each angle in [0, 360)
+    if (fl) {
+      fl->xDeg = e.y;
+      fl->yDeg = e.x;
+    }
+    cam->setParent(nullptr, true);
+    if (ob) ob->setEnabled(false);
+    if (fl) fl->setEnabled(true);
+    writeLabel("Camera mode: FREELOOK");
+  } else {
+    mode = "orbit";
+    if (fl) fl->setEnabled(false);
+    if (ot) ot->setEnabled(true);
+    writeLabel("Camera mode: FOLLOW");
+  }
+}
+
+void cameramode::returntoorbit() {
+  lookUp();
+  if (Node* cam = cameraNode()) cam->setParent(nullptr, true);
+  if (ob) ob->setEnabled(false);
+  if (fl) fl->setEnabled(false);
+  if (ot) ot->setEnabled(true);
+  mode = "orbit";
+  writeLabel("Camera mode: FOLLOW");
+}
+
+}  // namespace sh

@@ -1,0 +1,86 @@
+// The camera views in the game scene: the C key and the HUD button cycle them,
+// and on every ship type the on-board eye can step along the line of sight
+// (its own hull does not count as an obstacle).
+#include <gtest/gtest.h>
+
+#include "camera/cameramode.h"
+#include "camera/freelook.h"
+#include "camera/onboard.h"
+#include "camera/orbittarget.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/hud/HudInput.h"
+#include "platform/input/Input.h"
+#include "platform/input/Keys.h"
+#include "scene/GameScene.h"
+#include "scene/ShipPhysics.h"
+
+namespace sh {
+namespace {
+
+class CameraViewsTest : public ::testing::Test {
+ protected:
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene game = buildGameScene(scene);
+  HudInput hud;
+  Vec2 screen{1280.0f, 720.0f};
+
+  void SetUp() override { hud.install(scene); }
+  Input& in() { return scene.input(); }
+  void frame() {
+    in().setScreenSize(screen);
+    hud.process(scene, screen);
+    loop.runFrame(1.0f / 50.0f);
+    in().beginFrame();
+  }
+  void pressC() {
+    in().setKey(keys::letter('c'), true);
+    frame();
+    in().setKey(keys::letter('c'), false);
+    frame();
+  }
+};
+
+TEST_F(CameraViewsTest, TheKeyAndTheButtonCycleTheViews) {
+  frame();
+  cameramode& cm = *game.views.modes;
+  EXPECT_EQ(game.views.cameramodetext->text, "Camera mode: FOLLOW");
+  pressC();
+  EXPECT_EQ(cm.modeValue(), "onboard");
+  EXPECT_EQ(game.camera->parent(), game.player.root);
+  hud.layout().build(scene, screen);
+  const HudItem* b = hud.layout().find(game.views.button);
+  ASSERT_NE(b, nullptr);
+  in().setMousePosition(b->rect.center());
+  in().setMouseButton(0, true);
+  frame();
+  in().setMouseButton(0, false);
+  frame();
+  EXPECT_EQ(cm.modeValue(), "freelook");
+  EXPECT_EQ(game.views.cameramodetext->text, "Camera mode: FREELOOK");
+  pressC();
+  EXPECT_EQ(cm.modeValue(), "orbit");
+  EXPECT_TRUE(game.orbit->enabled());
+  EXPECT_FALSE(game.views.ob->enabled());
+  EXPECT_FALSE(game.views.fl->enabled());
+}
+
+TEST_F(CameraViewsTest, OnEveryTypeTheBridgeEyeStepsForward) {
+  frame();
+  for (const ShipType& t : shipTypes()) {
+    SCOPED_TRACE(std::string(t.option));
+    selectShipType(game.player, t);
+    fitShipPhysics(game.player.root, game.player.root->child(t.model));
+    game.views.modes->returntoorbit();
+    frame();
+    pressC();
+    ASSERT_EQ(game.camera->parent(), game.player.root);
+    const Vec3 local = game.camera->localPosition();
+    in().setAxes(0.0f, 0.0f, 0.5f);  // 7.5 units per second
+    frame();
+    EXPECT_NEAR(game.camera->localPosition().z - local.z, 7.5f / 50.0f, 1e-3f);
+  }
+}
+
+}  // namespace
+}  // namespace sh
