@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/hud/HudFonts.h"
 #include "platform/hud/HudInput.h"
 #include "platform/hud/HudLayout.h"
+#include "platform/ui/Chart.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 
@@ -46,6 +48,8 @@ void HudPainter::paint(const HudLayout& layout, const HudInput* input) {
       button(*b, it, held);
     else if (auto* d = dynamic_cast<Dropdown*>(w))
       dropdown(*d, it);
+    else if (auto* ch = dynamic_cast<Chart*>(w))
+      chart(*ch, it);
     else if (auto* t = dynamic_cast<Text*>(w))
       text(*t, it);
     else if (auto* im = dynamic_cast<Image*>(w))
@@ -86,6 +90,31 @@ void HudPainter::image(const Image& w, const HudItem& it) {
   const float r = w.cornerRadius * it.scale / ppp_.y;
   dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y1}, col(w.color), r);
   if (w.color.a < 1.0f) dl_.AddRect({b.x0, b.y0}, {b.x1, b.y1}, IM_COL32(255, 255, 255, 40), r);
+}
+
+void HudPainter::chart(const Chart& w, const HudItem& it) {
+  const Box b = toScreen(it);
+  dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y1}, col(w.background), 4.0f);
+  dl_.PushClipRect({b.x0, b.y0}, {b.x1, b.y1}, true);
+  std::vector<ImVec2> pts;
+  for (const Chart::Series& s : w.series) {
+    pts.clear();
+    for (Vec2 p : s.points) {
+      // The chart maps into layout rects (y up); the screen box is y down.
+      const Vec2 q = w.toRect(p, it.rect);
+      pts.push_back(ImVec2(q.x / ppp_.x, (screen_.y - q.y) / ppp_.y));
+    }
+    const float width = std::max(1.0f, s.width * it.scale / ppp_.y);
+    if (s.dots) {
+      for (const ImVec2& p : pts) dl_.AddCircleFilled(p, width, col(s.color));
+    } else if (s.filled && pts.size() >= 3) {
+      dl_.AddConvexPolyFilled(pts.data(), static_cast<int>(pts.size()), col(s.color));
+    } else if (pts.size() >= 2) {
+      dl_.AddPolyline(pts.data(), static_cast<int>(pts.size()), col(s.color),
+                      s.closed ? ImDrawFlags_Closed : ImDrawFlags_None, width);
+    }
+  }
+  dl_.PopClipRect();
 }
 
 void HudPainter::text(const Text& w, const HudItem& it) {

@@ -1,0 +1,138 @@
+#include "game/ExerciseCatalogue.h"
+
+namespace sh {
+namespace {
+
+// Fender and harbour guidance: a berthing ship should touch at no more than a
+// few centimetres a second across the quay; 0.30 m/s already asks a lot of
+// the fenders.
+constexpr Criterion kBerthing[] = {
+    {"contactSpeed", "Speed onto the quay at first contact", "m/s", true, 0.10f, 0.15f, 0.30f},
+    {"contactAngle", "Angle to the quay at first contact", "deg", true, 3.0f, 6.0f, 10.0f},
+    {"berthOffset", "Off the berth's centre when made fast", "L", true, 0.10f, 0.20f, 0.35f},
+    {"damage", "Damage", "% of value", true, 0.1f, 0.3f, 1.0f},
+};
+
+constexpr Criterion kLock[] = {
+    {"gateSpeed", "Speed at the sea gate", "kn", true, 1.0f, 1.5f, 2.0f},
+    {"gateContacts", "Contacts with a gate", "", true, 0.0f, 0.0f, 0.0f},
+    {"contacts", "Other contacts", "", true, 0.0f, 1.0f, 2.0f},
+    {"time", "Time", "min", true, 15.0f, 20.0f, 30.0f},
+};
+
+// A turn handled by the book comes within a few per cent of the trials.
+constexpr Criterion kTrials[] = {
+    {"advanceDev", "Advance against the trials", "%", true, 5.0f, 10.0f, 20.0f},
+    {"diameterDev", "Tactical diameter against the trials", "%", true, 5.0f, 10.0f, 20.0f},
+    {"reachDev", "Crash-stop track reach against the trials", "%", true, 5.0f, 10.0f, 20.0f},
+};
+
+constexpr Criterion kWilliamson[] = {
+    {"counterRudder", "Counter-rudder away from 60 deg off course", "deg", true, 3.0f, 7.0f, 15.0f},
+    {"crossTrack", "Off the original track on the reciprocal", "L", true, 0.5f, 1.0f, 2.0f},
+    {"headingError", "Heading error on the reciprocal", "deg", true, 2.0f, 5.0f, 10.0f},
+    {"time", "Time", "min", true, 6.0f, 8.0f, 12.0f},
+};
+
+constexpr Criterion kChannel[] = {
+    {"inChannel", "Between the buoys", "%", false, 100.0f, 98.0f, 90.0f},
+    {"cpa", "Closest approach to another ship", "L", false, 3.0f, 2.0f, 1.0f},
+};
+
+// The buoyed channel north of the open-sea start: red cans to port (west),
+// green cones to starboard (east), every 300 m.
+constexpr float kChannelX = 734.2f;
+constexpr ChannelGate kChannelGates[] = {
+    {{kChannelX - 70.0f, -998.0f}, {kChannelX + 70.0f, -998.0f}},
+    {{kChannelX - 70.0f, -698.0f}, {kChannelX + 70.0f, -698.0f}},
+    {{kChannelX - 70.0f, -398.0f}, {kChannelX + 70.0f, -398.0f}},
+};
+
+// Each entry names only what it uses; the rest keeps the member defaults.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+const Exercise kExercises[] = {
+    {
+        .key = "berthing-port",
+        .title = "Berthing at the Port",
+        .task = "Bring the ship from the basin entrance alongside the marked berth and stop "
+                "her there. Touch the quay as gently as you can, parallel to it.",
+        .shipType = "Cargo Ship",
+        .location = "Port",
+        .start = StartPose{{733.66f, 0.0f, -40.0f}, 0.0f, 3.0f, 0.0f},
+        .timeLimit = 120.0f,
+        .goal = GoalKind::Berthing,
+        .berth = {{733.66f, 181.4f}, 0.0f, 9.0f, 60.0f},
+        .criteria = kBerthing,
+    },
+    {
+        .key = "lock-passage",
+        .title = "Lock passage",
+        .task = "Enter the lock chamber from the sea side, stop inside without touching a gate, "
+                "work the gates and leave at the other end.",
+        .shipType = "Cargo Ship",
+        .location = "Lock",
+        .timeLimit = 240.0f,
+        .goal = GoalKind::LockPassage,
+        .lock = {{387.0f, -593.0f}, 328.0f, 60.0f, 140.0f, 24.0f},
+        .criteria = kLock,
+    },
+    {
+        .key = "turn-and-stop",
+        .title = "Turning circle and crash stop",
+        .task = "From full ahead on a steady course, put the rudder hard over and hold it until "
+                "she has turned 180 deg. Then midships and full astern until she stops. Your "
+                "figures are set beside the sea trials of the same ship.",
+        .shipType = "Cargo Ship",
+        .location = "Sea",
+        .start = StartPose{{734.2f, 0.0f, -1148.0f}, 90.0f, 11.5f, 1.0f},
+        .timeLimit = 90.0f,
+        .goal = GoalKind::TurnAndStop,
+        .criteria = kTrials,
+    },
+    {
+        .key = "williamson",
+        .title = "Williamson turn",
+        .task = "Person overboard! From your steady course put the rudder hard over, "
+                "counter-rudder hard the other way when 60 deg off the original course, and "
+                "come midships to steady on the reciprocal, back on your own track.",
+        .shipType = "Navy Supply Ship",
+        .location = "Sea",
+        .start = StartPose{{734.2f, 0.0f, -1148.0f}, 90.0f, 14.0f, 1.0f},
+        .timeLimit = 90.0f,
+        .goal = GoalKind::Williamson,
+        .criteria = kWilliamson,
+    },
+    {
+        .key = "channel-transit",
+        .title = "Channel transit",
+        .task = "Take the ship through the buoyed channel from its southern end to beyond the "
+                "last pair of buoys, in a flood stream and with traffic about. Stay between the "
+                "buoys and keep clear of other ships.",
+        .shipType = "Bulker - Loaded",
+        .location = "Sea",
+        .current = 1.5f,
+        .seaState = 3.0f,
+        .traffic = true,
+        .start = StartPose{{734.2f, 0.0f, -1148.0f}, 0.0f, 6.0f, 0.5f},
+        .timeLimit = 150.0f,
+        .goal = GoalKind::ChannelTransit,
+        .channel = kChannelGates,
+        .criteria = kChannel,
+    },
+};
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+std::span<const Exercise> exercises() {
+  return kExercises;
+}
+
+const Exercise* findExercise(std::string_view key) {
+  for (const Exercise& e : kExercises)
+    if (e.key == key) return &e;
+  return nullptr;
+}
+
+}  // namespace sh

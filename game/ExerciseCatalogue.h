@@ -1,0 +1,74 @@
+#pragma once
+// The graded exercises as data: each is a scenario (ship type, location,
+// current, sea state, traffic), where and how the ship starts, the kind of
+// goal it is measured against with that goal's marks, and its grading table.
+// A new exercise of an existing kind is a new entry here and nothing else.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "game/ExerciseGrading.h"
+#include "game/ExerciseTrack.h"
+#include "platform/core/Math.h"
+
+namespace sh {
+
+enum class GoalKind { Berthing, LockPassage, TurnAndStop, Williamson, ChannelTransit };
+
+// Where the ship starts instead of the location's own start position.
+struct StartPose {
+  Vec3 position{0.0f};
+  float headingDeg = 0.0f;
+  float speedKnots = 0.0f;   // read-out knots through the water
+  float engineOrder = 0.0f;  // fraction of the order slider's range ahead (1 = full)
+};
+
+// A berth along a straight quay: the ship lies alongside with its centre at
+// `centre`, heading `headingDeg`; the quay face runs along that heading at
+// `quayOffset` metres to starboard of the centre (negative: to port).
+struct BerthMarks {
+  Vec2 centre{0.0f};
+  float headingDeg = 0.0f;
+  float quayOffset = 0.0f;
+  float length = 0.0f;  // between the berth marks, scene metres
+};
+
+// A lock chamber along an axis: the sea-side gate line, the inland gate line
+// (distances along the axis from `origin`) and the chamber's width.
+struct LockMarks {
+  Vec2 origin{0.0f};
+  float axisDeg = 0.0f;  // heading from the sea side into the chamber
+  float seaGate = 0.0f;
+  float inlandGate = 0.0f;
+  float width = 0.0f;
+};
+
+struct Exercise {
+  std::string_view key;    // stable: the preferences keep the best grade under it
+  std::string_view title;  // as the list shows it
+  std::string_view task;   // the briefing's first lines
+  // The scenario.
+  std::string_view shipType;  // option text of the ship drop-down
+  std::string_view location;  // option text of the location drop-down
+  float current = 0.0f;       // the current slider: + flood, − ebb, knots
+  float seaState = 0.0f;
+  bool traffic = false;
+  std::optional<StartPose> start;
+  // Simulated seconds; 0 for none. The time panel's "1X" runs the simulation
+  // at a tenth of real time, so a limit of 60 is ten minutes of play at 1X.
+  float timeLimit = 0.0f;
+  GoalKind goal = GoalKind::Berthing;
+  BerthMarks berth;
+  LockMarks lock;
+  std::span<const ChannelGate> channel;
+  std::span<const Criterion> criteria;
+};
+
+std::span<const Exercise> exercises();
+const Exercise* findExercise(std::string_view key);
+
+// The exercise's time on the player's clock: simulated seconds shown as the
+// time panel's "1X" counts them (ten per simulated second).
+constexpr float kPlayerSecondsPerSimulatedSecond = 10.0f;
+
+}  // namespace sh

@@ -1,0 +1,161 @@
+// The harbour goals (berthing, lock passage), the shared objective-line
+// helpers and the goal factory. The open-sea goals are in
+// ExerciseGoals-sea.cpp.
+#include "game/ExerciseGoals.h"
+
+#include <cmath>
+
+#include "game/ExerciseGoalParts.h"
+
+namespace sh {
+
+std::unique_ptr<ExerciseGoal> makeBerthingGoal();
+std::unique_ptr<ExerciseGoal> makeLockGoal();
+std::unique_ptr<ExerciseGoal> makeTurnAndStopGoal();
+std::unique_ptr<ExerciseGoal> makeWilliamsonGoal();
+std::unique_ptr<ExerciseGoal> makeChannelGoal();
+
+std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e) {
+  switch (e.goal) {
+    case GoalKind::Berthing:
+      return makeBerthingGoal();
+    case GoalKind::LockPassage:
+      return makeLockGoal();
+    case GoalKind::TurnAndStop:
+      return makeTurnAndStopGoal();
+    case GoalKind::Williamson:
+      return makeWilliamsonGoal();
+    case GoalKind::ChannelTransit:
+      return makeChannelGoal();
+  }
+  return nullptr;
+}
+
+std::string clockText(float simulatedSeconds) {
+  const int s = static_cast<int>(
+      std::lround(std::fmax(0.0f, simulatedSeconds) * kPlayerSecondsPerSimulatedSecond));
+  std::string t = std::to_string(s / 60) + ":";
+  if (s % 60 < 10) t += "0";
+  return t + std::to_string(s % 60);
+}
+
+std::string timeLeftText(const GoalContext& c) {
+  if (c.exercise.timeLimit <= 0.0f) return "";
+  return " · " + clockText(c.exercise.timeLimit - c.t) + " left";
+}
+
+namespace {
+
+using namespace goalparts;
+
+// Alongside a quay: the speed across it, toward the quay, at first contact,
+// the angle of the hull to the quay face then, and where she lies when
+// stopped, along the berth from its centre.
+class BerthingGoal : public ExerciseGoal {
+ public:
+  std::optional<Outcome> step(const GoalContext& c) override {
+    const BerthMarks& b = c.exercise.berth;
+    const float off = crossTrack(c.ship.p, b.centre, b.headingDeg * kDeg2Rad);
+    gap_ = std::fabs(b.quayOffset - off) - c.ship.beam * 0.5f;
+    along_ = alongTrack(c.ship.p, b.centre, b.headingDeg * kDeg2Rad);
+    if (touched_ && still_.held(c.ship.sogKnots <= kStillKnots, c.t, kStillFor)) {
+      c.measures.set("berthOffset", std::fabs(along_) / c.ship.length);
+      c.measures.set("damage", c.ship.damage * 100.0f);
+      // Made fast only when she lies at the quay, not stopped somewhere else.
+      return gap_ <= c.ship.beam * 0.5f ? Outcome::Completed : Outcome::Failed;
+    }
+    return std::nullopt;
+  }
+
+  void contact(const GoalContext& c, const ContactView& k) override {
+    if (touched_) return;
+    touched_ = true;
+    const BerthMarks& b = c.exercise.berth;
+    const Vec2 f = headingDir(b.headingDeg);
+    const Vec2 towardQuay = Vec2(f.y, -f.x) * (b.quayOffset >= 0.0f ? 1.0f : -1.0f);
+    c.measures.set("contactSpeed", std::fmax(0.0f, glm::dot(k.velocity, towardQuay)));
+    // A ship may berth bow in either direction: the angle to the quay line.
+    float a = std::fabs(angleDiffDegrees(c.ship.ψ * kRad2Deg, b.headingDeg));
+    if (a > 90.0f) a = 180.0f - a;
+    c.measures.set("contactAngle", a);
+  }
+
+  std::string objective(const GoalContext& c) const override {
+    const Vec2 f = headingDir(c.exercise.berth.headingDeg);
+    const float lateral = std::fabs(glm::dot(c.ship.velocity, Vec2(f.y, -f.x)));
+    std::string s = touched_ ? "Alongside: stop her. " : "To the berth: ";
+    s += num(std::fabs(along_), "0") + " m along, " + num(std::fmax(0.0f, gap_), "0") +
+         " m off the quay · across " + num(lateral, "0.00") + " m/s";
+    return s + timeLeftText(c);
+  }
+
+ private:
+  bool touched_ = false;
+  float gap_ = 0.0f, along_ = 0.0f;
+  Hold still_;
+};
+
+// Through a lock: the speed over ground as the bow passes the sea gate, no
+// gate touched, stopped in the chamber, then out past the inland gate.
+class LockGoal : public ExerciseGoal {
+ public:
+  std::optional<Outcome> step(const GoalContext& c) override {
+    const LockMarks& l = c.exercise.lock;
+    const float along = alongTrack(c.ship.p, l.origin, l.axisDeg * kDeg2Rad);
+    bow_ = along + c.ship.length * 0.5f;
+    if (stage_ == Stage::Approach && bow_ >= l.seaGate) {
+      c.measures.set("gateSpeed", c.ship.sogKnots);
+      stage_ = Stage::Entering;
+    }
+    if (stage_ == Stage::Entering && still_.held(c.ship.sogKnots <= kStillKnots, c.t, kStillFor) &&
+        along - c.ship.length * 0.5f >= l.seaGate)
+      stage_ = Stage::Stopped;
+    if (stage_ == Stage::Stopped && along - c.ship.length * 0.5f > l.inlandGate) {
+      c.measures.set("gateContacts", static_cast<float>(gateContacts_));
+      c.measures.set("contacts", static_cast<float>(contacts_));
+      c.measures.set("time", c.t * kPlayerSecondsPerSimulatedSecond / 60.0f);
+      return Outcome::Completed;
+    }
+    return std::nullopt;
+  }
+
+  void contact(const GoalContext&, const ContactView& k) override {
+    (k.gate ? gateContacts_ : contacts_)++;
+  }
+
+  std::string objective(const GoalContext& c) const override {
+    const LockMarks& l = c.exercise.lock;
+    std::string s;
+    switch (stage_) {
+      case Stage::Approach:
+        s = "To the sea gate: " + num(std::fmax(0.0f, l.seaGate - bow_), "0") + " m · " +
+            num(c.ship.sogKnots) + " kn (2 kn at most)";
+        break;
+      case Stage::Entering:
+        s = "In the chamber: stop her · " + num(c.ship.sogKnots) + " kn";
+        break;
+      case Stage::Stopped:
+        s = "Work the gates and leave by the inland end";
+        break;
+    }
+    if (gateContacts_) s += " · gate touched";
+    return s + timeLeftText(c);
+  }
+
+ private:
+  enum class Stage { Approach, Entering, Stopped } stage_ = Stage::Approach;
+  float bow_ = 0.0f;
+  int gateContacts_ = 0, contacts_ = 0;
+  Hold still_;
+};
+
+}  // namespace
+
+std::unique_ptr<ExerciseGoal> makeBerthingGoal() {
+  return std::make_unique<BerthingGoal>();
+}
+std::unique_ptr<ExerciseGoal> makeLockGoal() {
+  return std::make_unique<LockGoal>();
+}
+
+}  // namespace sh

@@ -1,0 +1,74 @@
+#pragma once
+// The goal of an exercise: what the player is asked to do, how far along she
+// is (the HUD's one-line objective), when it is over, and the measurements the
+// grading table reads. One goal per GoalKind; the runner feeds it the ship's
+// state once per recorded sample and every contact as it happens.
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/ExerciseCatalogue.h"
+
+namespace sh {
+
+// The ship as the goal sees it: read-out units (knots, degrees) and scene metres.
+struct ShipView {
+  Vec2 p{0.0f};
+  float ψ = 0.0f;             // rad, unwrapped
+  float sogKnots = 0.0f;      // over ground
+  float stwKnots = 0.0f;      // through the water
+  Vec2 velocity{0.0f};        // over ground, m/s as read (knots × 0.5144)
+  float rotDegPerMin = 0.0f;  // rate of turn as the read-out shows it
+  float rudderOrder = 0.0f;   // degrees, + starboard
+  float rudderMax = 35.0f;    // the order slider's end
+  float engineOrder = 0.0f;   // −1 full astern … +1 full ahead
+  float length = 1.0f;        // scene length of the hull (one ship length, L)
+  float beam = 1.0f;          // scene metres
+  float damage = 0.0f;        // fraction of the ship's value
+};
+
+struct GoalContext {
+  const Exercise& exercise;
+  const ShipView& ship;
+  float t = 0.0f;  // simulated seconds since the exercise began
+  std::span<const TrackSample> track;
+  std::span<const OtherTrack> others;
+  Measures& measures;
+};
+
+// What a contact looked like from the ship.
+struct ContactView {
+  bool gate = false;    // the other collider is a lock gate
+  Vec2 velocity{0.0f};  // the ship's velocity over ground at contact, m/s as read
+};
+
+// The sea-trials figures of the ship type in use, for the turn-and-stop goal.
+struct TrialsReference {
+  float advanceStbd = 0.0f, advancePort = 0.0f;
+  float diameterStbd = 0.0f, diameterPort = 0.0f;
+  float trackReach = 0.0f;
+};
+
+class ExerciseGoal {
+ public:
+  virtual ~ExerciseGoal() = default;
+  // Once per sample; an outcome ends the exercise.
+  virtual std::optional<Outcome> step(const GoalContext& c) = 0;
+  virtual void contact(const GoalContext&, const ContactView&) {}
+  // The objective line: what to do next and how it is going.
+  virtual std::string objective(const GoalContext& c) const = 0;
+  // Figures the debrief sets beside the grades (e.g. the trials' own), one line each.
+  virtual std::vector<std::string> notes() const { return {}; }
+  // The turn-and-stop goal compares against the sea trials of the ship in use.
+  virtual void setReference(const TrialsReference&) {}
+};
+
+std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e);
+
+// Objective-line helpers shared by the goals.
+std::string clockText(float simulatedSeconds);   // player's clock, "m:ss"
+std::string timeLeftText(const GoalContext& c);  // " · 4:10 left", or "" without a limit
+
+}  // namespace sh

@@ -1,0 +1,134 @@
+#include "game/ExerciseRunner.h"
+
+#include <cmath>
+
+#include "game/ShipCatalogue.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Widget.h"
+#include "ship/ShipMMG.h"
+#include "ship/crash.h"
+#include "world/ShipMMG-NPC.h"
+
+namespace sh {
+
+float ExerciseRunner::elapsed() const {
+  return static_cast<float>(scene().time().fixedTime() - t0_);
+}
+
+void ExerciseRunner::begin(const Exercise& e) {
+  exercise_ = &e;
+  type_ = findShipType(e.shipType);
+  goal_ = makeGoal(e);
+  if (goal_ && type_ && trials) goal_->setReference(trials(*type_));
+  measures_.clear();
+  track_.clear();
+  others_.clear();
+  npcs_ = scene().findAll<ShipMMGNPC>();
+  // Every sample of the run is held from here, so recording allocates nothing
+  // in the fixed step.
+  const size_t samples =
+      static_cast<size_t>((e.timeLimit > 0.0f ? e.timeLimit : 600.0f) / sampleInterval) + 16;
+  track_.reserve(samples);
+  others_.resize(npcs_.size());
+  for (OtherTrack& o : others_) o.p.reserve(samples);
+  t0_ = scene().time().fixedTime();
+  nextSample_ = 0.0f;
+  if (objective) objective->node().setActive(true);
+}
+
+void ExerciseRunner::abort() {
+  goal_.reset();
+  exercise_ = nullptr;
+  if (objective) objective->node().setActive(false);
+}
+
+ShipView ExerciseRunner::view() const {
+  ShipView v;
+  const ShipMMG& s = *ship;
+  const Node& n = s.ship ? *s.ship : s.node();
+  v.p = Vec2(n.position().x, n.position().z);
+  v.ψ = s.ψ;
+  // The read-out's knots and the m/s a player would work out from them.
+  v.sogKnots = s.sog * kReadoutKnotsPerSceneSpeed;
+  v.stwKnots = s.stw * kReadoutKnotsPerSceneSpeed;
+  v.velocity = Vec2(std::sin(s.cog), std::cos(s.cog)) * v.sogKnots * kMetresPerSecondPerKnot;
+  v.rotDegPerMin = s.r * 180.0f;
+  v.rudderOrder = s.targetRudderAngle * kRad2Deg;
+  if (s.rudderset) v.rudderMax = s.rudderset->maxValue();
+  const float range = s.rpmset ? std::fmax(1.0f, s.rpmset->maxValue()) : 1.0f;
+  v.engineOrder = (s.twinScrew() ? 0.5f * (s.targetRpmBB + s.targetRpmSB) : s.targetRpm) / range;
+  if (type_) {
+    v.length = type_->sceneLength();
+    v.beam = 7.0f * type_->scale * type_->B;
+  }
+  v.damage = s.damage;
+  return v;
+}
+
+GoalContext ExerciseRunner::context(const ShipView& v) {
+  return GoalContext{*exercise_, v, elapsed(), track_, others_, measures_};
+}
+
+void ExerciseRunner::sample(const ShipView& v) {
+  if (track_.size() == track_.capacity()) return;  // past the limit: keep what we have
+  TrackSample s;
+  s.t = elapsed();
+  s.p = v.p;
+  s.ψ = v.ψ;
+  s.sogKnots = v.sogKnots;
+  s.stwKnots = v.stwKnots;
+  s.rudderOrder = v.rudderOrder;
+  s.engineOrder = v.engineOrder;
+  track_.push_back(s);
+  for (size_t i = 0; i < npcs_.size(); ++i) {
+    const Node& n = npcs_[i]->ship ? *npcs_[i]->ship : npcs_[i]->node();
+    if (others_[i].p.size() < others_[i].p.capacity())
+      others_[i].p.push_back(Vec2(n.position().x, n.position().z));
+  }
+}
+
+void ExerciseRunner::fixedUpdate() {
+  if (!goal_ || !ship) return;
+  const crash* wreck = ship->getComponent<crash>();
+  if ((wreck && wreck->crashed) || !ship->enabled()) return end(Outcome::Wrecked);
+  const float t = elapsed();
+  if (t + 1e-6f < nextSample_) return;
+  nextSample_ += sampleInterval;
+  const ShipView v = view();
+  sample(v);
+  if (std::optional<Outcome> o = goal_->step(context(v))) return end(*o);
+  if (exercise_->timeLimit > 0.0f && t >= exercise_->timeLimit) end(Outcome::TimeOut);
+}
+
+void ExerciseRunner::update() {
+  if (!goal_ || !objective || !ship) return;
+  const ShipView v = view();
+  objective->text = goal_->objective(context(v));
+}
+
+void ExerciseRunner::onCollisionEnter(const Collision& collision) {
+  if (!goal_ || !ship) return;
+  ContactView k;
+  k.gate = collision.otherNode && isGate && isGate(*collision.otherNode);
+  const ShipView v = view();
+  k.velocity = v.velocity;
+  goal_->contact(context(v), k);
+}
+
+void ExerciseRunner::end(Outcome outcome) {
+  result_.exercise = exercise_;
+  result_.sheet = gradeExercise(exercise_->criteria, measures_, outcome);
+  result_.notes = goal_->notes();
+  result_.track = track_;
+  result_.others = others_;
+  result_.duration = elapsed();
+  const ShipView v = view();
+  result_.length = v.length;
+  result_.beam = v.beam;
+  goal_.reset();
+  if (objective) objective->node().setActive(false);
+  finished.invoke(result_);
+}
+
+}  // namespace sh

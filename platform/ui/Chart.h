@@ -1,0 +1,40 @@
+#pragma once
+// A picture drawn from data: polylines, closed outlines and point marks in the
+// chart's own coordinates, mapped into the widget's rectangle. `view` is the
+// data rectangle shown (y up); with `equalAspect` one data unit is as long
+// across as up, the view grown on one axis to fit (a chart of a track), else
+// each axis is stretched (a graph over time).
+#include <string>
+#include <vector>
+
+#include "platform/ui/Widget.h"
+
+namespace sh {
+
+class Chart : public Widget {
+ public:
+  Chart() { raycastTarget = true; }
+
+  struct Series {
+    std::vector<Vec2> points;
+    Color color{1, 1, 1, 1};
+    float width = 2.0f;  // layout units
+    bool closed = false;
+    bool filled = false;  // a convex outline drawn filled
+    bool dots = false;    // a mark at each point instead of a line
+  };
+  std::vector<Series> series;
+  Rect view{{0, 0}, {1, 1}};
+  bool equalAspect = false;
+  Color background{0.05f, 0.1f, 0.16f, 0.9f};
+
+  // Grows `view` by a fraction on every side (so lines do not touch the edge)
+  // after fitting it round every point of every series.
+  void fitView(float margin = 0.05f);
+
+  // Where a data point lands inside a widget rectangle (layout units), with
+  // the aspect rule above.
+  Vec2 toRect(Vec2 p, const Rect& rect) const;
+};
+
+}  // namespace sh
