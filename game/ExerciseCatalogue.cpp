@@ -39,6 +39,10 @@ constexpr Criterion kChannel[] = {
     {"cpa", "Closest approach to another ship", "L", false, 3.0f, 2.0f, 1.0f},
 };
 
+// Open water east of the channel, clear of the harbour works and about 1.6 km
+// off the eastern coast: room for a turning circle of any ship at any rudder.
+constexpr Vec3 kOpenWater{1300.0f, 0.0f, -900.0f};
+
 // The buoyed channel north of the open-sea start: red cans to port (west),
 // green cones to starboard (east), every 300 m.
 constexpr float kChannelX = 734.2f;
@@ -85,7 +89,7 @@ const Exercise kExercises[] = {
                 "figures are set beside the sea trials of the same ship.",
         .shipType = "Cargo Ship",
         .location = "Sea",
-        .start = StartPose{{734.2f, 0.0f, -1148.0f}, 90.0f, 11.5f, 1.0f},
+        .start = StartPose{kOpenWater, 0.0f, 11.5f, 1.0f},
         .timeLimit = 90.0f,
         .goal = GoalKind::TurnAndStop,
         .criteria = kTrials,
@@ -98,7 +102,7 @@ const Exercise kExercises[] = {
                 "come midships to steady on the reciprocal, back on your own track.",
         .shipType = "Navy Supply Ship",
         .location = "Sea",
-        .start = StartPose{{734.2f, 0.0f, -1148.0f}, 90.0f, 14.0f, 1.0f},
+        .start = StartPose{kOpenWater, 0.0f, 14.4f, 1.0f},
         .timeLimit = 90.0f,
         .goal = GoalKind::Williamson,
         .criteria = kWilliamson,

@@ -48,7 +48,7 @@ class TurnAndStopGoal : public ExerciseGoal {
         }
         break;
       case Stage::Stopping:
-        if (c.ship.stwKnots <= 0.2f) {
+        if (c.ship.aheadKnots <= 0.0f) {
           reach_ = trackReach(c.track, astern_);
           c.measures.set("reachDev", percentOff(reach_, ref_.trackReach));
           return Outcome::Completed;
@@ -71,7 +71,7 @@ class TurnAndStopGoal : public ExerciseGoal {
         s = "Turn done: midships, then FULL ASTERN";
         break;
       case Stage::Stopping:
-        s = "Crash stop: " + num(c.ship.stwKnots) + " kn through the water";
+        s = "Crash stop: " + num(c.ship.aheadKnots) + " kn ahead";
         break;
     }
     return s + timeLeftText(c);

@@ -19,6 +19,7 @@ struct ShipView {
   float ψ = 0.0f;             // rad, unwrapped
   float sogKnots = 0.0f;      // over ground
   float stwKnots = 0.0f;      // through the water
+  float aheadKnots = 0.0f;    // surge through the water, − astern
   Vec2 velocity{0.0f};        // over ground, m/s as read (knots × 0.5144)
   float rotDegPerMin = 0.0f;  // rate of turn as the read-out shows it
   float rudderOrder = 0.0f;   // degrees, + starboard

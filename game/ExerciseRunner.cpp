@@ -52,6 +52,7 @@ ShipView ExerciseRunner::view() const {
   // The read-out's knots and the m/s a player would work out from them.
   v.sogKnots = s.sog * kReadoutKnotsPerSceneSpeed;
   v.stwKnots = s.stw * kReadoutKnotsPerSceneSpeed;
+  v.aheadKnots = s.u * kReadoutKnotsPerSceneSpeed;
   v.velocity = Vec2(std::sin(s.cog), std::cos(s.cog)) * v.sogKnots * kMetresPerSecondPerKnot;
   v.rotDegPerMin = s.r * 180.0f;
   v.rudderOrder = s.targetRudderAngle * kRad2Deg;
@@ -78,6 +79,7 @@ void ExerciseRunner::sample(const ShipView& v) {
   s.ψ = v.ψ;
   s.sogKnots = v.sogKnots;
   s.stwKnots = v.stwKnots;
+  s.aheadKnots = v.aheadKnots;
   s.rudderOrder = v.rudderOrder;
   s.engineOrder = v.engineOrder;
   track_.push_back(s);

@@ -63,7 +63,7 @@ float trackReach(std::span<const TrackSample> track, size_t order, float stopKno
   float run = 0.0f;
   for (size_t i = order; i < track.size(); ++i) {
     if (i > order) run += glm::length(track[i].p - track[i - 1].p);
-    if (track[i].stwKnots <= stopKnots) return run;
+    if (track[i].aheadKnots <= stopKnots) return run;
   }
   return kNaN;
 }

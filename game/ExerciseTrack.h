@@ -26,6 +26,7 @@ struct TrackSample {
   float ψ = 0.0f;            // rad, unwrapped as the controller holds it
   float sogKnots = 0.0f;     // speed over ground, read-out knots
   float stwKnots = 0.0f;     // speed through the water, read-out knots
+  float aheadKnots = 0.0f;   // surge through the water, read-out knots, − astern
   float rudderOrder = 0.0f;  // degrees, + to starboard
   float engineOrder = 0.0f;  // the order slider's value (mean of both screws)
 };
@@ -52,9 +53,10 @@ struct TurnFigures {
 };
 TurnFigures turnFigures(std::span<const TrackSample> track, size_t execute);
 
-// Length of the path run from sample `order` to the first sample at or below
-// `stopKnots` through the water; NaN when the ship never stopped.
-float trackReach(std::span<const TrackSample> track, size_t order, float stopKnots = 0.2f);
+// Length of the path run from sample `order` to the first sample whose headway
+// through the water has fallen to `stopKnots` (a crash stop ends when she no
+// longer moves ahead); NaN when the ship never stopped.
+float trackReach(std::span<const TrackSample> track, size_t order, float stopKnots = 0.0f);
 
 // The closest point of approach between the own track and another sampled at
 // the same instants (the shorter of the two decides).

@@ -16,6 +16,8 @@ void HudOrientation::apply(bool portrait) {
     p.widget->anchorMin = p.widget->anchorMax = p.anchor;
     p.widget->pivot = p.pivot;
     p.widget->anchoredPosition = portrait ? p.portrait : p.landscape;
+    const Vec2 size = portrait ? p.portraitSize : p.landscapeSize;
+    if (size.x > 0.0f && size.y > 0.0f) p.widget->sizeDelta = size;
   }
 }
 

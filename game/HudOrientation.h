@@ -20,6 +20,9 @@ class HudOrientation : public Component {
     Vec2 pivot{0.0f};
     Vec2 landscape{0.0f};
     Vec2 portrait{0.0f};
+    // Sizes per orientation; a zero size leaves the widget's size alone.
+    Vec2 landscapeSize{0.0f};
+    Vec2 portraitSize{0.0f};
   };
   std::vector<Place> places;
 

@@ -126,6 +126,7 @@ GameScene buildGameScene(Scene& scene) {
   g.field = scene.addComponent<current>(scene.createNode("Current"));
   g.field->currentmap = current::loadGameMap();
 
+  g.exercises = buildExercises(scene, g);
   g.audio = std::make_unique<AudioSystem>(scene);
 
   // The controller creates its records at start; only then can the type's

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "scene/CameraViews.h"
 #include "scene/Environment.h"
+#include "scene/ExerciseUi.h"
 #include "scene/PlayerShip.h"
 #include "scene/SeaLocation.h"
 #include "scene/Traffic.h"
@@ -36,6 +37,7 @@ struct GameScene {
   gamemanager* gm = nullptr;
   Traffic traffic;           // non-player ships, harbour works, stern tug
   current* field = nullptr;  // "Current": the tidal stream over assets/currentmap.png
+  ExerciseRig exercises;     // graded exercises: runner, objective line, their pages
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

@@ -11,19 +11,22 @@
 
 namespace sh {
 
+// One line, outline or row of marks of a chart, in the chart's coordinates.
+struct ChartLine {
+  std::vector<Vec2> points;
+  Color color{1, 1, 1, 1};
+  float width = 2.0f;  // layout units
+  bool closed = false;
+  bool filled = false;  // a convex outline drawn filled
+  bool dots = false;    // a mark at each point instead of a line
+};
+
 class Chart : public Widget {
  public:
   Chart() { raycastTarget = true; }
 
-  struct Series {
-    std::vector<Vec2> points;
-    Color color{1, 1, 1, 1};
-    float width = 2.0f;  // layout units
-    bool closed = false;
-    bool filled = false;  // a convex outline drawn filled
-    bool dots = false;    // a mark at each point instead of a line
-  };
-  std::vector<Series> series;
+  using Series = ChartLine;
+  std::vector<ChartLine> series;
   Rect view{{0, 0}, {1, 1}};
   bool equalAspect = false;
   Color background{0.05f, 0.1f, 0.16f, 0.9f};

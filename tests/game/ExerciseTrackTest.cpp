@@ -49,11 +49,11 @@ TEST(ExerciseTrack, TrackReachRunsToTheStopAndNeverStoppedIsUnmeasured) {
   std::vector<TrackSample> t(5);
   for (int i = 0; i < 5; ++i) {
     t[i].p = Vec2(0.0f, 10.0f * i);
-    t[i].stwKnots = 4.0f - i;
+    t[i].aheadKnots = 3.0f - i;
   }
-  EXPECT_FLOAT_EQ(trackReach(t, 1, 0.2f), 30.0f);  // stopped at sample 4
-  t[4].stwKnots = 1.0f;
-  EXPECT_TRUE(std::isnan(trackReach(t, 1, 0.2f)));
+  EXPECT_FLOAT_EQ(trackReach(t, 1), 20.0f);  // no headway at sample 3
+  t[3].aheadKnots = t[4].aheadKnots = 0.5f;
+  EXPECT_TRUE(std::isnan(trackReach(t, 1)));
 }
 
 TEST(ExerciseTrack, ChannelShareAndClosestApproach) {

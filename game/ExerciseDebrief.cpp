@@ -1,0 +1,174 @@
+#include "game/ExerciseDebrief.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Widget.h"
+
+namespace sh {
+namespace {
+
+const Color kOwnTrack{1.0f, 0.85f, 0.2f, 1.0f};
+const Color kOutline{1.0f, 1.0f, 1.0f, 0.9f};
+const Color kOtherTrack{0.6f, 0.7f, 0.8f, 0.7f};
+const Color kQuay{0.85f, 0.8f, 0.7f, 1.0f};
+const Color kRed{0.95f, 0.2f, 0.2f, 1.0f};
+const Color kGreen{0.2f, 0.9f, 0.3f, 1.0f};
+const Color kGraph{0.45f, 0.8f, 1.0f, 1.0f};
+const Color kZero{1.0f, 1.0f, 1.0f, 0.3f};
+
+Vec2 dirOf(float deg) {
+  return Vec2(std::sin(deg * kDeg2Rad), std::cos(deg * kDeg2Rad));
+}
+
+ChartLine line(std::vector<Vec2> pts, Color c, float width = 2.0f) {
+  ChartLine l;
+  l.points = std::move(pts);
+  l.color = c;
+  l.width = width;
+  return l;
+}
+
+// A graph of one quantity over the run, with its zero line; minutes of the
+// player's clock across.
+void graph(Chart* chart, const ExerciseResult& r, float (*value)(const TrackSample&)) {
+  if (!chart) return;
+  chart->series.clear();
+  chart->equalAspect = false;
+  ChartLine g = line({}, kGraph, 2.0f);
+  float lo = 0.0f, hi = 0.0f;
+  for (const TrackSample& s : r.track) {
+    const float v = value(s);
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+    g.points.push_back(Vec2(s.t * kPlayerSecondsPerSimulatedSecond / 60.0f, v));
+  }
+  const float tEnd = std::max(1e-3f, r.duration * kPlayerSecondsPerSimulatedSecond / 60.0f);
+  if (hi - lo < 1e-3f) hi = lo + 1.0f;
+  chart->series.push_back(line({{0.0f, 0.0f}, {tEnd, 0.0f}}, kZero, 1.0f));
+  chart->series.push_back(std::move(g));
+  const float pad = (hi - lo) * 0.1f;
+  chart->view = Rect{{0.0f, lo - pad}, {tEnd, hi + pad}};
+}
+
+}  // namespace
+
+std::vector<Vec2> hullOutline(Vec2 p, float ψ, float length, float beam) {
+  const Vec2 f(std::sin(ψ), std::cos(ψ));
+  const Vec2 s(f.y, -f.x);
+  const float h = length * 0.5f, b = beam * 0.5f;
+  return {p - f * h - s * b, p + f * (h * 0.6f) - s * b, p + f * h, p + f * (h * 0.6f) + s * b,
+          p - f * h + s * b};
+}
+
+std::vector<ChartLine> exerciseMarks(const Exercise& e) {
+  std::vector<ChartLine> out;
+  switch (e.goal) {
+    case GoalKind::Berthing: {
+      const BerthMarks& b = e.berth;
+      const Vec2 f = dirOf(b.headingDeg), s(f.y, -f.x);
+      const Vec2 face = b.centre + s * b.quayOffset;
+      out.push_back(
+          line({face - f * (b.length * 0.5f), face + f * (b.length * 0.5f)}, kQuay, 4.0f));
+      // The berth marks: short ticks off the quay at either end.
+      for (float k : {-0.5f, 0.5f})
+        out.push_back(
+            line({face + f * (b.length * k), face + f * (b.length * k) - s * 12.0f}, kRed, 2.0f));
+      break;
+    }
+    case GoalKind::LockPassage: {
+      const LockMarks& l = e.lock;
+      const Vec2 f = dirOf(l.axisDeg), s(f.y, -f.x);
+      for (float side : {-0.5f, 0.5f})
+        out.push_back(line({l.origin + f * l.seaGate + s * (l.width * side),
+                            l.origin + f * l.inlandGate + s * (l.width * side)},
+                           kQuay, 4.0f));
+      for (float g : {l.seaGate, l.inlandGate})
+        out.push_back(
+            line({l.origin + f * g - s * (l.width * 0.5f), l.origin + f * g + s * (l.width * 0.5f)},
+                 kRed, 2.0f));
+      break;
+    }
+    case GoalKind::ChannelTransit: {
+      ChartLine port = line({}, kRed, 3.0f), stbd = line({}, kGreen, 3.0f);
+      port.dots = stbd.dots = true;
+      for (const ChannelGate& g : e.channel) {
+        port.points.push_back(g.port);
+        stbd.points.push_back(g.starboard);
+      }
+      out.push_back(std::move(port));
+      out.push_back(std::move(stbd));
+      break;
+    }
+    case GoalKind::TurnAndStop:
+    case GoalKind::Williamson:
+      break;
+  }
+  return out;
+}
+
+std::string gradesText(const ExerciseResult& r) {
+  std::string s;
+  for (const CriterionResult& row : r.sheet.rows) {
+    const Criterion& c = *row.criterion;
+    s += std::string(c.label) + ": ";
+    s += row.measured ? NumberFormat::format(row.value, "0.00") +
+                            (c.unit.empty() ? "" : " " + std::string(c.unit))
+                      : std::string("not reached");
+    s += "  " + std::string(gradeName(row.grade)) + "\n";
+    const char* op = c.lowerIsBetter ? "<=" : ">=";
+    auto v = [](float x) { return NumberFormat::format(x, ""); };
+    s += "   gold " + std::string(op) + " " + v(c.gold) + ", silver " + op + " " + v(c.silver) +
+         ", bronze " + op + " " + v(c.bronze) + "\n";
+  }
+  for (const std::string& n : r.notes) s += n + "\n";
+  if (!s.empty()) s.pop_back();
+  return s;
+}
+
+void fillDebrief(const ExerciseResult& r, const DebriefWidgets& w) {
+  if (!r.exercise) return;
+  if (w.title)
+    w.title->text =
+        std::string(r.exercise->title) + ": " + std::string(gradeName(r.sheet.overall)) + " (" +
+        std::string(outcomeName(r.sheet.outcome)) + ", " +
+        NumberFormat::format(r.duration * kPlayerSecondsPerSimulatedSecond / 60.0f, "0.0") +
+        " min)";
+  if (w.grades) w.grades->text = gradesText(r);
+
+  if (Chart* c = w.track) {
+    c->series.clear();
+    c->equalAspect = true;
+    ChartLine own = line({}, kOwnTrack, 2.5f);
+    for (const TrackSample& s : r.track) own.points.push_back(s.p);
+    for (ChartLine& m : exerciseMarks(*r.exercise)) c->series.push_back(std::move(m));
+    // About a dozen outlines along the run, and one where it ended.
+    const size_t every = std::max<size_t>(1, r.track.size() / 12);
+    for (size_t i = 0; i < r.track.size(); i += every) {
+      ChartLine hull =
+          line(hullOutline(r.track[i].p, r.track[i].ψ, r.length, r.beam), kOutline, 1.5f);
+      hull.closed = true;
+      c->series.push_back(std::move(hull));
+    }
+    if (!r.track.empty()) {
+      ChartLine hull =
+          line(hullOutline(r.track.back().p, r.track.back().ψ, r.length, r.beam), kOwnTrack);
+      hull.closed = true;
+      c->series.push_back(std::move(hull));
+    }
+    c->series.push_back(own);
+    // The view fits the run and the marks; the other ships' tracks and the
+    // fixed features go under everything but do not widen it.
+    c->fitView(0.15f);
+    for (const OtherTrack& o : r.others)
+      c->series.insert(c->series.begin(), line(o.p, kOtherTrack, 1.5f));
+    if (w.background)
+      c->series.insert(c->series.begin(), w.background->begin(), w.background->end());
+  }
+  graph(w.speed, r, [](const TrackSample& s) { return s.sogKnots; });
+  graph(w.rudder, r, [](const TrackSample& s) { return s.rudderOrder; });
+  graph(w.engine, r, [](const TrackSample& s) { return s.engineOrder * 100.0f; });
+}
+
+}  // namespace sh

@@ -1,0 +1,113 @@
+#include "scene/ExerciseScenario.h"
+
+#include <map>
+
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
+#include "game/ShipCatalogue.h"
+#include "game/gamemanager.h"
+#include "platform/ui/Slider.h"
+#include "scene/ExerciseUi.h"
+#include "scene/GameScene.h"
+#include "scene/ShipPhysics.h"
+#include "scene/trials/SeaTrials.h"
+#include "ship/ShipMMG.h"
+#include "world/current.h"
+
+namespace sh {
+namespace {
+
+// The sea trials of a type, run once per type and kept for the session: the
+// same headless manoeuvres the trials tool runs.
+TrialsReference trialsOf(const ShipType& type) {
+  static std::map<const ShipType*, TrialsReference> cache;
+  if (auto it = cache.find(&type); it != cache.end()) return it->second;
+  const trials::ShipTrials t = trials::runTrials(
+      type, {trials::Manoeuvre::Turn, trials::Manoeuvre::CrashStop}, trials::Options{});
+  TrialsReference r;
+  r.advanceStbd = t.turnStbd.advance;
+  r.advancePort = t.turnPort.advance;
+  r.diameterStbd = t.turnStbd.tacticalDiameter;
+  r.diameterPort = t.turnPort.tacticalDiameter;
+  r.trackReach = t.crashStop.trackReach;
+  return cache[&type] = r;
+}
+
+// Puts the ship of the exercise at its start: the type's model and
+// particulars, the pose, the speed through the water with the engines
+// already at their order, rudder and thruster midships.
+struct ScenarioSetUp {
+  PlayerShipRig player;
+  gamemanager* gm = nullptr;
+  current* field = nullptr;
+  std::vector<Node*> traffic;
+
+  bool operator()(const Exercise& e) const {
+    const ShipType* type = findShipType(e.shipType);
+    const Location* at = findLocation(e.location);
+    if (!type || !at) return false;
+    PlayerShipRig rig = player;
+    selectShipType(rig, *type);
+    fitShipPhysics(rig.root, rig.root->child(type->model));
+    if (gm) gm->enginepanel = type->twinPanel ? rig.twinproppanel : rig.singleproppanel;
+
+    const Vec3 pos = e.start ? e.start->position : berthFor(*at, *type);
+    const float headingDeg = e.start ? e.start->headingDeg : at->ψ * kRad2Deg;
+    rig.root->setPosition(pos);
+    rig.root->setRotation(yawRotation(headingDeg));
+    ShipMMG& s = *rig.smmg;
+    s.x = pos.z;
+    s.y = pos.x;
+    s.ψ = headingDeg * kDeg2Rad;
+    s.u = e.start ? e.start->speedKnots / kReadoutKnotsPerSceneSpeed : 0.0f;
+    s.v = s.r = 0.0f;
+    const float order = e.start ? e.start->engineOrder : 0.0f;
+    auto engine = [order](Slider* sl) {
+      if (sl) sl->setValue(order * sl->maxValue());
+    };
+    if (type->twinPanel) {
+      engine(rig.rpmBBset);
+      engine(rig.rpmSBset);
+    } else {
+      engine(rig.rpmset);
+    }
+    s.rpm = type->twinPanel ? s.targetRpmBB : s.targetRpm;
+    s.rpm2 = s.targetRpmSB;
+    if (rig.rudderset) rig.rudderset->setValue(0.0f);
+    s.rudderangle = 0.0f;
+    if (rig.bowThrusterset) rig.bowThrusterset->setValue(0.0f);
+    s.bowThrusterForce = 0.0f;
+
+    if (field) {
+      field->currentset = e.current;
+      field->seastateset = e.seaState;
+    }
+    for (Node* n : traffic) n->setActive(e.traffic);
+    return true;
+  }
+};
+
+}  // namespace
+
+void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
+  ScenarioSetUp set;
+  set.player = g.player;
+  set.gm = g.gm;
+  set.field = g.field;
+  for (const TrafficShip& t : g.traffic.ships) set.traffic.push_back(t.hull);
+  rig.menu->setUpScenario = set;
+  rig.menu->available = [](const Exercise& e) { return findLocation(e.location) != nullptr; };
+  Time* time = &scene.time();
+  auto held = std::make_shared<float>(0.0f);
+  rig.menu->pause = [time, held](bool on) {
+    if (on) {
+      *held = time->timeScale();
+      time->setTimeScale(0.0f);
+    } else if (*held > 0.0f) {
+      time->setTimeScale(*held);
+    }
+  };
+  rig.runner->trials = trialsOf;
+}
+
+}  // namespace sh

@@ -1,0 +1,151 @@
+#include "scene/ExerciseUi.h"
+
+#include <string>
+
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
+#include "game/HudOrientation.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/Widget.h"
+#include "scene/ExerciseScenario.h"
+#include "scene/GameScene.h"
+#include "scene/HudWidgets.h"
+
+namespace sh {
+namespace {
+
+const Color kPage{0.04f, 0.07f, 0.11f, 0.94f};
+const Color kGo{0.12f, 0.45f, 0.22f, 0.95f};
+
+// A page: a panel centred on the canvas.
+Node* page(Scene& scene, Node* canvas, const std::string& name, Vec2 size) {
+  Node* n = panel(scene, canvas, name, {0.5f, 0.5f}, {0.0f, 0.0f}, size, kPage);
+  n->setActive(false);
+  return n;
+}
+
+void buildList(Scene& scene, Node* canvas, ExerciseMenu* m) {
+  m->list = page(scene, canvas, "exerciselist", {620.0f, 560.0f});
+  label(scene, m->list, "exerciselisttitle", "EXERCISES", {20.0f, 500.0f}, {580.0f, 44.0f}, 30.0f);
+  for (int i = 0; i < 5; ++i) {
+    Button* b = button(scene, m->list, "exercise" + std::to_string(i + 1), "",
+                       {20.0f, 420.0f - 72.0f * static_cast<float>(i)}, {580.0f, 62.0f}, 22.0f);
+    b->onClick.addListener([m, i] { m->choose(i); });
+    m->entries.push_back(b);
+  }
+  Button* back =
+      button(scene, m->list, "exerciselistback", "BACK", {200.0f, 16.0f}, {220.0f, 62.0f}, 24.0f);
+  back->onClick.addListener([m] { m->closelist(); });
+}
+
+void buildBriefing(Scene& scene, Node* canvas, ExerciseMenu* m) {
+  m->briefing = page(scene, canvas, "exercisebriefing", {620.0f, 700.0f});
+  m->briefingTitle =
+      label(scene, m->briefing, "briefingtitle", "", {20.0f, 640.0f}, {580.0f, 44.0f}, 28.0f);
+  m->briefingText = label(scene, m->briefing, "briefingtext", "", {24.0f, 96.0f}, {572.0f, 536.0f},
+                          17.0f, Text::Align::Left);
+  Button* go = button(scene, m->briefing, "exercisestart", "START", {330.0f, 16.0f},
+                      {260.0f, 66.0f}, 26.0f, kGo);
+  go->onClick.addListener([m] { m->startexercise(); });
+  Button* back =
+      button(scene, m->briefing, "exerciseback", "BACK", {30.0f, 16.0f}, {260.0f, 66.0f}, 26.0f);
+  back->onClick.addListener([m] { m->back(); });
+}
+
+// The debrief stands side by side in landscape (grades and graphs left, the
+// chart right) and stacked in portrait.
+void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o) {
+  Node* d = m->debrief = page(scene, canvas, "exercisedebrief", {1260.0f, 700.0f});
+  auto place = [o](Widget* w, Vec2 land, Vec2 landSize, Vec2 port, Vec2 portSize) {
+    o->places.push_back({w, {0, 0}, {0, 0}, land, port, landSize, portSize});
+  };
+  o->places.push_back({d->getComponent<Widget>(),
+                       {0.5f, 0.5f},
+                       {0.5f, 0.5f},
+                       {0, 0},
+                       {0, 0},
+                       {1260.0f, 700.0f},
+                       {640.0f, 1240.0f}});
+  m->debriefTitle = label(scene, d, "debrieftitle", "", {}, {}, 24.0f);
+  place(m->debriefTitle, {20, 650}, {1220, 40}, {20, 1190}, {600, 40});
+  m->debriefGrades = label(scene, d, "debriefgrades", "", {}, {}, 15.0f, Text::Align::Left);
+  place(m->debriefGrades, {24, 330}, {596, 310}, {24, 880}, {596, 300});
+  m->trackChart = widget<Chart>(scene, d, "debrieftrack", {}, {});
+  place(m->trackChart, {640, 70}, {600, 570}, {20, 450}, {600, 420});
+  struct G {
+    const char* name;
+    const char* title;
+    Chart** chart;
+  };
+  const G graphs[] = {{"debriefspeed", "Speed over ground, kn", &m->speedGraph},
+                      {"debriefrudder", "Rudder order, deg (+ starboard)", &m->rudderGraph},
+                      {"debriefengine", "Engine order, % ahead", &m->engineGraph}};
+  for (int i = 0; i < 3; ++i) {
+    const float k = 94.0f * static_cast<float>(i);
+    Text* t = label(scene, d, std::string(graphs[i].name) + "title", graphs[i].title, {}, {}, 15.0f,
+                    Text::Align::Left);
+    place(t, {24, 300 - k}, {596, 24}, {24, 420 - k}, {596, 24});
+    Chart* c = widget<Chart>(scene, d, graphs[i].name, {}, {});
+    place(c, {20, 232 - k}, {600, 66}, {20, 352 - k}, {600, 66});
+    *graphs[i].chart = c;
+  }
+  struct B {
+    const char* name;
+    const char* caption;
+    void (ExerciseMenu::*handler)();
+  };
+  const B buttons[] = {{"exerciseretry", "RETRY", &ExerciseMenu::startexercise},
+                       {"exercisenext", "NEXT", &ExerciseMenu::next},
+                       {"exercisemenu", "MENU", &ExerciseMenu::menu}};
+  for (int i = 0; i < 3; ++i) {
+    Button* b = button(scene, d, buttons[i].name, buttons[i].caption, {}, {}, 24.0f,
+                       i == 0 ? kGo : kHudButton);
+    const float x = static_cast<float>(i);
+    place(b, {640 + 205 * x, 8}, {190, 54}, {20 + 205 * x, 80}, {190, 62});
+    auto handler = buttons[i].handler;
+    b->onClick.addListener([m, handler] { (m->*handler)(); });
+    if (i == 1) m->nextButton = b;
+  }
+}
+
+}  // namespace
+
+ExerciseRig buildExercises(Scene& scene, GameScene& g) {
+  ExerciseRig rig;
+  Node* canvas = rig.canvas = scene.createNode("Exercises");
+  Canvas* c = scene.addComponent<Canvas>(canvas);
+  c->referenceResolution = Vec2(1280.0f, 720.0f);
+  c->matchWidthOrHeight = 0.5f;
+  c->drawOrder = 5;
+
+  // The objective line hangs at the top centre of the HUD, under the restart
+  // button's place and clear of the read-out and the helm panels.
+  rig.objective = label(scene, g.hud, "exerciseobjective", "", {}, {}, 19.0f);
+  rig.objective->anchorMin = rig.objective->anchorMax = rig.objective->pivot = Vec2(0.5f, 1.0f);
+  rig.objective->node().setActive(false);
+
+  rig.runner = scene.addComponent<ExerciseRunner>(g.player.root);
+  rig.runner->ship = g.player.smmg;
+  rig.runner->objective = rig.objective;
+
+  Node* on = scene.createNode("ExerciseMenu");
+  rig.menu = scene.addComponent<ExerciseMenu>(on);
+  rig.menu->runner = rig.runner;
+  HudOrientation* o = scene.addComponent<HudOrientation>(on);
+  o->places.push_back({rig.objective,
+                       {0.5f, 1.0f},
+                       {0.5f, 1.0f},
+                       {0.0f, -88.0f},
+                       {0.0f, -300.0f},
+                       {760.0f, 32.0f},
+                       {640.0f, 32.0f}});
+  buildList(scene, canvas, rig.menu);
+  buildBriefing(scene, canvas, rig.menu);
+  buildDebrief(scene, canvas, rig.menu, o);
+  bindExerciseScenario(scene, g, rig);
+  o->apply(scene.input().portrait());
+  return rig;
+}
+
+}  // namespace sh

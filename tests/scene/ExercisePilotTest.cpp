@@ -1,0 +1,152 @@
+// The exercises sailed end to end in the game scene by scripted pilots that
+// work the helm through the order sliders, as a player would: each one
+// completed by a careful pilot and failed by a careless one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "game/ExerciseDebrief.h"
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Widget.h"
+#include "scene/GameScene.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+namespace {
+
+class ExercisePilotTest : public ::testing::Test {
+ protected:
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene game = buildGameScene(scene);
+
+  ExerciseMenu& menu() { return *game.exercises.menu; }
+  ExerciseRunner& runner() { return *game.exercises.runner; }
+  ShipMMG& ship() { return *game.player.smmg; }
+
+  // Chooses the exercise on the list and presses START.
+  void startExercise(std::string_view key) {
+    loop.runFrame(1.0f / 50.0f);
+    menu().openlist();
+    for (size_t i = 0; i < menu().listed().size(); ++i)
+      if (menu().listed()[i]->key == key) menu().choose(static_cast<int>(i));
+    ASSERT_NE(menu().chosen(), nullptr);
+    ASSERT_EQ(menu().chosen()->key, key);
+    menu().startexercise();
+    ASSERT_TRUE(runner().running());
+  }
+
+  // Runs frames, letting the pilot act before each, until the run ends.
+  const ExerciseResult& sail(const std::function<void()>& pilot, int maxFrames = 200000) {
+    for (int i = 0; i < maxFrames && runner().running(); ++i) {
+      pilot();
+      loop.runFrame(1.0f / 50.0f);
+    }
+    EXPECT_FALSE(runner().running()) << "the run did not end";
+    return runner().result();
+  }
+
+  void rudder(float deg) { game.player.rudderset->setValue(deg); }
+  void engine(float fraction) {
+    Slider* s = game.player.rpmset;
+    s->setValue(fraction * (fraction >= 0.0f ? s->maxValue() : -s->minValue()));
+  }
+  float turnedDeg() const { return std::fabs(game.player.smmg->ψ - start_) * kRad2Deg; }
+  float start_ = 0.0f;
+};
+
+TEST_F(ExercisePilotTest, TurningCircleAndCrashStopBesideTheTrials) {
+  startExercise("turn-and-stop");
+  start_ = ship().ψ;
+  int stage = 0;
+  const ExerciseResult& r = sail([&] {
+    if (stage == 0 && turnedDeg() < 180.0f) return rudder(35.0f);
+    // Back to the approach speed on the new course before the stop.
+    if (stage == 0) stage = 1;
+    rudder(0.0f);
+    if (stage == 1 && ship().u * 0.4f < 0.995f * 11.5f) return engine(1.0f);
+    stage = 2;
+    engine(-1.0f);
+  });
+  EXPECT_EQ(r.sheet.outcome, Outcome::Completed);
+  EXPECT_GE(r.sheet.overall, Grade::Silver) << gradesText(r);
+  EXPECT_EQ(r.notes.size(), 3u);
+  // The debrief is up, with the track charted.
+  EXPECT_TRUE(menu().debrief->activeSelf());
+  EXPECT_FALSE(menu().trackChart->series.empty());
+}
+
+TEST_F(ExercisePilotTest, TurningWithHalfRudderFailsAgainstTheTrials) {
+  startExercise("turn-and-stop");
+  start_ = ship().ψ;
+  // Not hard over: the exercise waits for the execute order and times out.
+  const ExerciseResult& r = sail([&] { rudder(15.0f); });
+  EXPECT_EQ(r.sheet.outcome, Outcome::TimeOut);
+  EXPECT_EQ(r.sheet.overall, Grade::Failed);
+}
+
+// Williamson turn to starboard, counter-ruddered at `counterAt` degrees off
+// course, then steadied on the reciprocal by a heading-hold rudder.
+ExerciseResult williamson(ExercisePilotTest& t, float counterAt,
+                          const std::function<void(float)>& rudder, ShipMMG& s,
+                          const std::function<const ExerciseResult&(std::function<void()>)>& sail) {
+  const float ψ0 = s.ψ;
+  int stage = 0;
+  return sail([&] {
+    const float off = (s.ψ - ψ0) * kRad2Deg;
+    if (stage == 0 && off >= counterAt) stage = 1;
+    if (stage == 0) return rudder(35.0f);
+    // Counter-rudder until the swing has come back near the reciprocal.
+    const float err = std::remainder(s.ψ * kRad2Deg - (ψ0 * kRad2Deg + 180.0f), 360.0f);
+    if (stage == 1 && std::fabs(err) > 25.0f) return rudder(-35.0f);
+    stage = 2;
+    rudder(std::round(std::clamp(-err * 1.5f - s.r * kRad2Deg * 3.0f, -35.0f, 35.0f)));
+  });
+  (void)t;
+}
+
+TEST_F(ExercisePilotTest, WilliamsonTurnCounterRudderedAt60And30) {
+  auto sailer = [this](std::function<void()> p) -> const ExerciseResult& { return sail(p); };
+  auto rud = [this](float d) { rudder(d); };
+  startExercise("williamson");
+  ExerciseResult good = williamson(*this, 60.0f, rud, ship(), sailer);
+  EXPECT_EQ(good.sheet.outcome, Outcome::Completed) << gradesText(good);
+  EXPECT_LE(good.sheet.rows[0].value, 3.0f) << gradesText(good);  // counter-rudder near 60°
+  EXPECT_GE(good.sheet.overall, Grade::Bronze) << gradesText(good);
+
+  menu().startexercise();  // RETRY
+  ExerciseResult careless = williamson(*this, 30.0f, rud, ship(), sailer);
+  EXPECT_EQ(careless.sheet.rows[0].grade, Grade::Failed) << gradesText(careless);
+  EXPECT_EQ(careless.sheet.overall, Grade::Failed);
+}
+
+}  // namespace
+}  // namespace sh
+
+namespace sh {
+namespace {
+
+TEST_F(ExercisePilotTest, ChannelTransitOnTheCentreLineAndACarelessOne) {
+  startExercise("channel-transit");
+  const ExerciseResult& r = sail([&] {
+    // Hold the centre line: cross-track and heading error back to zero.
+    const float cross = game.player.root->position().x - 734.2f;
+    const float err = std::remainder(ship().ψ * kRad2Deg, 360.0f);
+    rudder(std::round(std::clamp(-0.4f * cross - 3.0f * err - 20.0f * ship().r, -35.0f, 35.0f)));
+  });
+  EXPECT_EQ(r.sheet.outcome, Outcome::Completed) << gradesText(r);
+  EXPECT_FLOAT_EQ(r.sheet.rows[0].value, 100.0f) << gradesText(r);
+  EXPECT_TRUE(r.sheet.rows[1].measured);
+  EXPECT_FALSE(r.others.empty());  // traffic was about and tracked
+
+  menu().startexercise();
+  const ExerciseResult& careless = sail([&] { rudder(10.0f); });
+  EXPECT_EQ(careless.sheet.overall, Grade::Failed) << gradesText(careless);
+}
+
+}  // namespace
+}  // namespace sh
