@@ -11,6 +11,7 @@
 #include "platform/ui/Widget.h"
 #include "scene/HudWidgets.h"
 #include "scene/ShipPhysics.h"
+#include "scene/TrackKeys.h"
 #include "world/current.h"
 
 namespace sh {
@@ -22,6 +23,9 @@ constexpr float kPlayYDeg = 18.0f;
 constexpr float kPlayDistance = 20.0f;
 // Helm rates come out realistic at this scale; the time panel shows it as "1X".
 constexpr float kStartTimeScale = 0.1f;
+// A gentle ebb at play's start ("Ebb / 0.5 kts"): ships drift about 0.5 units/s
+// in open water until the player sets another tide.
+constexpr float kStartCurrent = 1.0f;
 
 Node* buildHudCanvas(Scene& scene) {
   Node* n = scene.createNode("HUD");
@@ -125,6 +129,11 @@ GameScene buildGameScene(Scene& scene) {
   g.traffic = buildTraffic(scene, g.player.root, g.player.smmg);
   g.field = scene.addComponent<current>(scene.createNode("Current"));
   g.field->currentmap = current::loadGameMap();
+  g.field->currentset = kStartCurrent;
+  g.track = buildPlayerTrack(scene, g.player);
+  g.field->prediction = g.track.prediction;
+  g.field->history = g.track.history;
+  scene.addComponent<TrackKeys>(manager)->track = g.track;
 
   g.exercises = buildExercises(scene, g);
   g.audio = std::make_unique<AudioSystem>(scene);

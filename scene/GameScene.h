@@ -11,6 +11,7 @@
 #include "scene/Environment.h"
 #include "scene/ExerciseUi.h"
 #include "scene/PlayerShip.h"
+#include "scene/PlayerWake.h"
 #include "scene/SeaLocation.h"
 #include "scene/Traffic.h"
 
@@ -38,6 +39,7 @@ struct GameScene {
   Traffic traffic;           // non-player ships, harbour works, stern tug
   current* field = nullptr;  // "Current": the tidal stream over assets/currentmap.png
   ExerciseRig exercises;     // graded exercises: runner, objective line, their pages
+  PlayerTrack track;         // "Line", "Trail" (hidden at start) and the wake of the player ship
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };
