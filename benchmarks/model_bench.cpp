@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "DoubleReference.h"
+
 #include "bench/ShipMMG copy 2.h"
 #include "bench/ShipMMG copy.h"
 #include "bench/ShipMMG1.h"
@@ -95,6 +97,20 @@ void BM_Player(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Player);
+
+// The same equations in plain double precision, the same inputs.
+void BM_PlayerDoubleReference(benchmark::State& state) {
+  std::array<double, slots::kPlayerInput> in{};
+  const auto f = playerInput();
+  for (size_t i = 0; i < in.size(); ++i) in[i] = f[i];
+  std::array<double, slots::kOutput> out{};
+  for (auto _ : state) {
+    reference::evaluatePlayerDouble(in.data(), out.data());
+    benchmark::DoNotOptimize(out);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PlayerDoubleReference);
 
 void BM_Npc(benchmark::State& state) {
   auto in = shortInput();
