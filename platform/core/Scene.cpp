@@ -77,6 +77,7 @@ void Scene::componentActivityChanged(Component& c) {
   const bool shouldLive = c.enabled_ && c.node_->activeInHierarchy();
   if (shouldLive && !c.live_) {
     c.live_ = true;
+    if (!c.started_) startDue_ = true;
     c.onEnable();
   } else if (!shouldLive && c.live_) {
     c.live_ = false;
@@ -106,6 +107,9 @@ void Scene::forEachLive(Fn fn) {
 }
 
 void Scene::startPending() {
+  // Only a component that went live since the last pass can be waiting.
+  if (!startDue_) return;
+  startDue_ = false;
   forEachLive([](Component& c) {
     if (!c.started_) {
       c.started_ = true;

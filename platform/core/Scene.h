@@ -126,6 +126,7 @@ class Scene {
   Node* mainCamera_ = nullptr;
   int targetFrameRate_ = -1;
   bool iterating_ = false;
+  bool startDue_ = false;  // a live component may be waiting for its start
 };
 
 }  // namespace sh

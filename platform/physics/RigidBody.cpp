@@ -23,6 +23,11 @@ void RigidBody::applyFactors() {
   if (!body_) return;
   // Level while afloat: contacts may only turn the body about the vertical.
   body_->setAngularFactor(useGravity_ ? btVector3(1, 1, 1) : btVector3(0, 1, 0));
+  // Level, the body turns only about the vertical, a principal axis of its box
+  // inertia, where the gyroscopic term is zero: Bullet's costly implicit
+  // solve for it is left out. A body free to tumble (a sinking wreck) keeps it.
+  const int gyro = BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+  body_->setFlags(useGravity_ ? body_->getFlags() | gyro : body_->getFlags() & ~gyro);
   if (!useGravity_) {
     btVector3 w = body_->getAngularVelocity();
     body_->setAngularVelocity(btVector3(0, w.y(), 0));

@@ -32,6 +32,7 @@ void ParticleEmitter::simulate(float dt) {
     return;
   }
   emitDebt += rateOverTime * dt;
+  if (emitDebt < 1.0f) return;  // nothing to emit: the node's pose is not needed
   const Vec3 origin = node().position();
   const Vec3 dir = node().forward();
   // A cheap deterministic spread, so the wash fans out a little.
