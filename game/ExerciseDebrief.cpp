@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/text/NumberFormat.h"
+#include "world/Chart.h"
 #include "platform/ui/Widget.h"
 
 namespace sh {
@@ -22,8 +23,8 @@ Vec2 dirOf(float deg) {
   return Vec2(std::sin(deg * kDeg2Rad), std::cos(deg * kDeg2Rad));
 }
 
-ChartLine line(std::vector<Vec2> pts, Color c, float width = 2.0f) {
-  ChartLine l;
+PlotLine line(std::vector<Vec2> pts, Color c, float width = 2.0f) {
+  PlotLine l;
   l.points = std::move(pts);
   l.color = c;
   l.width = width;
@@ -32,11 +33,11 @@ ChartLine line(std::vector<Vec2> pts, Color c, float width = 2.0f) {
 
 // A graph of one quantity over the run, with its zero line; minutes of the
 // player's clock across.
-void graph(Chart* chart, const ExerciseResult& r, float (*value)(const TrackSample&)) {
+void graph(Plot* chart, const ExerciseResult& r, float (*value)(const TrackSample&)) {
   if (!chart) return;
   chart->series.clear();
   chart->equalAspect = false;
-  ChartLine g = line({}, kGraph, 2.0f);
+  PlotLine g = line({}, kGraph, 2.0f);
   float lo = 0.0f, hi = 0.0f;
   for (const TrackSample& s : r.track) {
     const float v = value(s);
@@ -62,8 +63,38 @@ std::vector<Vec2> hullOutline(Vec2 p, float ψ, float length, float beam) {
           p - f * h + s * b};
 }
 
-std::vector<ChartLine> exerciseMarks(const Exercise& e) {
-  std::vector<ChartLine> out;
+std::vector<PlotLine> chartFeatures(const Chart& chart) {
+  const Color land{0.8f, 0.72f, 0.5f, 0.9f};
+  std::vector<PlotLine> out;
+  for (const Chart::Coast& c : chart.coasts) {
+    // Local +z runs along the shore, local +x landward (the chart's yaw turn).
+    const float cs = std::cos(c.yawDeg * kDeg2Rad), sn = std::sin(c.yawDeg * kDeg2Rad);
+    const Vec2 o(c.origin.x, c.origin.z), ax(cs, -sn), az(sn, cs);
+    PlotLine shore = line({}, land, 2.0f);
+    for (int i = 0; i <= 80; ++i) {
+      const float z = c.size.y * (static_cast<float>(i) / 80.0f - 0.5f);
+      shore.points.push_back(o + ax * c.shoreX(z) + az * z);
+    }
+    out.push_back(std::move(shore));
+  }
+  for (const Chart::Polygon& p : chart.land) {
+    PlotLine l = line(p.points, land, 2.0f);
+    l.closed = true;
+    out.push_back(std::move(l));
+  }
+  for (const Chart::Box& b : chart.structures) {
+    const float cs = std::cos(b.yawDeg * kDeg2Rad), sn = std::sin(b.yawDeg * kDeg2Rad);
+    const Vec2 c(b.centre.x, b.centre.z), ax(cs, -sn), az(sn, cs);
+    const Vec2 hx = ax * (0.5f * b.size.x), hz = az * (0.5f * b.size.z);
+    PlotLine l = line({c - hx - hz, c + hx - hz, c + hx + hz, c - hx + hz}, kQuay, 1.5f);
+    l.closed = l.filled = true;
+    out.push_back(std::move(l));
+  }
+  return out;
+}
+
+std::vector<PlotLine> exerciseMarks(const Exercise& e) {
+  std::vector<PlotLine> out;
   switch (e.goal) {
     case GoalKind::Berthing: {
       const BerthMarks& b = e.berth;
@@ -91,7 +122,7 @@ std::vector<ChartLine> exerciseMarks(const Exercise& e) {
       break;
     }
     case GoalKind::ChannelTransit: {
-      ChartLine port = line({}, kRed, 3.0f), stbd = line({}, kGreen, 3.0f);
+      PlotLine port = line({}, kRed, 3.0f), stbd = line({}, kGreen, 3.0f);
       port.dots = stbd.dots = true;
       for (const ChannelGate& g : e.channel) {
         port.points.push_back(g.port);
@@ -137,22 +168,22 @@ void fillDebrief(const ExerciseResult& r, const DebriefWidgets& w) {
         " min)";
   if (w.grades) w.grades->text = gradesText(r);
 
-  if (Chart* c = w.track) {
+  if (Plot* c = w.track) {
     c->series.clear();
     c->equalAspect = true;
-    ChartLine own = line({}, kOwnTrack, 2.5f);
+    PlotLine own = line({}, kOwnTrack, 2.5f);
     for (const TrackSample& s : r.track) own.points.push_back(s.p);
-    for (ChartLine& m : exerciseMarks(*r.exercise)) c->series.push_back(std::move(m));
+    for (PlotLine& m : exerciseMarks(*r.exercise)) c->series.push_back(std::move(m));
     // About a dozen outlines along the run, and one where it ended.
     const size_t every = std::max<size_t>(1, r.track.size() / 12);
     for (size_t i = 0; i < r.track.size(); i += every) {
-      ChartLine hull =
+      PlotLine hull =
           line(hullOutline(r.track[i].p, r.track[i].ψ, r.length, r.beam), kOutline, 1.5f);
       hull.closed = true;
       c->series.push_back(std::move(hull));
     }
     if (!r.track.empty()) {
-      ChartLine hull =
+      PlotLine hull =
           line(hullOutline(r.track.back().p, r.track.back().ψ, r.length, r.beam), kOwnTrack);
       hull.closed = true;
       c->series.push_back(std::move(hull));

@@ -6,20 +6,21 @@
 #include <vector>
 
 #include "game/ExerciseRunner.h"
-#include "platform/ui/Chart.h"
+#include "platform/ui/Plot.h"
 
 namespace sh {
 
 class Text;
+struct Chart;
 
 struct DebriefWidgets {
   Text* title = nullptr;
   Text* grades = nullptr;
-  Chart* track = nullptr;
-  Chart* speed = nullptr;
-  Chart* rudder = nullptr;
-  Chart* engine = nullptr;
-  const std::vector<ChartLine>* background = nullptr;
+  Plot* track = nullptr;
+  Plot* speed = nullptr;
+  Plot* rudder = nullptr;
+  Plot* engine = nullptr;
+  const std::vector<PlotLine>* background = nullptr;
 };
 
 void fillDebrief(const ExerciseResult& r, const DebriefWidgets& w);
@@ -28,7 +29,11 @@ void fillDebrief(const ExerciseResult& r, const DebriefWidgets& w);
 std::string gradesText(const ExerciseResult& r);
 
 // The exercise's own marks (berth, lock walls and gates, channel buoys).
-std::vector<ChartLine> exerciseMarks(const Exercise& e);
+std::vector<PlotLine> exerciseMarks(const Exercise& e);
+
+// The chart's fixed features as lines: coastlines, land outlines and the
+// solid structures (quays, breakwaters, lock walls).
+std::vector<PlotLine> chartFeatures(const Chart& chart);
 
 // The hull's outline at a pose: a pointed bow, square stern, scene metres.
 std::vector<Vec2> hullOutline(Vec2 p, float ψ, float length, float beam);

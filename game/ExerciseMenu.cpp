@@ -72,7 +72,6 @@ void ExerciseMenu::start() {
     listed_.push_back(&e);
   }
   refreshList();
-  show(nullptr);
 }
 
 int ExerciseMenu::best(std::string_view key) const {

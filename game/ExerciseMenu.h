@@ -11,7 +11,7 @@
 
 #include "game/ExerciseCatalogue.h"
 #include "platform/core/Component.h"
-#include "platform/ui/Chart.h"
+#include "platform/ui/Plot.h"
 
 namespace sh {
 
@@ -36,13 +36,13 @@ class ExerciseMenu : public Component {
   // The debrief.
   Text* debriefTitle = nullptr;
   Text* debriefGrades = nullptr;
-  Chart* trackChart = nullptr;
-  Chart* speedGraph = nullptr;
-  Chart* rudderGraph = nullptr;
-  Chart* engineGraph = nullptr;
+  Plot* trackChart = nullptr;
+  Plot* speedGraph = nullptr;
+  Plot* rudderGraph = nullptr;
+  Plot* engineGraph = nullptr;
   Button* nextButton = nullptr;
   // Fixed features drawn under every track chart (coastlines, quays), scene metres.
-  std::vector<ChartLine> chartBackground;
+  std::vector<PlotLine> chartBackground;
 
   // Sets the ship type, place and conditions of the exercise's scenario and
   // puts the ship at its start; false when the scenario cannot be set up.

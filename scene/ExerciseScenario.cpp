@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/ExerciseDebrief.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
 #include "game/ShipCatalogue.h"
@@ -12,6 +13,7 @@
 #include "scene/ShipPhysics.h"
 #include "scene/trials/SeaTrials.h"
 #include "ship/ShipMMG.h"
+#include "world/Chart.h"
 #include "world/current.h"
 
 namespace sh {
@@ -108,6 +110,7 @@ void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
     }
   };
   rig.runner->trials = trialsOf;
+  rig.menu->chartBackground = chartFeatures(worldChart());
 }
 
 }  // namespace sh

@@ -6,7 +6,7 @@
 #include "game/ExerciseRunner.h"
 #include "game/HudOrientation.h"
 #include "platform/input/Input.h"
-#include "platform/ui/Chart.h"
+#include "platform/ui/Plot.h"
 #include "platform/ui/Widget.h"
 #include "scene/ExerciseScenario.h"
 #include "scene/GameScene.h"
@@ -71,12 +71,12 @@ void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o
   place(m->debriefTitle, {20, 650}, {1220, 40}, {20, 1190}, {600, 40});
   m->debriefGrades = label(scene, d, "debriefgrades", "", {}, {}, 15.0f, Text::Align::Left);
   place(m->debriefGrades, {24, 330}, {596, 310}, {24, 880}, {596, 300});
-  m->trackChart = widget<Chart>(scene, d, "debrieftrack", {}, {});
+  m->trackChart = widget<Plot>(scene, d, "debrieftrack", {}, {});
   place(m->trackChart, {640, 70}, {600, 570}, {20, 450}, {600, 420});
   struct G {
     const char* name;
     const char* title;
-    Chart** chart;
+    Plot** chart;
   };
   const G graphs[] = {{"debriefspeed", "Speed over ground, kn", &m->speedGraph},
                       {"debriefrudder", "Rudder order, deg (+ starboard)", &m->rudderGraph},
@@ -86,7 +86,7 @@ void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o
     Text* t = label(scene, d, std::string(graphs[i].name) + "title", graphs[i].title, {}, {}, 15.0f,
                     Text::Align::Left);
     place(t, {24, 300 - k}, {596, 24}, {24, 420 - k}, {596, 24});
-    Chart* c = widget<Chart>(scene, d, graphs[i].name, {}, {});
+    Plot* c = widget<Plot>(scene, d, graphs[i].name, {}, {});
     place(c, {20, 232 - k}, {600, 66}, {20, 352 - k}, {600, 66});
     *graphs[i].chart = c;
   }

@@ -10,7 +10,7 @@
 #include "platform/hud/HudFonts.h"
 #include "platform/hud/HudInput.h"
 #include "platform/hud/HudLayout.h"
-#include "platform/ui/Chart.h"
+#include "platform/ui/Plot.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 
@@ -48,7 +48,7 @@ void HudPainter::paint(const HudLayout& layout, const HudInput* input) {
       button(*b, it, held);
     else if (auto* d = dynamic_cast<Dropdown*>(w))
       dropdown(*d, it);
-    else if (auto* ch = dynamic_cast<Chart*>(w))
+    else if (auto* ch = dynamic_cast<Plot*>(w))
       chart(*ch, it);
     else if (auto* t = dynamic_cast<Text*>(w))
       text(*t, it);
@@ -92,12 +92,12 @@ void HudPainter::image(const Image& w, const HudItem& it) {
   if (w.color.a < 1.0f) dl_.AddRect({b.x0, b.y0}, {b.x1, b.y1}, IM_COL32(255, 255, 255, 40), r);
 }
 
-void HudPainter::chart(const Chart& w, const HudItem& it) {
+void HudPainter::chart(const Plot& w, const HudItem& it) {
   const Box b = toScreen(it);
   dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y1}, col(w.background), 4.0f);
   dl_.PushClipRect({b.x0, b.y0}, {b.x1, b.y1}, true);
   std::vector<ImVec2> pts;
-  for (const Chart::Series& s : w.series) {
+  for (const Plot::Series& s : w.series) {
     pts.clear();
     for (Vec2 p : s.points) {
       // The chart maps into layout rects (y up); the screen box is y down.

@@ -19,7 +19,7 @@ class Button;
 class Image;
 class Slider;
 class Dropdown;
-class Chart;
+class Plot;
 
 class HudPainter {
  public:
@@ -38,7 +38,7 @@ class HudPainter {
   void slider(const Slider& w, const HudItem& it, bool held);
   void dropdown(const Dropdown& w, const HudItem& it);
   void dropdownList(const Dropdown& w, const HudItem& it);
-  void chart(const Chart& w, const HudItem& it);
+  void chart(const Plot& w, const HudItem& it);
   void label(const char* s, float px, bool bold, Box b, int align, unsigned color, bool shadow);
 
   ImDrawList& dl_;

@@ -12,7 +12,7 @@
 namespace sh {
 
 // One line, outline or row of marks of a chart, in the chart's coordinates.
-struct ChartLine {
+struct PlotLine {
   std::vector<Vec2> points;
   Color color{1, 1, 1, 1};
   float width = 2.0f;  // layout units
@@ -21,12 +21,12 @@ struct ChartLine {
   bool dots = false;    // a mark at each point instead of a line
 };
 
-class Chart : public Widget {
+class Plot : public Widget {
  public:
-  Chart() { raycastTarget = true; }
+  Plot() { raycastTarget = true; }
 
-  using Series = ChartLine;
-  std::vector<ChartLine> series;
+  using Series = PlotLine;
+  std::vector<PlotLine> series;
   Rect view{{0, 0}, {1, 1}};
   bool equalAspect = false;
   Color background{0.05f, 0.1f, 0.16f, 0.9f};

@@ -1,11 +1,11 @@
-#include "platform/ui/Chart.h"
+#include "platform/ui/Plot.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace sh {
 
-void Chart::fitView(float margin) {
+void Plot::fitView(float margin) {
   Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (const Series& s : series)
     for (Vec2 p : s.points) {
@@ -17,7 +17,7 @@ void Chart::fitView(float margin) {
   view = Rect{lo - size * margin, hi + size * margin};
 }
 
-Vec2 Chart::toRect(Vec2 p, const Rect& rect) const {
+Vec2 Plot::toRect(Vec2 p, const Rect& rect) const {
   Vec2 lo = view.min, span = glm::max(view.size(), Vec2(1e-6f));
   if (equalAspect) {
     // One scale for both axes: the view grows on the axis that has room.
