@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/text/NumberFormat.h"
-#include "world/Chart.h"
 #include "platform/ui/Widget.h"
+#include "world/Chart.h"
 
 namespace sh {
 namespace {

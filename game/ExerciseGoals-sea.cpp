@@ -157,7 +157,8 @@ class WilliamsonGoal : public ExerciseGoal {
         s = num(offCourse_, "0") + " deg off course: counter-rudder hard at 60 deg";
         break;
       case Stage::Returning:
-        s = "To the reciprocal: " + num(error_, "0") + " deg · midships to steady";
+        s = "Swinging back: " + num(std::fabs(error_), "0") +
+            " deg to the reciprocal · ease to midships and steady on it";
         break;
     }
     return s + timeLeftText(c);

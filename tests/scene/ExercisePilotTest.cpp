@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "ExercisePilots.h"
 #include "game/ExerciseDebrief.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
@@ -89,37 +90,15 @@ TEST_F(ExercisePilotTest, TurningWithHalfRudderFailsAgainstTheTrials) {
   EXPECT_EQ(r.sheet.overall, Grade::Failed);
 }
 
-// Williamson turn to starboard, counter-ruddered at `counterAt` degrees off
-// course, then steadied on the reciprocal by a heading-hold rudder.
-ExerciseResult williamson(ExercisePilotTest& t, float counterAt,
-                          const std::function<void(float)>& rudder, ShipMMG& s,
-                          const std::function<const ExerciseResult&(std::function<void()>)>& sail) {
-  const float ψ0 = s.ψ;
-  int stage = 0;
-  return sail([&] {
-    const float off = (s.ψ - ψ0) * kRad2Deg;
-    if (stage == 0 && off >= counterAt) stage = 1;
-    if (stage == 0) return rudder(35.0f);
-    // Counter-rudder until the swing has come back near the reciprocal.
-    const float err = std::remainder(s.ψ * kRad2Deg - (ψ0 * kRad2Deg + 180.0f), 360.0f);
-    if (stage == 1 && std::fabs(err) > 25.0f) return rudder(-35.0f);
-    stage = 2;
-    rudder(std::round(std::clamp(-err * 1.5f - s.r * kRad2Deg * 3.0f, -35.0f, 35.0f)));
-  });
-  (void)t;
-}
-
 TEST_F(ExercisePilotTest, WilliamsonTurnCounterRudderedAt60And30) {
-  auto sailer = [this](std::function<void()> p) -> const ExerciseResult& { return sail(p); };
-  auto rud = [this](float d) { rudder(d); };
   startExercise("williamson");
-  ExerciseResult good = williamson(*this, 60.0f, rud, ship(), sailer);
+  const ExerciseResult good = sail(test::WilliamsonPilot{game.player, 60.0f});
   EXPECT_EQ(good.sheet.outcome, Outcome::Completed) << gradesText(good);
   EXPECT_LE(good.sheet.rows[0].value, 3.0f) << gradesText(good);  // counter-rudder near 60°
   EXPECT_GE(good.sheet.overall, Grade::Bronze) << gradesText(good);
 
   menu().startexercise();  // RETRY
-  ExerciseResult careless = williamson(*this, 30.0f, rud, ship(), sailer);
+  const ExerciseResult& careless = sail(test::WilliamsonPilot{game.player, 30.0f});
   EXPECT_EQ(careless.sheet.rows[0].grade, Grade::Failed) << gradesText(careless);
   EXPECT_EQ(careless.sheet.overall, Grade::Failed);
 }

@@ -1,0 +1,78 @@
+// The exercise pages and the objective line in a window, landscape and
+// portrait: every page lies inside the screen, the debrief draws the track.
+#include <gtest/gtest.h>
+
+#include "ExercisePilots.h"
+#include "GameWindowFixture.h"
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
+#include "platform/hud/HudLayout.h"
+#include "platform/ui/Plot.h"
+
+namespace sh {
+namespace {
+
+using test::Pixels;
+
+class ExerciseRenderTest : public test::GameWindowFixture {
+ protected:
+  ExerciseMenu& menu() { return *game->exercises.menu; }
+
+  void expectOnScreen(Widget* w, Vec2 screen) {
+    frame->hudInput().layout().build(*scene, frame->drawableSize());
+    const HudItem* it = frame->hudInput().layout().find(w);
+    ASSERT_NE(it, nullptr) << w->node().name();
+    EXPECT_GE(it->rect.min.x, 0.0f) << w->node().name();
+    EXPECT_GE(it->rect.min.y, 0.0f) << w->node().name();
+    EXPECT_LE(it->rect.max.x, screen.x) << w->node().name();
+    EXPECT_LE(it->rect.max.y, screen.y) << w->node().name();
+  }
+
+  // The pages of one exercise: list, briefing, the run, the debrief.
+  void walkThrough(Vec2 size, const std::string& tag) {
+    open(static_cast<int>(size.x), static_cast<int>(size.y));
+    simulate(2);
+    menu().openlist();
+    expectOnScreen(menu().list->getComponent<Widget>(), size);
+    renderAndRead("exercise-list-" + tag + ".png");
+    menu().choose(3);  // the Williamson turn
+    expectOnScreen(menu().briefing->getComponent<Widget>(), size);
+    renderAndRead("exercise-briefing-" + tag + ".png");
+    menu().startexercise();
+    test::WilliamsonPilot pilot{game->player};
+    for (int i = 0; i < 4000; ++i) {
+      pilot();
+      simulate(1);
+    }
+    expectOnScreen(game->exercises.objective, size);
+    renderAndRead("exercise-objective-" + tag + ".png");
+    for (int i = 0; i < 100000 && game->exercises.runner->running(); ++i) {
+      pilot();
+      simulate(1);
+    }
+    ASSERT_TRUE(menu().debrief->activeSelf());
+    expectOnScreen(menu().debrief->getComponent<Widget>(), size);
+    const Pixels shot = renderAndRead("exercise-debrief-" + tag + ".png");
+    // The own track and the last outline are drawn in amber on the chart.
+    const HudItem* chart = frame->hudInput().layout().find(menu().trackChart);
+    ASSERT_NE(chart, nullptr);
+    int amber = 0;
+    for (float y = chart->rect.min.y; y < chart->rect.max.y; y += 1.0f)
+      for (float x = chart->rect.min.x; x < chart->rect.max.x; x += 1.0f) {
+        const Vec3 c = shot.at(x, y);
+        amber += c.r > 0.8f && c.g > 0.6f && c.b < 0.4f;
+      }
+    EXPECT_GT(amber, 200);
+  }
+};
+
+TEST_F(ExerciseRenderTest, PagesInLandscape) {
+  walkThrough({1280, 720}, "1280x720");
+}
+
+TEST_F(ExerciseRenderTest, PagesInPortrait) {
+  walkThrough({720, 1280}, "720x1280");
+}
+
+}  // namespace
+}  // namespace sh
