@@ -10,8 +10,8 @@
 #include "platform/hud/HudFonts.h"
 #include "platform/hud/HudInput.h"
 #include "platform/hud/HudLayout.h"
-#include "platform/ui/Plot.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Plot.h"
 #include "platform/ui/Slider.h"
 
 namespace sh {
