@@ -25,6 +25,7 @@ endfunction()
 # folder libraries (and external targets) it links.
 function(sh_folder_library folder)
   cmake_parse_arguments(A "" "" "FOLDERS;LIBS" ${ARGN})
+  sh_check_below_game(${folder} ${A_FOLDERS})
   sh_enforce_layering(${folder} ${A_FOLDERS})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
@@ -41,5 +42,14 @@ function(sh_folder_library folder)
   endforeach()
   if(A_LIBS)
     target_link_libraries(sh_${folder} PUBLIC ${A_LIBS})
+  endif()
+endfunction()
+
+# Lower layers announce, higher layers listen: the component folders below the
+# game layer (a wreck is announced by ship/, heard by game/) never read it.
+set(SH_BELOW_GAME ship world camera bench)
+function(sh_check_below_game folder)
+  if(folder IN_LIST SH_BELOW_GAME AND "game" IN_LIST ARGN)
+    message(FATAL_ERROR "Layering: '${folder}/' may not depend on 'game/'")
   endif()
 endfunction()

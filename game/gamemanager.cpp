@@ -1,1 +1,26 @@
 #include "game/gamemanager.h"
+
+#include "game/AppServicesCheck.h"
+#include "platform/core/Scene.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+
+// Start-up, in this order: the app-services check is launched (it completes on
+// its own later), then the player ship's controller is looked up. The player
+// ship has started before (its node was made first), so its records exist.
+void gamemanager::start() {
+  if (appServices) launchAppServicesCheck(*appServices);
+  if (activeship) smmg = activeship->getComponent<ShipMMG>();
+  if (!smmg) smmg = scene().findFirst<ShipMMG>();
+  if (smmg) smmg->onWrecked.addListener([this] { wreckshown(); });
+}
+
+void gamemanager::wreckshown() {
+  if (restartbutton) restartbutton->setActive(true);
+  if (bowthrusterpanel) bowthrusterpanel->setActive(false);
+  if (enginepanel) enginepanel->setActive(false);
+  if (rudderpanel) rudderpanel->setActive(false);
+}
+
+}  // namespace sh

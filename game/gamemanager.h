@@ -1,17 +1,34 @@
 #pragma once
-// The game's HUD manager: the scene hands it the panels and buttons that the
-// ship controllers show or hide (a wreck shows the restart button and hides
-// the helm panels).
+// The game manager: one component per scene that holds the references to the
+// HUD, the panels, the menus and the player ship, and carries the handlers the
+// HUD's controls call. Each group of operations below lives in its own source
+// file (gamemanager-<group>.cpp) beside a focused unit that does the work.
 #include "platform/core/Component.h"
 
 namespace sh {
 
+class ShipMMG;
+class AppServicesSdk;
+
 class gamemanager : public Component {
  public:
+  // The player ship's node and its controller (looked up at start-up).
+  Node* activeship = nullptr;
+  ShipMMG* smmg = nullptr;
+
   Node* restartbutton = nullptr;
   Node* enginepanel = nullptr;
   Node* rudderpanel = nullptr;
   Node* bowthrusterpanel = nullptr;
+
+  // Start-up (gamemanager.cpp): the app-services check (game/AppServicesCheck),
+  // then the player ship is looked up and its wreck listened to.
+  AppServicesSdk* appServices = nullptr;  // absent: no check is made
+  void start() override;
+
+  // Wreck (gamemanager.cpp): the player ship announced its wreck: the restart
+  // button shows, the helm panels hide.
+  void wreckshown();
 };
 
 }  // namespace sh

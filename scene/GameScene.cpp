@@ -1,12 +1,18 @@
 #include "scene/GameScene.h"
 
 #include "camera/orbittarget.h"
+#include "game/Ads.h"
 #include "game/HudOrientation.h"
 #include "game/KeyboardHelm.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
+#include "game/gdpr.h"
+#include "game/opstart.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderers.h"
+#include "platform/services/LocalAppServices.h"
+#include "platform/services/LocalConsent.h"
+#include "platform/services/TipCards.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 #include "scene/HudWidgets.h"
@@ -72,29 +78,47 @@ void placeShip(PlayerShipRig& rig, const Location& at) {
   rig.root->setRotation(yawRotation(at.sceneYaw));
 }
 
-Node* buildCamera(Scene& scene, GameScene& g) {
+// The menu's orbit of the showcase (opstart sets it again when it starts).
+constexpr float kMenuXDeg = 170.0f;
+constexpr float kMenuYDeg = 16.0f;
+constexpr float kMenuDistance = 23.0f;
+
+// The camera starts on the orbit it will fly, so the first frames do not
+// swing: around the showcase under the start menu, else around the ship.
+Node* buildCamera(Scene& scene, GameScene& g, Node* target, float xDeg, float yDeg, float dist) {
   Node* cam = scene.createNode("Main Camera");
   scene.addComponent<Camera>(cam);
   scene.setMainCamera(cam);
-  // Start on the orbit itself, so the first frames do not swing.
-  const Quat q = quatFromEuler(Vec3(kPlayYDeg, kPlayXDeg, 0.0f));
+  const Quat q = quatFromEuler(Vec3(yDeg, xDeg, 0.0f));
   cam->setRotation(q);
-  cam->setPosition(g.player.root->position() - q * Vec3(0, 0, 1) * kPlayDistance);
+  cam->setPosition(target->position() - q * Vec3(0, 0, 1) * dist);
   orbittarget* ot = scene.addComponent<orbittarget>(cam);
-  ot->target = g.player.root;
+  ot->target = target;
   ot->zoomDampening = 6.0f;
-  ot->xDeg = kPlayXDeg;
-  ot->yDeg = kPlayYDeg;
-  ot->desiredDistance = kPlayDistance;
-  ot->currentDistance = kPlayDistance;
+  ot->xDeg = xDeg;
+  ot->yDeg = yDeg;
+  ot->desiredDistance = dist;
+  ot->currentDistance = dist;
   g.orbit = ot;
   return cam;
 }
 
+// The advert pacing and the consent flow, each on its own node, over the
+// platform's services.
+void addAdvertsAndConsent(Scene& scene, GameScene& g) {
+  g.ads = scene.addComponent<Ads>(scene.createNode("Ads"));
+  g.ads->sdk = g.services.adverts.get();
+  g.ads->prefs = g.services.prefs.get();
+  g.ads->adUnitId = TipCards::kAdUnit;
+  g.consent = scene.addComponent<gdpr>(scene.createNode("gdpr"));
+  g.consent->sdk = g.services.consent.get();
+}
+
 }  // namespace
 
-GameScene buildGameScene(Scene& scene) {
+GameScene buildGameScene(Scene& scene, const GameSceneOptions& options) {
   GameScene g;
+  g.services = makeGameServices(scene, options.dataFolder);
   scene.time().setTimeScale(kStartTimeScale);
   scene.time().setFixedDeltaTime(kStartTimeScale / 50.0f);
 
@@ -108,6 +132,8 @@ GameScene buildGameScene(Scene& scene) {
 
   Node* manager = scene.createNode("GameManager");
   g.gm = scene.addComponent<gamemanager>(manager);
+  g.gm->activeship = g.player.root;
+  g.gm->appServices = g.services.appServices.get();
   g.gm->enginepanel = g.player.type->twinPanel ? g.player.twinproppanel : g.player.singleproppanel;
   g.gm->rudderpanel = g.player.rudderpanel;
   g.gm->bowthrusterpanel = g.player.bowthrusterpanel;
@@ -119,7 +145,14 @@ GameScene buildGameScene(Scene& scene) {
   g.keys->thrusterControls = g.player.btbutton;
 
   addOrientation(scene, manager, g);
-  g.camera = buildCamera(scene, g);
+  Node* showcase = buildShowcase(scene);
+  if (options.startMenu)
+    g.camera = buildCamera(scene, g, showcase, kMenuXDeg, kMenuYDeg, kMenuDistance);
+  else
+    g.camera = buildCamera(scene, g, g.player.root, kPlayXDeg, kPlayYDeg, kPlayDistance);
+  g.orbit->target = showcase;  // START hands the camera to the ship
+  g.startmenu = buildStartMenu(scene, g.camera, g.hud, g.services.shell.get(), showcase);
+  addAdvertsAndConsent(scene, g);
   g.views = buildCameraViews(scene, g.camera, g.player.root, g.hud);
   g.keys->cameras = g.views.modes;
 
@@ -143,7 +176,16 @@ GameScene buildGameScene(Scene& scene) {
   scene.startPending();
   selectShipType(g.player, *g.player.type);
   fitShipPhysics(g.player.root, g.player.root->child(g.player.type->model));
+  // In play at once: as if START had been pressed before the first frame.
+  if (options.startMenu)
+    g.hud->setActive(false);
+  else
+    g.startmenu.menu->opstarten();
   return g;
+}
+
+GameScene buildGameScene(Scene& scene) {
+  return buildGameScene(scene, GameSceneOptions{});
 }
 
 }  // namespace sh

@@ -2,17 +2,22 @@
 // The game as scene content: the environment and the open-sea location, the
 // player ship with its helm HUD, the main camera orbiting the ship, the
 // desktop helm keys, the game manager with the restart button a wreck shows,
-// and the audio. Play starts at once on the orbit view around the ship, at a
-// time scale of 0.1.
+// the start menu, the advert pacing and the consent flow over the platform's
+// services, and the audio. The simulation runs from the start at a time scale
+// of 0.1; the game opens on the start menu, or (tests, tools) in play on the
+// orbit view around the ship.
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioSystem.h"
 #include "scene/CameraViews.h"
 #include "scene/Environment.h"
 #include "scene/ExerciseUi.h"
+#include "scene/GameServices.h"
 #include "scene/PlayerShip.h"
 #include "scene/PlayerWake.h"
 #include "scene/SeaLocation.h"
+#include "scene/StartMenu.h"
 #include "scene/Traffic.h"
 
 namespace sh {
@@ -23,6 +28,13 @@ class orbittarget;
 class KeyboardHelm;
 class gamemanager;
 class current;
+class Ads;
+class gdpr;
+
+struct GameSceneOptions {
+  bool startMenu = false;  // open on the start menu (the game) rather than in play
+  std::string dataFolder;  // persistent data ("" keeps the preferences in memory)
+};
 
 struct GameScene {
   Environment env;
@@ -40,12 +52,18 @@ struct GameScene {
   current* field = nullptr;  // "Current": the tidal stream over assets/currentmap.png
   ExerciseRig exercises;     // graded exercises: runner, objective line, their pages
   PlayerTrack track;         // "Line", "Trail" (hidden at start) and the wake of the player ship
+  GameServices services;
+  StartMenu startmenu;
+  Ads* ads = nullptr;
+  gdpr* consent = nullptr;
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };
 
 // Builds the game into an empty scene and starts its components, so the
 // player ship's records hold the type's particulars before the first frame.
+GameScene buildGameScene(Scene& scene, const GameSceneOptions& options);
+// In play, preferences in memory.
 GameScene buildGameScene(Scene& scene);
 
 }  // namespace sh

@@ -8,7 +8,6 @@
 // pose and the ship bleeds surge speed in proportion to how fast its body moves.
 #include <cmath>
 
-#include "game/gamemanager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
@@ -24,10 +23,6 @@ namespace {
 
 Node& shipNode(ShipMMG& s) {
   return s.ship ? *s.ship : s.node();
-}
-
-void show(Node* n, bool on) {
-  if (n) n->setActive(on);
 }
 
 }  // namespace
@@ -54,12 +49,7 @@ void ShipMMG::onCollisionEnter(const Collision& collision) {
   // Wrecked.
   displaydata();
   crash::wreck(node(), own, shipNode(*this));
-  if (gm) {
-    show(gm->restartbutton, true);
-    show(gm->bowthrusterpanel, false);
-    show(gm->enginepanel, false);
-    show(gm->rudderpanel, false);
-  }
+  onWrecked.invoke();  // the game manager shows the restart button, hides the helm
   if (bowThrusteract) bowThrusteract->setValue(0.0f);
   if (rudderactual) rudderactual->setValue(0.0f);
   if (rpmsetactual) rpmsetactual->setValue(0.0f);

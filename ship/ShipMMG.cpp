@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/gamemanager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
 #include "platform/jobs/JobSystem.h"
@@ -48,7 +47,6 @@ bool ShipMMG::twinScrew() const {
 }
 
 void ShipMMG::start() {
-  gm = scene().findFirst<gamemanager>(true);
   inputState.assign(slots::kPlayerInput, 0.0f);
   outputState.assign(slots::kOutput, 0.0f);
   mmg.inputState = inputState.data();

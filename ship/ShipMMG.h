@@ -19,6 +19,7 @@
 #include "model/Slots.h"
 #include "platform/core/Component.h"
 #include "platform/text/ShownNumber.h"
+#include "platform/ui/Event.h"
 
 namespace sh {
 
@@ -26,7 +27,6 @@ class Slider;
 class Text;
 class SoundSource;
 class ParticleEmitter;
-class gamemanager;
 
 class ShipMMG : public Component {
  public:
@@ -66,7 +66,11 @@ class ShipMMG : public Component {
   std::string shiptype;       // "battleship", "cargoship", "supplyship", "bulker", "ulcc", "cruise"
   bool player = false;        // a ship that is not the player's keeps its preset revolutions
 
-  gamemanager* gm = nullptr;  // found at start-up
+  // Raised once when a contact wrecks the ship, after the controller has
+  // stopped the ship's effects and zeroed its indicators and before it
+  // disables itself. The game manager listens to show the restart button and
+  // hide the helm panels.
+  Event<> onWrecked;
 
   Color green{0.075f, 1.0f, 0.005f, 1.0f};
   Color purple{1.0f, 0.0f, 0.96f, 1.0f};

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "platform/audio/MenuMusic.h"
+
 namespace sh {
 
 std::vector<int16_t> synthesizeEngineClip(int sampleRate) {
@@ -41,7 +43,8 @@ std::vector<int16_t> synthesizeEngineClip(int sampleRate) {
   return out;
 }
 
-std::vector<int16_t> synthesizeClip(std::string_view /*name*/, int sampleRate) {
+std::vector<int16_t> synthesizeClip(std::string_view name, int sampleRate) {
+  if (name == "menu") return synthesizeMenuMusic(sampleRate);
   return synthesizeEngineClip(sampleRate);
 }
 

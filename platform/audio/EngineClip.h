@@ -12,7 +12,8 @@ namespace sh {
 // cycle, and a band of rumbling noise under the same throb.
 std::vector<int16_t> synthesizeEngineClip(int sampleRate);
 
-// The clip of a name ("engine"; unknown names get the engine too).
+// The clip of a name ("engine", "menu" for the start menu's music; unknown
+// names get the engine).
 std::vector<int16_t> synthesizeClip(std::string_view name, int sampleRate);
 
 }  // namespace sh

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ShipRig.h"
-#include "game/gamemanager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -21,20 +20,17 @@ class ContactTest : public test::ShipFixture {
  protected:
   RigidBody* body = nullptr;
   crash* wreck = nullptr;
-  gamemanager* gm = nullptr;
+  int wrecks = 0;  // announcements of the wreck
   TrailRenderer* trail = nullptr;
   LineRenderer* line = nullptr;
 
   void SetUp() override {
     setTimeScale(0.1f);
-    Node* g = scene.createNode("gamemanager");
-    gm = scene.addComponent<gamemanager>(g);
-    gm->restartbutton = scene.createNode("restart");
-    gm->restartbutton->setActive(false);
-    gm->enginepanel = scene.createNode("enginepanel");
-    gm->rudderpanel = scene.createNode("rudderpanel");
-    gm->bowthrusterpanel = scene.createNode("bowthrusterpanel");
     build();
+    s->onWrecked.addListener([this] {
+      ++wrecks;
+      EXPECT_TRUE(s->enabled());  // announced before the controller stops
+    });
     body = scene.addComponent<RigidBody>(shipNode);
     body->setUseGravity(false);
     scene.addComponent<BoxCollider>(shipNode)->size = {10, 6, 40};
@@ -104,10 +100,7 @@ TEST_F(ContactTest, TheThirdQuayContactAtTenWrecks) {
   EXPECT_FALSE(s->enabled());
   EXPECT_TRUE(wreck->crashed);
   EXPECT_TRUE(body->useGravity());
-  EXPECT_TRUE(gm->restartbutton->activeSelf());
-  EXPECT_FALSE(gm->enginepanel->activeSelf());
-  EXPECT_FALSE(gm->rudderpanel->activeSelf());
-  EXPECT_FALSE(gm->bowthrusterpanel->activeSelf());
+  EXPECT_EQ(wrecks, 1);
   EXPECT_FALSE(trail->emitting);
   EXPECT_FALSE(line->enabled());
   EXPECT_FALSE(s->foamcasterprop->emissionEnabled);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ShipRig.h"
-#include "game/gamemanager.h"
 #include "model/Slots.h"
 
 namespace sh {
@@ -67,12 +66,6 @@ TEST_F(ShipMMGStartup, FindsRudderAndPropellersAmongTheModelsDirectChildren) {
   EXPECT_EQ(s->propeller[0]->name(), "Propeller");
   EXPECT_EQ(s->propeller[1]->name(), "PropellerSB");
   for (Node* p : s->propeller) EXPECT_NE(p, nested);
-}
-
-TEST_F(ShipMMGStartup, FindsTheGameManager) {
-  gamemanager* g = scene.addComponent<gamemanager>(scene.createNode("gm"));
-  build();
-  EXPECT_EQ(s->gm, g);
 }
 
 TEST_F(ShipMMGStartup, DestroyReleasesTheRecords) {

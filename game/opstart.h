@@ -1,0 +1,43 @@
+#pragma once
+// The start menu, on the main camera beside the orbit camera and the menu
+// music's sound source. While it shows, the orbit camera circles the showcase
+// object that the scene made its target, with ten times the smoothing of play,
+// and the HUD is hidden; START hands the camera to the player ship and the
+// menu never returns in that run.
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace sh {
+
+class orbittarget;
+class SystemShell;
+
+class opstart : public Component {
+ public:
+  Node* maincanvas = nullptr;     // the game's HUD
+  Node* opstartcanvas = nullptr;  // the menu's own canvas
+  Node* mainmenu = nullptr;
+  Node* creditsmenu = nullptr;
+  Node* lockcontrols = nullptr;  // shown when play starts; may be absent
+
+  // Settings: the store pages that RATE opens.
+  std::string androidStoreUrl =
+      "https://play.google.com/store/apps/details?id=org.shiphandler.game";
+  std::string iosStoreUrl =
+      "https://apps.apple.com/app/shiphandler/id0000000000?action=write-review";
+  SystemShell* shell = nullptr;  // required by rate and quit
+
+  void start() override;
+  void opstarten();
+  void credits();
+  void quit();
+  void rate();
+
+  orbittarget* orbit() const { return ot; }
+
+ private:
+  orbittarget* ot = nullptr;
+};
+
+}  // namespace sh

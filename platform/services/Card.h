@@ -1,0 +1,34 @@
+#pragma once
+// The full-screen cards that the platform's own services put over the game
+// (the tip interstitial, the consent form): a canvas of its own above the HUD,
+// a backdrop that takes every touch, and a centred card of text and buttons,
+// laid out on the HUD's 1280 × 720 reference so that it reads in both
+// orientations (the card is at most 680 units wide; a portrait canvas is 720).
+#include <string>
+#include <string_view>
+
+#include "platform/core/Scene.h"
+#include "platform/ui/Widget.h"
+
+namespace sh::card {
+
+inline const Color kBackdrop{0.02f, 0.05f, 0.09f, 0.92f};
+inline const Color kFace{0.08f, 0.16f, 0.26f, 1.0f};
+inline const Color kBand{0.85f, 0.55f, 0.12f, 1.0f};
+inline const Color kButton{0.16f, 0.42f, 0.62f, 1.0f};
+
+// A root node `name` with a canvas of this draw order and the backdrop.
+Canvas* canvas(Scene& scene, const std::string& name, int drawOrder);
+// The card face, centred, `size` in layout units.
+Node* face(Scene& scene, Node* canvasNode, Vec2 size);
+// A text block inside the card; `pos` is its lower-left corner in the card.
+Text* text(Scene& scene, Node* card, const std::string& name, const std::string& s, Vec2 pos,
+           Vec2 size, float fontSize, Text::Align align = Text::Align::Center);
+Button* button(Scene& scene, Node* card, const std::string& name, const std::string& caption,
+               Vec2 pos, Vec2 size);
+
+// Breaks text into lines of at most `width` characters at spaces (a longer
+// word stands on a line of its own).
+std::string wrap(std::string_view text, size_t width);
+
+}  // namespace sh::card

@@ -1,0 +1,41 @@
+#pragma once
+// The key-value preferences store: named 32-bit integers kept in one small
+// JSON object file ("prefs.json" in the persistent-data folder). The file is
+// read once when the store opens; every change is written at once, atomically
+// (platform/services/AtomicFile), so quitting at any moment leaves it readable.
+//
+// Bad input: a file that is not a JSON object counts as absent, and so does
+// any entry whose value is not a 32-bit integer; either costs one log line at
+// open, and the next write replaces the file with the entries in force.
+// A store without a path keeps its values in memory only (tests, tools).
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace sh {
+
+class PreferencesStore {
+ public:
+  PreferencesStore() = default;  // in memory only
+  explicit PreferencesStore(std::string path);
+
+  bool hasKey(std::string_view key) const;
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  // Stores and writes the file (false when it could not be written; the value
+  // stays in force for this run).
+  bool setInt(std::string_view key, int value);
+  bool deleteKey(std::string_view key);
+
+  const std::string& path() const { return path_; }
+  const std::map<std::string, int, std::less<>>& values() const { return values_; }
+
+  // The file's text for a set of values (one JSON object, keys sorted).
+  static std::string serialise(const std::map<std::string, int, std::less<>>& values);
+
+ private:
+  bool save();
+  std::string path_;
+  std::map<std::string, int, std::less<>> values_;
+};
+
+}  // namespace sh

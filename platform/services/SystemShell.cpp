@@ -1,0 +1,26 @@
+#include "platform/services/SystemShell.h"
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+
+namespace sh {
+
+std::string SdlShell::platform() const {
+  return SDL_GetPlatform();
+}
+
+bool SdlShell::openUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  logLine("cannot open " + url + ": " + SDL_GetError());
+  return false;
+}
+
+void SdlShell::quit() {
+  // The window's frame loop ends on SDL_QUIT, as when the window is closed.
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+}  // namespace sh

@@ -1,0 +1,47 @@
+#pragma once
+// Our own interstitial adverts: a full-screen card with a ship-handling tip
+// (platform/services/ShipHandlingTips) and a CLOSE button, drawn above the
+// game's HUD and the menus. Loads complete on a later frame, like a network
+// load; a load for another advert unit than ours fails, and so can loads and
+// shows on request (failNextLoads, failNextShows), so the game's failure paths
+// run for real.
+#include <memory>
+#include <string>
+
+#include "platform/services/Advertising.h"
+
+namespace sh {
+
+class DeferredCalls;
+class Node;
+
+class TipCards : public AdvertisingSdk {
+ public:
+  // The one advert unit these cards serve.
+  static constexpr const char* kAdUnit = "shiphandler-tip-cards";
+  // The card's canvas draws above everything the game puts on screen.
+  static constexpr int kDrawOrder = 30;
+
+  // Tips are shown in turn, beginning at `firstTip`.
+  TipCards(DeferredCalls& calls, int firstTip = 0);
+
+  void initialize(std::function<void()> done) override;
+  void loadInterstitial(const std::string& adUnitId, const AdRequest& request,
+                        LoadDone done) override;
+
+  int failNextLoads = 0;
+  int failNextShows = 0;
+  int loads() const { return loads_; }
+  // The card on screen now (its root node "InterstitialCard"), or null.
+  Node* showing() const;
+
+ private:
+  class Card;
+  friend class Card;
+  DeferredCalls& calls_;
+  int nextTip_;
+  int loads_ = 0;
+  std::weak_ptr<Card> showing_;
+};
+
+}  // namespace sh

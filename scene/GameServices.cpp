@@ -1,0 +1,35 @@
+#include "scene/GameServices.h"
+
+#include "platform/services/DeferredCalls.h"
+#include "platform/services/LocalAppServices.h"
+#include "platform/services/LocalConsent.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/SystemShell.h"
+#include "platform/services/TipCards.h"
+
+namespace sh {
+
+GameServices::GameServices() = default;
+GameServices::~GameServices() = default;
+GameServices::GameServices(GameServices&&) noexcept = default;
+GameServices& GameServices::operator=(GameServices&&) noexcept = default;
+
+GameServices makeGameServices(Scene& scene, const std::string& dataFolder) {
+  GameServices s;
+  s.calls = std::make_unique<DeferredCalls>(scene);
+  if (dataFolder.empty()) {
+    s.prefs = std::make_unique<PreferencesStore>();
+    s.prefs->setInt(LocalConsent::kKey, LocalConsent::kAgreed);
+  } else {
+    const bool slash = dataFolder.back() == '/';
+    s.prefs = std::make_unique<PreferencesStore>(dataFolder + (slash ? "" : "/") + "prefs.json");
+  }
+  // Tips go on from where the last run stopped: one card per advert shown.
+  s.adverts = std::make_unique<TipCards>(*s.calls, s.prefs->getInt("ads", 0));
+  s.consent = std::make_unique<LocalConsent>(*s.calls, *s.prefs);
+  s.appServices = std::make_unique<LocalAppServices>(*s.calls, dataFolder);
+  s.shell = std::make_unique<SdlShell>();
+  return s;
+}
+
+}  // namespace sh

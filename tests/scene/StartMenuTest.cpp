@@ -1,0 +1,134 @@
+// The game opens on the start menu over the running scene; START hands the
+// camera to the player ship and the menu is gone for the run; CREDITS toggles
+// its page; RATE opens the running platform's store page; QUIT ends the app.
+#include <gtest/gtest.h>
+
+#include "camera/orbittarget.h"
+#include "game/gamemanager.h"
+#include "game/opstart.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/hud/HudLayout.h"
+#include "platform/input/Input.h"
+#include "platform/services/SystemShell.h"
+#include "platform/ui/Widget.h"
+#include "scene/GameScene.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+namespace {
+
+struct FakeShell : SystemShell {
+  std::string name = "Linux";
+  std::string opened;
+  int quits = 0;
+  std::string platform() const override { return name; }
+  bool openUrl(const std::string& url) override {
+    opened = url;
+    return true;
+  }
+  void quit() override { ++quits; }
+};
+
+class StartMenuTest : public ::testing::Test {
+ protected:
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene game = buildGameScene(scene, GameSceneOptions{.startMenu = true, .dataFolder = {}});
+  FakeShell shell;
+  opstart& menu = *game.startmenu.menu;
+  orbittarget& ot = *game.orbit;
+
+  void SetUp() override { menu.shell = &shell; }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) loop.runFrame(1.0f / 50.0f);
+  }
+};
+
+TEST_F(StartMenuTest, OpensOnTheMenuWithTheSimulationRunning) {
+  frames(10);
+  EXPECT_TRUE(game.startmenu.canvas->activeSelf());
+  EXPECT_TRUE(game.startmenu.mainmenu->activeSelf());
+  EXPECT_FALSE(game.startmenu.creditsmenu->activeSelf());
+  EXPECT_FALSE(game.hud->activeSelf());
+  EXPECT_EQ(ot.target, game.startmenu.showcase);
+  EXPECT_FLOAT_EQ(ot.zoomDampening, 0.6f);
+  EXPECT_FLOAT_EQ(ot.xDeg, 170.0f);
+  EXPECT_FLOAT_EQ(ot.yDeg, 16.0f);
+  EXPECT_FLOAT_EQ(ot.desiredDistance, 23.0f);
+  EXPECT_TRUE(game.startmenu.music->isActiveAndEnabled());
+  EXPECT_EQ(game.startmenu.music->clip, "menu");
+  EXPECT_GT(scene.time().fixedStepCount(), 0);  // the scene runs behind the menu
+  // The game manager started behind it and listens to the ship.
+  EXPECT_EQ(game.gm->smmg, game.player.smmg);
+}
+
+TEST_F(StartMenuTest, StartHandsTheCameraToTheShipInOrder) {
+  frames(5);
+  game.startmenu.start->click();
+  EXPECT_FALSE(game.startmenu.showcase->activeSelf());
+  EXPECT_EQ(ot.target, game.player.root);
+  EXPECT_FLOAT_EQ(ot.zoomDampening, 6.0f);
+  EXPECT_FLOAT_EQ(ot.xDeg, 342.0f);
+  EXPECT_FLOAT_EQ(ot.yDeg, 18.0f);
+  EXPECT_FLOAT_EQ(ot.desiredDistance, 20.0f);
+  EXPECT_FALSE(game.startmenu.music->enabled());
+  EXPECT_TRUE(game.hud->activeSelf());
+  EXPECT_FALSE(game.startmenu.canvas->activeSelf());
+  EXPECT_FALSE(menu.enabled());
+
+  frames(120);  // the orbit settles on the ship
+  const Vec3 e = game.camera->eulerAngles();
+  EXPECT_NEAR(e.y, 342.0f, 0.5f);
+  EXPECT_NEAR(e.x, 18.0f, 0.5f);
+  EXPECT_NEAR(glm::distance(game.camera->position(), game.player.root->position()), 20.0f, 0.2f);
+  EXPECT_FALSE(game.startmenu.canvas->activeSelf());  // never again this run
+}
+
+TEST_F(StartMenuTest, CreditsTogglesItsPage) {
+  frames(2);
+  game.startmenu.credits->click();
+  EXPECT_FALSE(game.startmenu.mainmenu->activeSelf());
+  EXPECT_TRUE(game.startmenu.creditsmenu->activeSelf());
+  EXPECT_NE(game.startmenu.creditsText->text.find("Bullet Physics - zlib licence"),
+            std::string::npos);
+  game.startmenu.back->click();  // the credits handler a second time
+  EXPECT_TRUE(game.startmenu.mainmenu->activeSelf());
+  EXPECT_FALSE(game.startmenu.creditsmenu->activeSelf());
+}
+
+TEST_F(StartMenuTest, RateOpensThePlatformsStorePage) {
+  for (const char* platform : {"Android", "iOS", "Linux"}) {
+    shell.name = platform;
+    game.startmenu.rate->click();
+    EXPECT_EQ(shell.opened,
+              std::string(platform) == "Android" ? menu.androidStoreUrl : menu.iosStoreUrl);
+  }
+  game.startmenu.quit->click();
+  EXPECT_EQ(shell.quits, 1);
+}
+
+// Every button is on screen and the topmost control at its centre, in both
+// orientations, and the column leaves the middle of the screen to the showcase.
+TEST_F(StartMenuTest, ButtonsReachableInBothOrientations) {
+  for (Vec2 screen : {Vec2(1280.0f, 720.0f), Vec2(720.0f, 1280.0f), Vec2(390.0f, 844.0f)}) {
+    scene.input().setScreenSize(screen);
+    frames(1);
+    HudLayout layout;
+    layout.build(scene, screen);
+    for (Button* b :
+         {game.startmenu.start, game.startmenu.credits, game.startmenu.rate, game.startmenu.quit}) {
+      const HudItem* it = layout.find(b);
+      ASSERT_NE(it, nullptr) << b->label;
+      EXPECT_GE(it->rect.min.x, 0.0f) << b->label << screen.x;
+      EXPECT_LE(it->rect.max.x, screen.x) << b->label << screen.x;
+      EXPECT_GE(it->rect.min.y, 0.0f) << b->label << screen.x;
+      EXPECT_LE(it->rect.max.y, screen.y) << b->label << screen.x;
+      EXPECT_EQ(layout.hitInteractive(it->rect.center()), it) << b->label << screen.x;
+      EXPECT_FALSE(it->rect.contains(screen * 0.5f)) << b->label << screen.x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sh
