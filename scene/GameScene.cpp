@@ -167,6 +167,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options) {
   g.field->prediction = g.track.prediction;
   g.field->history = g.track.history;
   scene.addComponent<TrackKeys>(manager)->track = g.track;
+  g.seaConditions = buildSeaConditionsPanel(scene, g.hud, *g.gm, g.env, g.field->currentset,
+                                            g.field->seastateset);
 
   g.exercises = buildExercises(scene, g);
   g.audio = std::make_unique<AudioSystem>(scene);

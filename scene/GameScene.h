@@ -16,6 +16,7 @@
 #include "scene/GameServices.h"
 #include "scene/PlayerShip.h"
 #include "scene/PlayerWake.h"
+#include "scene/SeaConditionsPanel.h"
 #include "scene/SeaLocation.h"
 #include "scene/StartMenu.h"
 #include "scene/Traffic.h"
@@ -56,6 +57,7 @@ struct GameScene {
   StartMenu startmenu;
   Ads* ads = nullptr;
   gdpr* consent = nullptr;
+  SeaConditionsPanel seaConditions;  // the tide and sea-state sliders
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

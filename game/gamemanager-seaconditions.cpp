@@ -1,0 +1,43 @@
+// The sea-conditions handlers of the game manager. The tide's label converts
+// the setting to knots as |v| · 0.9 / 1.852; the sea state s sets both normal
+// map intensities of every water material to s · 0.2, whichever material the
+// graphics quality shows, so a later quality change keeps the sea state.
+// A value that is not finite (a slider given an unbounded range) is not
+// stored and leaves the labels as they were.
+#include <cmath>
+
+#include "game/gamemanager.h"
+#include "platform/core/Scene.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Widget.h"
+#include "world/current.h"
+
+namespace sh {
+
+void gamemanager::changecurrent() {
+  sh::current* field = scene().findFirst<sh::current>(true);
+  if (!current || !field) return;
+  const float v = current->value();
+  if (!std::isfinite(v)) return;
+  field->currentset = v;
+  if (currenttext)
+    currenttext->text = std::string(v < 0.0f ? "Flood / " : "Ebb / ") +
+                        NumberFormat::format(std::fabs(v) * 0.9f / 1.852f, "0.0") + " kts";
+}
+
+void gamemanager::changeseastate() {
+  sh::current* field = scene().findFirst<sh::current>(true);
+  if (!seastate || !field) return;
+  const float s = seastate->value();
+  if (!std::isfinite(s)) return;
+  field->seastateset = s;
+  for (const MaterialPtr& m : {watermedium, waternormal, watertesselation}) {
+    if (!m) continue;
+    m->setFloat("_NormalMapAIntensity", s * 0.2f);
+    m->setFloat("_NormalMapBIntensity", s * 0.2f);
+  }
+  if (seastatetext) seastatetext->text = NumberFormat::format(s, "");
+}
+
+}  // namespace sh
