@@ -33,7 +33,7 @@ PlotLine line(std::vector<Vec2> pts, Color c, float width = 2.0f) {
 
 // A graph of one quantity over the run, with its zero line; minutes of the
 // player's clock across.
-void graph(Plot* chart, const ExerciseResult& r, float (*value)(const TrackSample&)) {
+void graph(Plot* chart, Text* range, const ExerciseResult& r, float (*value)(const TrackSample&)) {
   if (!chart) return;
   chart->series.clear();
   chart->equalAspect = false;
@@ -46,10 +46,11 @@ void graph(Plot* chart, const ExerciseResult& r, float (*value)(const TrackSampl
     g.points.push_back(Vec2(s.t * kPlayerSecondsPerSimulatedSecond / 60.0f, v));
   }
   const float tEnd = std::max(1e-3f, r.duration * kPlayerSecondsPerSimulatedSecond / 60.0f);
-  if (hi - lo < 1e-3f) hi = lo + 1.0f;
   chart->series.push_back(line({{0.0f, 0.0f}, {tEnd, 0.0f}}, kZero, 1.0f));
   chart->series.push_back(std::move(g));
-  const float pad = (hi - lo) * 0.1f;
+  if (range)
+    range->text = NumberFormat::format(lo, "0.0") + " to " + NumberFormat::format(hi, "0.0");
+  const float pad = std::max(hi - lo, 1.0f) * 0.1f;
   chart->view = Rect{{0.0f, lo - pad}, {tEnd, hi + pad}};
 }
 
@@ -197,9 +198,10 @@ void fillDebrief(const ExerciseResult& r, const DebriefWidgets& w) {
     if (w.background)
       c->series.insert(c->series.begin(), w.background->begin(), w.background->end());
   }
-  graph(w.speed, r, [](const TrackSample& s) { return s.sogKnots; });
-  graph(w.rudder, r, [](const TrackSample& s) { return s.rudderOrder; });
-  graph(w.engine, r, [](const TrackSample& s) { return s.engineOrder * 100.0f; });
+  graph(w.graphs[0], w.graphRanges[0], r, [](const TrackSample& s) { return s.sogKnots; });
+  graph(w.graphs[1], w.graphRanges[1], r, [](const TrackSample& s) { return s.rudderOrder; });
+  graph(w.graphs[2], w.graphRanges[2], r,
+        [](const TrackSample& s) { return s.engineOrder * 100.0f; });
 }
 
 }  // namespace sh

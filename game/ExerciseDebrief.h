@@ -17,9 +17,8 @@ struct DebriefWidgets {
   Text* title = nullptr;
   Text* grades = nullptr;
   Plot* track = nullptr;
-  Plot* speed = nullptr;
-  Plot* rudder = nullptr;
-  Plot* engine = nullptr;
+  Plot* graphs[3] = {};       // speed over ground, rudder order, engine order
+  Text* graphRanges[3] = {};  // "0 to 14.4" beside each
   const std::vector<PlotLine>* background = nullptr;
 };
 

@@ -147,8 +147,12 @@ void ExerciseMenu::finished(const ExerciseResult& r) {
   const Grade g = r.sheet.overall;
   if (r.exercise && g > Grade::Failed && static_cast<int>(g) > best(r.exercise->key) && saveBest)
     saveBest(r.exercise->key, static_cast<int>(g));
-  fillDebrief(r, DebriefWidgets{debriefTitle, debriefGrades, trackChart, speedGraph, rudderGraph,
-                                engineGraph, &chartBackground});
+  DebriefWidgets w{debriefTitle, debriefGrades, trackChart, {}, {}, &chartBackground};
+  for (int i = 0; i < 3; ++i) {
+    w.graphs[i] = graphs[i];
+    w.graphRanges[i] = graphRanges[i];
+  }
+  fillDebrief(r, w);
   show(debrief);
 }
 

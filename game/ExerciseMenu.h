@@ -37,9 +37,10 @@ class ExerciseMenu : public Component {
   Text* debriefTitle = nullptr;
   Text* debriefGrades = nullptr;
   Plot* trackChart = nullptr;
-  Plot* speedGraph = nullptr;
-  Plot* rudderGraph = nullptr;
-  Plot* engineGraph = nullptr;
+  // Speed over ground, rudder order and engine order over time, each with a
+  // label giving its range.
+  Plot* graphs[3] = {};
+  Text* graphRanges[3] = {};
   Button* nextButton = nullptr;
   // Fixed features drawn under every track chart (coastlines, quays), scene metres.
   std::vector<PlotLine> chartBackground;

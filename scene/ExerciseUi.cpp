@@ -73,22 +73,18 @@ void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o
   place(m->debriefGrades, {24, 330}, {596, 310}, {24, 880}, {596, 300});
   m->trackChart = widget<Plot>(scene, d, "debrieftrack", {}, {});
   place(m->trackChart, {640, 70}, {600, 570}, {20, 450}, {600, 420});
-  struct G {
-    const char* name;
-    const char* title;
-    Plot** chart;
-  };
-  const G graphs[] = {{"debriefspeed", "Speed over ground, kn", &m->speedGraph},
-                      {"debriefrudder", "Rudder order, deg (+ starboard)", &m->rudderGraph},
-                      {"debriefengine", "Engine order, % ahead", &m->engineGraph}};
+  const char* names[] = {"debriefspeed", "debriefrudder", "debriefengine"};
+  const char* titles[] = {"Speed over ground, kn", "Rudder order, deg (+ starboard)",
+                          "Engine order, % ahead"};
   for (int i = 0; i < 3; ++i) {
     const float k = 94.0f * static_cast<float>(i);
-    Text* t = label(scene, d, std::string(graphs[i].name) + "title", graphs[i].title, {}, {}, 15.0f,
-                    Text::Align::Left);
+    const std::string name = names[i];
+    Text* t = label(scene, d, name + "title", titles[i], {}, {}, 15.0f, Text::Align::Left);
     place(t, {24, 300 - k}, {596, 24}, {24, 420 - k}, {596, 24});
-    Plot* c = widget<Plot>(scene, d, graphs[i].name, {}, {});
-    place(c, {20, 232 - k}, {600, 66}, {20, 352 - k}, {600, 66});
-    *graphs[i].chart = c;
+    m->graphRanges[i] = label(scene, d, name + "range", "", {}, {}, 15.0f, Text::Align::Right);
+    place(m->graphRanges[i], {24, 300 - k}, {592, 24}, {24, 420 - k}, {592, 24});
+    m->graphs[i] = widget<Plot>(scene, d, name, {}, {});
+    place(m->graphs[i], {20, 232 - k}, {600, 66}, {20, 352 - k}, {600, 66});
   }
   struct B {
     const char* name;
