@@ -7,6 +7,7 @@
 #include "game/ExerciseRunner.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
+#include "platform/services/PreferencesStore.h"
 #include "platform/ui/Slider.h"
 #include "scene/ExerciseUi.h"
 #include "scene/GameScene.h"
@@ -110,6 +111,16 @@ void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
     }
   };
   rig.runner->trials = trialsOf;
+  // Best grades live in the preferences store, one integer per exercise.
+  if (PreferencesStore* prefs = g.services.prefs.get()) {
+    rig.menu->loadBest = [prefs](std::string_view key) {
+      const std::string k = "exercise." + std::string(key);
+      return prefs->hasKey(k) ? prefs->getInt(k) : -1;
+    };
+    rig.menu->saveBest = [prefs](std::string_view key, int grade) {
+      prefs->setInt("exercise." + std::string(key), grade);
+    };
+  }
   rig.menu->chartBackground = chartFeatures(worldChart());
 }
 

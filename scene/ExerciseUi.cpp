@@ -5,6 +5,7 @@
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
 #include "game/HudOrientation.h"
+#include "game/opstart.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Plot.h"
 #include "platform/ui/Widget.h"
@@ -113,7 +114,7 @@ ExerciseRig buildExercises(Scene& scene, GameScene& g) {
   Canvas* c = scene.addComponent<Canvas>(canvas);
   c->referenceResolution = Vec2(1280.0f, 720.0f);
   c->matchWidthOrHeight = 0.5f;
-  c->drawOrder = 5;
+  c->drawOrder = 6;
 
   // The objective line hangs at the top centre of the HUD, under the restart
   // button's place and clear of the read-out and the helm panels.
@@ -140,6 +141,15 @@ ExerciseRig buildExercises(Scene& scene, GameScene& g) {
   buildBriefing(scene, canvas, rig.menu);
   buildDebrief(scene, canvas, rig.menu, o);
   bindExerciseScenario(scene, g, rig);
+  // EXERCISES on the start menu starts play as START does, on the list.
+  if (Button* b = g.startmenu.exercises) {
+    ExerciseMenu* m = rig.menu;
+    opstart* s = g.startmenu.menu;
+    b->onClick.addListener([m, s] {
+      if (s) s->opstarten();
+      m->openlist();
+    });
+  }
   o->apply(scene.input().portrait());
   return rig;
 }

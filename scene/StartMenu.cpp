@@ -70,11 +70,12 @@ StartMenu buildStartMenu(Scene& scene, Node* camera, Node* hud, SystemShell* she
       label(scene, m.canvas, "subtitle", "Ship-handling simulator", {0, 0}, {700, 40}, 26.0f);
   anchored(sub, {0.5f, 1.0f}, {0.0f, -130.0f});
 
-  // The main page: a column of four buttons, START on top.
-  m.mainmenu = panel(scene, m.canvas, "mainmenu", {0.0f, 0.5f}, {60.0f, 0.0f}, {320.0f, 332.0f},
+  // The main page: a column of five buttons, START on top.
+  m.mainmenu = panel(scene, m.canvas, "mainmenu", {0.0f, 0.5f}, {60.0f, 0.0f}, {320.0f, 420.0f},
                      Color(0, 0, 0, 0));
   m.mainmenu->getComponent<Image>()->raycastTarget = false;
-  m.start = menuButton(scene, m.mainmenu, "start", "START", 264.0f, kStartButton);
+  m.start = menuButton(scene, m.mainmenu, "start", "START", 352.0f, kStartButton);
+  m.exercises = menuButton(scene, m.mainmenu, "exercises", "EXERCISES", 264.0f);
   m.credits = menuButton(scene, m.mainmenu, "credits", "CREDITS", 176.0f);
   m.rate = menuButton(scene, m.mainmenu, "rate", "RATE", 88.0f);
   m.quit = menuButton(scene, m.mainmenu, "quit", "QUIT", 0.0f);

@@ -1,0 +1,81 @@
+// Best grades kept across runs of the game in the preferences store, and the
+// EXERCISES entry on the start menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ExercisePilots.h"
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/ui/Widget.h"
+#include "scene/GameScene.h"
+
+namespace sh {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExerciseProgressTest : public ::testing::Test {
+ protected:
+  fs::path folder =
+      fs::temp_directory_path() /
+      ("sh-exercise-progress-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // The label of an exercise's entry on the list of a fresh game.
+  std::string entryOf(std::string_view key) {
+    Scene scene;
+    FrameLoop loop{scene};
+    GameScene game = buildGameScene(scene, {.startMenu = true, .dataFolder = folder.string()});
+    loop.runFrame(1.0f / 50.0f);
+    game.startmenu.exercises->click();
+    ExerciseMenu& m = *game.exercises.menu;
+    EXPECT_TRUE(m.list->activeSelf());
+    EXPECT_FALSE(game.startmenu.canvas->activeSelf());  // play has started
+    for (size_t i = 0; i < m.listed().size(); ++i)
+      if (m.listed()[i]->key == key) return m.entries[i]->label;
+    return "";
+  }
+};
+
+TEST_F(ExerciseProgressTest, ABestGradeSurvivesARestartOfTheGame) {
+  EXPECT_EQ(entryOf("williamson"), "4. Williamson turn   -");
+  {
+    Scene scene;
+    FrameLoop loop{scene};
+    GameScene game = buildGameScene(scene, {.startMenu = false, .dataFolder = folder.string()});
+    loop.runFrame(1.0f / 50.0f);
+    ExerciseMenu& m = *game.exercises.menu;
+    m.openlist();
+    m.choose(3);
+    m.startexercise();
+    test::WilliamsonPilot pilot{game.player};
+    for (int i = 0; i < 200000 && game.exercises.runner->running(); ++i) {
+      pilot();
+      loop.runFrame(1.0f / 50.0f);
+    }
+    ASSERT_EQ(game.exercises.runner->result().sheet.outcome, Outcome::Completed);
+    ASSERT_GT(game.exercises.runner->result().sheet.overall, Grade::Failed);
+  }
+  const std::string label = entryOf("williamson");
+  EXPECT_NE(label, "4. Williamson turn   -");
+  EXPECT_NE(label.find("GOLD"), std::string::npos) << label;
+}
+
+TEST_F(ExerciseProgressTest, UnknownExercisesAndGradesOutOfRangeAreIgnored) {
+  std::ofstream(folder / "prefs.json")
+      << R"({"ads": 1, "consent": 1, "exercise.nosuch": 3, "exercise.williamson": 7,)"
+      << R"( "exercise.channel-transit": 2})";
+  EXPECT_EQ(entryOf("williamson"), "4. Williamson turn   -");
+  EXPECT_EQ(entryOf("channel-transit"), "5. Channel transit   SILVER");
+}
+
+}  // namespace
+}  // namespace sh
