@@ -181,8 +181,11 @@ void Renderer::setFrameUniforms(GlProgram& p, const Frame& f) {
   p.set("uSunSize", f.sunSize);
 }
 
+// Drawn after the opaque meshes and the sea, at the far plane with the depth
+// test on: only the pixels nothing else covered run the sky's shader.
 void Renderer::drawSky(const Frame& f) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   setFrameUniforms(sky_, f);
   sky_.set("uRight", f.camRight * f.tanHalfFov * f.aspect);
@@ -192,7 +195,6 @@ void Renderer::drawSky(const Frame& f) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++drawCalls_;
   glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
 }
 
 void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m,
@@ -342,7 +344,6 @@ void Renderer::render(Scene& scene, Vec2 size) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  if (f.hasSky) drawSky(f);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
@@ -421,6 +422,8 @@ void Renderer::render(Scene& scene, Vec2 size) {
   } else {
     for (auto& [r, m] : water) drawMesh(f, *r, *m);
   }
+  glDisable(GL_BLEND);
+  if (f.hasSky) drawSky(f);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

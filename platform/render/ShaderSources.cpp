@@ -157,22 +157,30 @@ void main() {
     float foam = uFoam * smoothstep(th, th + 0.07, crest);
     c = mix(c, vec3(0.9) * (uAmbient + 0.6 * uSunColor), foam);
   }
+  float g = 1.0 - ndv;
+  float g5 = (g * g) * (g * g) * g;  // Schlick's (1 - n.v)^5
   if (uReflect == 1) {
     vec3 r = reflect(-v, n);
     r.y = abs(r.y);
-    float f = clamp(0.02 + 0.98 * pow(1.0 - ndv, 5.0), 0.0, 0.85);
+    float f = clamp(0.02 + 0.98 * g5, 0.0, 0.85);
     float s = max(dot(r, uSunDir), 0.0);
-    vec3 glint = uSunColor * (0.9 * pow(s, 700.0) + 0.12 * pow(s, 40.0));
+    // One logarithm serves every power of s: the glint's two lobes here and
+    // the sun's halo in the reflected sky below (skyColor's, term for term).
+    float ls = log2(max(s, 1e-8));
+    vec3 glint = uSunColor * (0.9 * exp2(700.0 * ls) + 0.12 * exp2(40.0 * ls));
     if (uMirror == 1) {
       // Blended (ONE, SRC_ALPHA) over the mirrored scene: out = src + dst * alpha.
       float fog = fogFactor(vWorld);
       fragColor = vec4((1.0 - fog) * (c * (1.0 - f) + glint) + fog * uFogColor, (1.0 - fog) * f);
       return;
     }
-    c = mix(c, skyColor(r, false), f) + glint;
+    // The reflected ray points up (r.y >= 0): the sky above the horizon.
+    vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.45)) +
+               uSunColor * (0.35 * exp2(12.0 * ls) + 0.25 * exp2(200.0 * ls));
+    c = mix(c, sky, f) + glint;
   } else {
     // Plain water still brightens toward the horizon as it turns to grazing view.
-    c = mix(c, uHorizon, 0.8 * pow(1.0 - ndv, 5.0));
+    c = mix(c, uHorizon, 0.8 * g5);
   }
   fragColor = vec4(applyFog(c, vWorld), 1.0);
 }
