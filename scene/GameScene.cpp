@@ -55,8 +55,9 @@ Button* buildRestartButton(Scene& scene, Node* hud) {
 
 // In portrait the bottom edge holds only the rudder panel; the engine and
 // bow-thruster panels stand on it, side by side. The speed indicator hangs
-// under the read-out in both orientations. A portrait canvas is only 720
-// units wide, so there the restart button moves right, clear of the read-out.
+// under the read-out in both orientations. On a portrait screen the top edge
+// holds the camera-mode button and the read-out, so there the restart button
+// hangs below the speed row.
 void addOrientation(Scene& scene, Node* on, GameScene& g) {
   HudOrientation* o = scene.addComponent<HudOrientation>(on);
   auto place = [&](Widget* w, Vec2 anchor, Vec2 landscape, Vec2 portrait) {
@@ -66,10 +67,12 @@ void addOrientation(Scene& scene, Node* on, GameScene& g) {
   place(p.singleproppanel->getComponent<Widget>(), {0, 0}, {20, 60}, {20, 190});
   place(p.twinproppanel->getComponent<Widget>(), {0, 0}, {20, 60}, {20, 190});
   place(p.bowthrusterpanel->getComponent<Widget>(), {1, 0}, {-20, 20}, {-20, 190});
+  // The speed row hangs under the read-out, which stands taller in portrait.
   if (Node* speed = g.hud->child("speedlabel"))
-    o->places.push_back({speed->getComponent<Widget>(), {0, 1}, {0, 0}, {20, -200}, {20, -200}});
-  o->places.push_back({p.speedact, {0, 1}, {0, 0}, {150, -196}, {150, -196}});
-  o->places.push_back({g.restartbutton, {0.5f, 1}, {0.5f, 1}, {0, -20}, {50, -20}});
+    o->places.push_back(
+        {speed->getComponent<Widget>(), {1, 1}, {0, 0}, {-270, -225}, {-270, -290}});
+  o->places.push_back({p.speedact, {1, 1}, {0, 0}, {-150, -221}, {-150, -286}});
+  o->places.push_back({g.restartbutton, {0.5f, 1}, {0.5f, 1}, {0, -20}, {0, -330}});
   o->apply(scene.input().portrait());
 }
 
@@ -127,7 +130,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options) {
 
   g.hud = buildHudCanvas(scene);
   g.canvas = g.hud->getComponent<Canvas>();
-  g.player = buildPlayerShip(scene, g.hud);
+  g.datahud = buildDataCanvas(scene, g.hud);
+  g.player = buildPlayerShip(scene, g.hud, g.datahud);
   placeShip(g.player, *findLocation("Sea"));
 
   Node* manager = scene.createNode("GameManager");
@@ -153,7 +157,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options) {
   g.orbit->target = showcase;  // START hands the camera to the ship
   g.startmenu = buildStartMenu(scene, g.camera, g.hud, g.services.shell.get(), showcase);
   addAdvertsAndConsent(scene, g);
-  g.views = buildCameraViews(scene, g.camera, g.player.root, g.hud);
+  g.views = buildCameraViews(scene, g.camera, g.player, g.datahud);
   g.keys->cameras = g.views.modes;
 
   // Traffic: the player ship's body, the non-player ships with their

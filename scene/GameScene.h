@@ -43,6 +43,7 @@ struct GameScene {
   PlayerShipRig player;
   Node* hud = nullptr;  // "HUD": the canvas of the helm panels
   Canvas* canvas = nullptr;
+  Node* datahud = nullptr;          // "datahud": the read-out and the camera-mode button
   Button* restartbutton = nullptr;  // "restartbutton": shown by a wreck, hidden at start
   Node* camera = nullptr;           // "Main Camera"
   orbittarget* orbit = nullptr;

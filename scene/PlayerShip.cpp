@@ -72,7 +72,7 @@ void buildShipNodes(Scene& scene, PlayerShipRig& rig) {
   rig.foamcasterthruster->maxParticles = 0;
 }
 
-void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
+void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) {
   if (!canvas) {
     canvas = scene.createNode("HUD");
     Canvas* c = scene.addComponent<Canvas>(canvas);
@@ -80,14 +80,28 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas) {
   }
   rig.canvas = canvas;
 
-  // Read-out, top left.
-  Node* info = panel(scene, canvas, "infopanel", {0.0f, 1.0f}, {20.0f, -20.0f}, {260.0f, 140.0f});
-  rig.infotekst = label(scene, info, "infotekst", "", {12.0f, 8.0f}, {240.0f, 124.0f}, 18.0f,
-                        Text::Align::Left);
-  label(scene, canvas, "speedlabel", "SPEED", {20.0f, 520.0f}, {120.0f, 24.0f}, 16.0f);
+  // Read-out, top right, on its own canvas (rotatescreen sizes and places it
+  // by orientation); drags that start on it do not reach the cameras.
+  Node* readoutCanvas = dataCanvas ? dataCanvas : canvas;
+  rig.infotekst = scene.addComponent<Text>(scene.createNode("infotekst", readoutCanvas));
+  rig.infotekst->anchorMin = rig.infotekst->anchorMax = Vec2(1.0f, 1.0f);
+  rig.infotekst->anchoredPosition = Vec2(-150.0f, -100.0f);
+  rig.infotekst->sizeDelta = Vec2(343.0f, 214.0f);
+  rig.infotekst->scale = Vec2(0.8f);
+  rig.infotekst->fontSize = 28.0f;
+  rig.infotekst->backdrop = kHudPanel;
+  rig.infotekst->padding = 16.0f;
+  rig.infotekst->raycastTarget = true;
+  // The speed indicator hangs under the read-out, its label left of the bar.
+  label(scene, canvas, "speedlabel", "SPEED", {-270.0f, -225.0f}, {110.0f, 24.0f}, 18.0f,
+        Text::Align::Right);
   // u·3.6: the battleship's full ahead reads about 220.
-  rig.speedact = helmSlider(scene, canvas, "speedact", {150.0f, 524.0f}, {130.0f, 16.0f}, -60.0f,
+  rig.speedact = helmSlider(scene, canvas, "speedact", {-150.0f, -221.0f}, {130.0f, 16.0f}, -60.0f,
                             240.0f, false, false);
+  for (Widget* w :
+       {static_cast<Widget*>(rig.speedact), canvas->child("speedlabel")->getComponent<Widget>()}) {
+    w->anchorMin = w->anchorMax = Vec2(1.0f, 1.0f);
+  }
 
   // Single-screw engine panel, left.
   rig.singleproppanel =
@@ -211,10 +225,10 @@ void bind(PlayerShipRig& rig) {
 
 }  // namespace
 
-PlayerShipRig buildPlayerShip(Scene& scene, Node* hudCanvas) {
+PlayerShipRig buildPlayerShip(Scene& scene, Node* hudCanvas, Node* dataCanvas) {
   PlayerShipRig rig;
   buildShipNodes(scene, rig);
-  buildHud(scene, rig, hudCanvas);
+  buildHud(scene, rig, hudCanvas, dataCanvas);
   bind(rig);
   selectShipType(rig, *findShipType("Cargo Ship"));
   return rig;

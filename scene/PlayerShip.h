@@ -78,11 +78,12 @@ struct PlayerShipRig {
   const ShipType* type = nullptr;
 };
 
-// Builds the rig and applies the catalogue type "Cargo Ship". The controller's
+// Builds the rig and applies the catalogue type "Cargo Ship". The read-out
+// goes on `dataCanvas` when one is given, else on the HUD canvas. The controller's
 // model records exist only once the scene has started it: call
 // selectShipType again after the first frame (or Scene::startPending) to write
 // the type's particulars into them.
-PlayerShipRig buildPlayerShip(Scene& scene, Node* hudCanvas = nullptr);
+PlayerShipRig buildPlayerShip(Scene& scene, Node* hudCanvas = nullptr, Node* dataCanvas = nullptr);
 
 // Shows the type's model and panels, places the bow, stern and thruster points,
 // points the controller at the model and applies the type's helm values and

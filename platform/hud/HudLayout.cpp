@@ -11,7 +11,9 @@ void HudLayout::build(const Scene& scene, Vec2 screenSize) {
   items_.clear();
   canvases_.clear();
   for (Canvas* c : scene.findAll<Canvas>())
-    if (c->enabled() && c->node().parent() == nullptr) canvases_.push_back(c);
+    if (c->enabled() && c->node().parent() == nullptr &&
+        (!c->shownWith || c->shownWith->activeInHierarchy()))
+      canvases_.push_back(c);
   // Equal draw orders keep creation order.
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->drawOrder < b->drawOrder; });

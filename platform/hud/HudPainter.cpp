@@ -121,8 +121,15 @@ void HudPainter::text(const Text& w, const HudItem& it) {
   const int align = w.align == Text::Align::Left    ? kLeft
                     : w.align == Text::Align::Right ? kRight
                                                     : kCenter;
-  label(w.text.c_str(), w.fontSize * it.scale / ppp_.y, false, toScreen(it), align, col(w.color),
-        w.shadow);
+  Box b = toScreen(it);
+  if (w.backdrop.a > 0.0f) {
+    const float r = 6.0f * it.scale / ppp_.y;
+    dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y1}, col(w.backdrop), r);
+    dl_.AddRect({b.x0, b.y0}, {b.x1, b.y1}, IM_COL32(255, 255, 255, 40), r);
+  }
+  const float px = w.padding * it.scale / ppp_.x, py = w.padding * it.scale / ppp_.y;
+  b = Box{b.x0 + px, b.y0 + py, b.x1 - px, b.y1 - py};
+  label(w.text.c_str(), w.fontSize * it.scale / ppp_.y, false, b, align, col(w.color), w.shadow);
 }
 
 void HudPainter::button(const Button& w, const HudItem& it, bool held) {
@@ -155,22 +162,20 @@ void HudPainter::slider(const Slider& w, const HudItem& it, bool held) {
   dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y1}, col(w.backgroundColor), thick * 0.25f);
   dl_.AddRect({b.x0, b.y0}, {b.x1, b.y1}, IM_COL32(255, 255, 255, 50), thick * 0.25f);
 
-  const float range = w.maxValue() - w.minValue();
-  const float zero = w.fillFromCenter && range != 0.0f
-                         ? std::clamp((0.0f - w.minValue()) / range, 0.0f, 1.0f)
-                         : 0.0f;
-  const float v = w.normalizedValue();
-  const float a = at(std::min(zero, v)), c = at(std::max(zero, v));
+  // The fill as the slider's anchors give it (a listener may have reshaped it).
+  const Rect& f = w.fillRect();
   const float inset = std::max(1.0f, thick * 0.12f);
+  auto x = [&](float t) { return b.x0 + t * (b.x1 - b.x0); };
+  auto y = [&](float t) { return b.y1 - t * (b.y1 - b.y0); };
   if (vertical)
-    dl_.AddRectFilled({b.x0 + inset, std::min(a, c)}, {b.x1 - inset, std::max(a, c)},
-                      col(w.fillColor));
+    dl_.AddRectFilled({b.x0 + inset, y(f.max.y)}, {b.x1 - inset, y(f.min.y)}, col(w.fillColor));
   else
-    dl_.AddRectFilled({std::min(a, c), b.y0 + inset}, {std::max(a, c), b.y1 - inset},
-                      col(w.fillColor));
+    dl_.AddRectFilled({x(f.min.x), b.y0 + inset}, {x(f.max.x), b.y1 - inset}, col(w.fillColor));
 
   // The neutral mark of a centred scale.
   if (w.fillFromCenter) {
+    const float range = w.maxValue() - w.minValue();
+    const float zero = range != 0.0f ? std::clamp(-w.minValue() / range, 0.0f, 1.0f) : 0.0f;
     const float z = at(zero);
     if (vertical)
       dl_.AddLine({b.x0 - 2.0f, z}, {b.x1 + 2.0f, z}, IM_COL32(255, 255, 255, 150), 1.5f);
@@ -179,7 +184,7 @@ void HudPainter::slider(const Slider& w, const HudItem& it, bool held) {
   }
   if (!w.interactable) return;
   // The handle of an order slider: a bar across the track at the value.
-  const float p = at(v);
+  const float p = vertical ? y(w.handleRect().min.y) : x(w.handleRect().min.x);
   const float half = std::max(4.0f, std::min(len * 0.03f, thick * 0.35f)) * (held ? 1.3f : 1.0f);
   const float over = std::max(3.0f, thick * 0.15f);
   const Color hc = held ? lighten(w.handleColor, 0.5f) : w.handleColor;

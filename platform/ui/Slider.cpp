@@ -17,7 +17,43 @@ void Slider::set(float v, bool notify) {
   const float nv = clampRound(v);
   if (nv == value_) return;
   value_ = nv;
+  syncVisuals(true);
   if (notify) onValueChanged.invoke(value_);
+}
+
+void Slider::syncVisuals(bool force) const {
+  const VisualInputs now{direction, fillFromCenter, value_, min_, max_};
+  if (!force && synced_ && now == shown_) return;
+  shown_ = now;
+  synced_ = true;
+  const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  auto along = [&](float t) { return reversed ? 1.0f - t : t; };
+  const float range = max_ - min_;
+  const float from = fillFromCenter && range != 0.0f ? std::clamp(-min_ / range, 0.0f, 1.0f) : 0.0f;
+  const float v = along(normalizedValue());
+  const float a = std::min(along(from), v), b = std::max(along(from), v);
+  if (vertical()) {
+    fill_ = Rect{{0.0f, a}, {1.0f, b}};
+    handle_ = Rect{{0.0f, v}, {1.0f, v}};
+  } else {
+    fill_ = Rect{{a, 0.0f}, {b, 1.0f}};
+    handle_ = Rect{{v, 0.0f}, {v, 1.0f}};
+  }
+}
+
+Rect& Slider::fillRect() {
+  syncVisuals(false);
+  return fill_;
+}
+
+const Rect& Slider::fillRect() const {
+  syncVisuals(false);
+  return fill_;
+}
+
+const Rect& Slider::handleRect() const {
+  syncVisuals(false);
+  return handle_;
 }
 
 void Slider::setValue(float v) {

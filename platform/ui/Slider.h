@@ -20,6 +20,15 @@ class Slider : public Widget {
   bool interactable = true;     // order sliders take drags; indicators do not
   bool fillFromCenter = false;  // draw the fill from 0 rather than from the minimum
 
+  // The fill and handle rectangles as anchors within the track, in [0, 1]
+  // along x (left to right) and y (bottom to top). They follow the value, the
+  // range, the direction and fillFromCenter; when the value changes they are
+  // brought up to date before onValueChanged is raised, so a listener may
+  // reshape the fill, and its shape stands until one of those changes again.
+  Rect& fillRect();
+  const Rect& fillRect() const;
+  const Rect& handleRect() const;
+
   float value() const { return value_; }
   void setValue(float v);
   // Sets without raising the event.
@@ -42,10 +51,22 @@ class Slider : public Widget {
  private:
   float clampRound(float v) const;
   void set(float v, bool notify);
+  // Recomputes the fill and handle when their inputs changed (or when forced).
+  void syncVisuals(bool force) const;
   float value_ = 0.0f;
   float min_ = 0.0f;
   float max_ = 1.0f;
   bool whole_ = false;
+  struct VisualInputs {
+    Direction direction;
+    bool fillFromCenter;
+    float value, min, max;
+    bool operator==(const VisualInputs&) const = default;
+  };
+  mutable VisualInputs shown_{Direction::LeftToRight, false, 0.0f, 0.0f, 0.0f};
+  mutable bool synced_ = false;
+  mutable Rect fill_;
+  mutable Rect handle_;
 };
 
 }  // namespace sh

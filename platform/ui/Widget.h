@@ -49,6 +49,9 @@ class Canvas : public Widget {
   // 0 matches width, 1 matches height; in between blends logarithmically.
   float matchWidthOrHeight = 0.5f;
   int drawOrder = 0;
+  // A canvas shown together with another: laid out (drawn, hit) only while
+  // that node is active in the hierarchy. Null: shown on its own.
+  Node* shownWith = nullptr;
   // Layout units per screen pixel and the canvas rectangle for a screen size.
   float scaleFactor(Vec2 screen) const;
   Rect canvasRect(Vec2 screen) const;
@@ -61,6 +64,10 @@ class Text : public Widget {
   Color color{1, 1, 1, 1};
   enum class Align { Left, Center, Right } align = Align::Left;
   bool shadow = true;
+  // A panel drawn behind the text over the whole rectangle (none while
+  // transparent); the text keeps `padding` units clear of its edges.
+  Color backdrop{0.0f, 0.0f, 0.0f, 0.0f};
+  float padding = 0.0f;
 };
 
 class Image : public Widget {

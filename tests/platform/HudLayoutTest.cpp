@@ -64,6 +64,18 @@ TEST_F(HudLayoutTest, AScaledWidgetScalesItsChildren) {
   EXPECT_FLOAT_EQ(item(t)->scale, 2.0f);
 }
 
+TEST_F(HudLayoutTest, ACanvasShownWithAnotherHidesWithIt) {
+  Node* second = scene.createNode("second");
+  Canvas* c2 = scene.addComponent<Canvas>(second);
+  c2->shownWith = canvasNode;
+  Button* b = add<Button>("b", second, {0, 0}, {10, 10}, {50, 30});
+  hud.layout().build(scene, {1280, 720});
+  EXPECT_NE(item(b), nullptr);
+  canvasNode->setActive(false);
+  hud.layout().build(scene, {1280, 720});
+  EXPECT_EQ(item(b), nullptr);
+}
+
 TEST_F(HudLayoutTest, ChildrenLayOutInTheirParentAndHiddenNodesDrop) {
   Image* panel = add<Image>("panel", canvasNode, {0, 0}, {100, 50}, {200, 100});
   Button* b = add<Button>("b", &panel->node(), {0, 0}, {10, 10}, {50, 30});

@@ -168,7 +168,7 @@ TEST_F(GameInputTest, PanelsStayOnScreenAndApartInBothOrientations) {
     hud.layout().build(scene, screen);
     std::vector<Rect> rects;
     for (Node* n :
-         {game.hud->child("infopanel"), game.player.rudderpanel, game.player.singleproppanel,
+         {&game.player.infotekst->node(), game.player.rudderpanel, game.player.singleproppanel,
           game.player.bowthrusterpanel, game.player.btbutton}) {
       const HudItem* it = hud.layout().find(n->getComponent<Widget>());
       ASSERT_NE(it, nullptr) << n->name();

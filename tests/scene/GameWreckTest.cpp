@@ -94,27 +94,37 @@ TEST_F(GameWreckTest, SecondContactDoesNothingMore) {
   EXPECT_FALSE(ship.enabled());
 }
 
-// Top centre, thumb-sized, on screen and clear of the read-out in both orientations.
+// Centred, thumb-sized, on screen and clear of the read-out and the
+// camera-mode button in both orientations; at the top edge in landscape.
 TEST_F(GameWreckTest, RestartButtonSitsAtTheTopCentre) {
   steps(1);
   wreck();
-  const Widget* info = game.hud->child("infopanel")->getComponent<Widget>();
-  for (Vec2 screen : {Vec2(1280.0f, 720.0f), Vec2(720.0f, 1280.0f), Vec2(540.0f, 960.0f)}) {
+  auto apart = [](const Rect& a, const Rect& b) {
+    return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+  };
+  for (Vec2 screen : {Vec2(1280.0f, 720.0f), Vec2(720.0f, 1280.0f), Vec2(540.0f, 960.0f),
+                      Vec2(390.0f, 844.0f), Vec2(1024.0f, 768.0f)}) {
     scene.input().setScreenSize(screen);
     steps(1);  // the orientation follows the screen
     HudLayout layout;
     layout.build(scene, screen);
     const HudItem* b = layout.find(game.restartbutton);
-    const HudItem* i = layout.find(info);
+    const HudItem* i = layout.find(game.player.infotekst);
+    const HudItem* c = layout.find(game.views.button);
     ASSERT_NE(b, nullptr) << screen.x;
     ASSERT_NE(i, nullptr) << screen.x;
+    ASSERT_NE(c, nullptr) << screen.x;
     EXPECT_NEAR(b->rect.size().x / b->scale, 220.0f, 1e-3f);
     EXPECT_NEAR(b->rect.size().y / b->scale, 60.0f, 1e-3f);
     EXPECT_GE(b->rect.min.x, 0.0f) << screen.x;
     EXPECT_LE(b->rect.max.x, screen.x) << screen.x;
-    EXPECT_NEAR(b->rect.max.y, screen.y - 20.0f * b->scale, 1e-2f) << screen.x;
+    if (screen.x > screen.y) {
+      EXPECT_NEAR(b->rect.max.y, screen.y - 20.0f * b->scale, 1e-2f);
+    }
     EXPECT_NEAR(b->rect.center().x, screen.x / 2.0f, 0.1f * screen.x) << screen.x;
-    EXPECT_GT(b->rect.min.x, i->rect.max.x) << screen.x;  // right of the read-out
+    EXPECT_TRUE(apart(b->rect, i->rect)) << screen.x;
+    EXPECT_TRUE(apart(b->rect, c->rect)) << screen.x;
+    EXPECT_TRUE(apart(b->rect, layout.find(game.views.cameramodetext)->rect)) << screen.x;
     EXPECT_EQ(layout.hitInteractive(b->rect.center()), b) << screen.x;
   }
 }
