@@ -1,25 +1,54 @@
-// The game: a 1280×720 resizable window on the open sea with the player ship,
-// its helm HUD and the orbit camera, opening on the start menu. Its
-// preferences live in the persistent-data folder. Escape or closing the
-// window quits.
-#include <memory>
+// The game: a 1280×720 resizable window with the player ship, its helm HUD
+// and the orbit camera, opening on the start menu, at sea unless told
+// otherwise. Its preferences live in the persistent-data folder. Escape or
+// closing the window quits. --help lists the options.
+#include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/ShipCatalogue.h"
 #include "platform/hud/GameFrame.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/services/DataFolder.h"
 #include "platform/window/GameWindow.h"
 #include "scene/GameScene.h"
 
 using namespace sh;
 
-int main() {
+int main(int argc, char** argv) {
+  CLI::App app{"Shiphandler: a ship-handling simulation game.", "shiphandler"};
+  GameSceneOptions game;
+  game.startMenu = true;
+  std::vector<std::string> shipKeys;
+  for (const ShipType& t : shipTypes()) shipKeys.emplace_back(t.key);
+  app.add_option("--location", game.location, "where play starts")
+      ->check(CLI::IsMember({"Sea", "Port", "Lock"}))
+      ->default_str("Sea");
+  app.add_option("--ship", game.ship, "the ship type to start with (default cargo)")
+      ->check(CLI::IsMember(shipKeys));
+  bool skipMenu = false, dev = false;
+  app.add_flag("--skip-menu", skipMenu, "start in play instead of on the start menu");
+  app.add_flag("--dev", dev, "start with the development view on (F3 toggles it)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "shiphandler: %s\nRun with --help for the options.\n", e.what());
+    return 2;
+  }
+  game.startMenu = !skipMenu;
+  setDevelopmentView(dev);
+
   WindowOptions options;
   options.width = 1280;
   options.height = 720;
   options.title = "Shiphandler";
   options.vsync = true;
-  return runInWindow(options, "shiphandler", "", [](Scene& scene) {
-    GameSceneOptions game;
-    game.startMenu = true;
+  return runInWindow(options, "shiphandler", "", [game](Scene& scene) mutable {
     game.dataFolder = persistentDataFolder();
     return std::make_shared<GameScene>(buildGameScene(scene, game));
   });

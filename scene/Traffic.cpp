@@ -113,10 +113,10 @@ std::vector<TrafficShipPlan> defaultTrafficPlans() {
       {"NPC Bulker", "bulker", 9.0f, s + Vec3(-30, 0, 500),
        loop({s + Vec3(-30, 0, 268), s + Vec3(-174, 0, 228), s + Vec3(-194, 0, 848),
              s + Vec3(-30, 0, 888)})},
-      // Crossing the player's track from west to east a kilometre north.
-      {"NPC Cargo", "cargo", 10.0f, s + Vec3(-450, 0, 1048),
-       loop({s + Vec3(566, 0, 1048), s + Vec3(600, 0, 1300), s + Vec3(-534, 0, 1300),
-             s + Vec3(-534, 0, 1048)})},
+      // Eastbound off the harbour mole, in the open water east of the port.
+      {"NPC Cargo", "cargo", 10.0f, s + Vec3(500, 0, 1048),
+       loop({s + Vec3(1516, 0, 1048), s + Vec3(1550, 0, 1300), s + Vec3(416, 0, 1300),
+             s + Vec3(416, 0, 1048)})},
       // Round the north cardinal mark, southbound just east of the channel.
       {"NPC Supply", "supply", 12.0f, s + Vec3(160, 0, 250),
        loop({s + Vec3(160, 0, 150), s + Vec3(330, 0, 150), s + Vec3(330, 0, 850),

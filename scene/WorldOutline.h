@@ -1,0 +1,57 @@
+#pragma once
+// The shape of the land that the port and the lock are built into, as plain
+// data in scene XZ (x east, z north): one closed land polygon (the coast from
+// the south-west past the lock cut, the fairway's west bank, the port basin
+// with its slip, the harbour mole and the land north of it) and the two
+// breakwaters at the basin's mouth. The terrain, the shore colliders and the
+// traffic routes are made from it, so anything that needs to know where the
+// water is (a current map, a route check) reads it here.
+//
+// Land boundaries run 3 m behind every quay face and through the middle of the
+// lock walls, so the built walls hide the terrain's own edge.
+#include <span>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace sh {
+
+namespace outline {
+
+// The lock: its axis runs at scene yaw -32° through the "Lock" start position.
+// s is metres along the axis (toward 328°), w metres across it (positive to
+// starboard of a ship entering). The lower gates stand at s = kLowerGateS, the
+// upper at s = kUpperGateS; the chamber between them is kChamberWidth wide.
+inline constexpr Vec3 kLockOrigin{387.0f, 0.0f, -593.0f};
+inline constexpr float kLockYaw = -32.0f;
+inline constexpr float kLowerGateS = 75.0f;
+inline constexpr float kUpperGateS = 225.0f;
+inline constexpr float kChamberWidth = 26.0f;
+inline constexpr float kLockMouthS = -150.0f;       // where the approach meets the coast
+inline constexpr float kApproachHalfWidth = 30.0f;  // jetty faces
+Vec3 lockPoint(float s, float w);
+
+// The port: the basin inside the breakwaters and the slip north of it, whose
+// quay faces are these lines.
+inline constexpr float kBasinWest = 470.0f, kBasinEast = 900.0f;
+inline constexpr float kBasinSouth = -100.0f, kBasinNorth = 120.0f;
+inline constexpr float kSlipWest = 727.5f, kSlipEast = 781.0f, kSlipHead = 330.0f;
+
+struct Breakwater {
+  Vec2 a, b;  // root on the land, head in the water (XZ)
+  float halfWidth;
+};
+
+// The land polygon, XZ, its last point joined to its first.
+const std::vector<Vec2>& land();
+std::span<const Breakwater> breakwaters();
+
+// Signed distance (metres) from the land boundary: positive on land.
+float landDistance(Vec2 xz);
+inline bool onLand(Vec2 xz) {
+  return landDistance(xz) > 0.0f;
+}
+
+}  // namespace outline
+
+}  // namespace sh
