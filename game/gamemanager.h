@@ -12,6 +12,7 @@ class ShipMMG;
 class AppServicesSdk;
 class Slider;
 class Text;
+class movesluis;
 
 class gamemanager : public Component {
  public:
@@ -43,6 +44,20 @@ class gamemanager : public Component {
 
   void changecurrent();
   void changeseastate();
+
+  // Lock gates (gamemanager-lock.cpp): each handler toggles one gate under
+  // the interlock (game/LockInterlock.h); the lower gates pair with each
+  // other, and so do the upper ones. Start-up logs a gate missing from a
+  // scene that has the others.
+  movesluis* sluislo = nullptr;  // lower-left, "linksonder"
+  movesluis* sluisro = nullptr;  // lower-right, "rechtsonder"
+  movesluis* sluislb = nullptr;  // upper-left, "linksboven"
+  movesluis* sluisrb = nullptr;  // upper-right, "rechtsboven"
+  void opensluislo();
+  void opensluisro();
+  void opensluislb();
+  void opensluisrb();
+  void checkLockGates() const;
 };
 
 }  // namespace sh

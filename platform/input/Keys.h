@@ -11,6 +11,7 @@ constexpr int kUp = SDLK_UP;
 constexpr int kDown = SDLK_DOWN;
 constexpr int kSpace = SDLK_SPACE;
 constexpr int kEscape = SDLK_ESCAPE;
+constexpr int kF3 = SDLK_F3;
 // Letters and digits are their lower-case ASCII codes.
 constexpr int letter(char c) {
   return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;

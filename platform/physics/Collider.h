@@ -20,6 +20,11 @@ class Collider : public Component {
   void onDisable() override;
   void shapeChanged();
 
+  // Seen by ray casts only: no contacts, nothing bumps into it (a water
+  // surface that floating bodies cast down at). Honoured on a static
+  // collider; set before the collider is enabled.
+  bool queryOnly = false;
+
   // A new Bullet shape for this collider, expressed in the frame `toFrame`
   // (a transform from this collider's node into the frame of the body the
   // shape is attached to, scale included), plus the rigid part of that

@@ -17,5 +17,7 @@ uint32_t mask(std::initializer_list<std::string_view> names);
 constexpr uint32_t bit(int layer) {
   return layer >= 0 && layer < 32 ? (1u << layer) : 0u;
 }
+// What a ray cast sees unless told otherwise: every layer but "Ignore Raycast".
+constexpr uint32_t kRaycastDefault = ~bit(kIgnoreRaycast);
 
 }  // namespace sh::layers

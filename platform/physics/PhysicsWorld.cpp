@@ -22,6 +22,9 @@ btTransform nodePose(const Node& n) {
 struct MaskedRay : btCollisionWorld::ClosestRayResultCallback {
   MaskedRay(const btVector3& from, const btVector3& to, uint32_t m)
       : ClosestRayResultCallback(from, to), mask(m) {}
+  // The layer mask decides, below; query-only statics pair with nothing,
+  // so Bullet's own filter groups must not hide them from rays.
+  bool needsCollision(btBroadphaseProxy*) const override { return true; }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
     auto* e = static_cast<PhysicsEntry*>(r.m_collisionObject->getUserPointer());
     if (!e || !e->alive || e->colliders.empty()) return m_closestHitFraction;
@@ -112,7 +115,10 @@ void PhysicsWorld::Impl::buildEntry(PhysicsEntry& e) {
     rb->body_ = e.object.get();
     rb->applyFactors();
   }
-  world.addRigidBody(e.object.get());
+  if (!rb && e.colliders.size() == 1 && e.colliders[0]->queryOnly)
+    world.addRigidBody(e.object.get(), btBroadphaseProxy::StaticFilter, 0);
+  else
+    world.addRigidBody(e.object.get());
   e.inWorld = true;
 }
 
