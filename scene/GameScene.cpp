@@ -2,6 +2,7 @@
 
 #include "camera/orbittarget.h"
 #include "game/Ads.h"
+#include "game/DevViewKey.h"
 #include "game/HudOrientation.h"
 #include "game/KeyboardHelm.h"
 #include "game/ShipCatalogue.h"
@@ -16,9 +17,11 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 #include "scene/HudWidgets.h"
+#include "scene/LockControls.h"
 #include "scene/ShipPhysics.h"
 #include "scene/TrackKeys.h"
 #include "world/current.h"
+#include "world/touch.h"
 
 namespace sh {
 namespace {
@@ -127,12 +130,17 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options) {
 
   g.env = buildEnvironment(scene);
   g.sea = buildSeaLocation(scene);
+  g.land = buildLandTerrain(scene);
+  g.port = buildPortLocation(scene);
+  g.lock = buildLockLocation(scene);
 
   g.hud = buildHudCanvas(scene);
   g.canvas = g.hud->getComponent<Canvas>();
   g.datahud = buildDataCanvas(scene, g.hud);
   g.player = buildPlayerShip(scene, g.hud, g.datahud);
-  placeShip(g.player, *findLocation("Sea"));
+  if (const ShipType* type = findShipType(options.ship)) selectShipType(g.player, *type);
+  const Location* at = findLocation(options.location);
+  placeShip(g.player, at ? *at : *findLocation("Sea"));
 
   Node* manager = scene.createNode("GameManager");
   g.gm = scene.addComponent<gamemanager>(manager);
@@ -143,6 +151,13 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options) {
   g.gm->bowthrusterpanel = g.player.bowthrusterpanel;
   g.restartbutton = buildRestartButton(scene, g.hud);
   g.gm->restartbutton = &g.restartbutton->node();
+  g.gm->sluislo = g.lock.gates[0];
+  g.gm->sluisro = g.lock.gates[1];
+  g.gm->sluislb = g.lock.gates[2];
+  g.gm->sluisrb = g.lock.gates[3];
+  g.lockcontrols = buildLockControls(scene, g.hud, *g.gm, g.lock);
+  g.pick = scene.addComponent<touch>(manager);
+  scene.addComponent<DevViewKey>(manager);
 
   g.keys = scene.addComponent<KeyboardHelm>(manager);
   g.keys->ship = g.player.smmg;

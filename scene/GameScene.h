@@ -14,8 +14,11 @@
 #include "scene/Environment.h"
 #include "scene/ExerciseUi.h"
 #include "scene/GameServices.h"
+#include "scene/LandTerrain.h"
+#include "scene/LockLocation.h"
 #include "scene/PlayerShip.h"
 #include "scene/PlayerWake.h"
+#include "scene/PortLocation.h"
 #include "scene/SeaConditionsPanel.h"
 #include "scene/SeaLocation.h"
 #include "scene/StartMenu.h"
@@ -31,15 +34,26 @@ class gamemanager;
 class current;
 class Ads;
 class gdpr;
+class touch;
 
 struct GameSceneOptions {
   bool startMenu = false;  // open on the start menu (the game) rather than in play
   std::string dataFolder;  // persistent data ("" keeps the preferences in memory)
+  // Where play starts: a location option text ("Sea", "Port", "Lock") and a
+  // ship type (option text or short key; empty keeps "Cargo Ship"). Unknown
+  // texts leave the defaults.
+  std::string location = "Sea";
+  std::string ship;
 };
 
 struct GameScene {
   Environment env;
   SeaLocation sea;
+  LandTerrain land;  // "Land": the terrain and shores around the port and the lock
+  PortLocation port;
+  LockLocation lock;
+  Node* lockcontrols = nullptr;  // "lockcontrols": HUD buttons bound to the four gate toggles
+  touch* pick = nullptr;         // the scene pick of the gate controls
   PlayerShipRig player;
   Node* hud = nullptr;  // "HUD": the canvas of the helm panels
   Canvas* canvas = nullptr;

@@ -19,4 +19,10 @@ void debugLine(const Vec3& a, const Vec3& b, const Color& color = Color(1, 0, 0,
 const std::vector<DebugLine>& debugLines();
 void clearDebugLines();
 
+// The development view: scene aids for our developers (current arrows and
+// the like) draw their lines only while it is on. Off unless a developer
+// switches it on (the game's F3 key or --dev).
+bool developmentView();
+void setDevelopmentView(bool on);
+
 }  // namespace sh

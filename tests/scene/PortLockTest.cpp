@@ -33,7 +33,10 @@ TEST(PortLockTest, EveryShipTypeStartsClearOfTheWorksAtThePortAndTheLock) {
       SCOPED_TRACE(std::string(at) + " " + std::string(type.option));
       Scene scene;
       FrameLoop loop(scene);
-      GameScene g = buildGameScene(scene, {at, std::string(type.key)});
+      GameSceneOptions options;
+      options.location = at;
+      options.ship = type.key;
+      GameScene g = buildGameScene(scene, options);
       ContactProbe* probe = scene.addComponent<ContactProbe>(g.player.root);
       const Vec3 berth = berthFor(*findLocation(at), type);
       EXPECT_NEAR(g.player.root->position().x, berth.x, 1e-3f);
