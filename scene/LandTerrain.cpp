@@ -10,7 +10,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Terrain.h"
-#include "scene/WorldOutline.h"
+#include "world/WorldOutline.h"
 
 namespace sh {
 

@@ -6,7 +6,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Sprite.h"
-#include "scene/WorldOutline.h"
+#include "world/WorldOutline.h"
 #include "world/movesluis.h"
 
 namespace sh {

@@ -9,7 +9,7 @@
 #include "scene/LandTerrain.h"
 #include "scene/ShipModels.h"
 #include "scene/ShipPhysics.h"
-#include "scene/WorldOutline.h"
+#include "world/WorldOutline.h"
 
 namespace sh {
 

@@ -1,4 +1,4 @@
-#include "scene/WorldOutline.h"
+#include "world/WorldOutline.h"
 
 #include <algorithm>
 #include <cmath>

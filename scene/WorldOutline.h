@@ -3,9 +3,9 @@
 // data in scene XZ (x east, z north): one closed land polygon (the coast from
 // the south-west past the lock cut, the fairway's west bank, the port basin
 // with its slip, the harbour mole and the land north of it) and the two
-// breakwaters at the basin's mouth. The terrain, the shore colliders and the
-// traffic routes are made from it, so anything that needs to know where the
-// water is (a current map, a route check) reads it here.
+// breakwaters at the basin's mouth. The terrain, the shore colliders, the
+// quays and walls are built from it, and addPortLockWaters puts it on the
+// world's chart (world/Chart.h), from which the current map is made.
 //
 // Land boundaries run 3 m behind every quay face and through the middle of the
 // lock walls, so the built walls hide the terrain's own edge.
@@ -53,5 +53,10 @@ inline bool onLand(Vec2 xz) {
 }
 
 }  // namespace outline
+
+struct Chart;
+// The port's and the lock's entries of the world chart: the land polygon, the
+// breakwaters and quays, the sheltered basin and chamber, the fairways to them.
+void addPortLockWaters(Chart& chart);
 
 }  // namespace sh

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "world/WorldOutline.h"
+
 namespace sh {
 
 namespace {
@@ -76,6 +78,7 @@ const Chart& worldChart() {
   static const Chart chart = [] {
     Chart c;
     addOpenSeaWaters(c);
+    addPortLockWaters(c);
     return c;
   }();
   return chart;

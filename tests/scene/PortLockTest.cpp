@@ -10,8 +10,8 @@
 #include "scene/GameScene.h"
 #include "scene/LandTerrain.h"
 #include "scene/Traffic.h"
-#include "scene/WorldOutline.h"
 #include "ship/ShipMMG.h"
+#include "world/WorldOutline.h"
 
 namespace sh {
 namespace {
