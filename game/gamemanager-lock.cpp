@@ -4,7 +4,9 @@
 #include "game/LockInterlock.h"
 #include "game/gamemanager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "world/movesluis.h"
+#include "world/touch.h"
 
 namespace sh {
 
@@ -21,9 +23,18 @@ void gamemanager::opensluisrb() {
   toggleGate(sluisrb, sluislb, movesluis::kUpperClosed, movesluis::kUpperOpen);
 }
 
+void gamemanager::pickedLockControl(const std::string& name) {
+  if (name == "linksonder") opensluislo();
+  if (name == "rechtsonder") opensluisro();
+  if (name == "linksboven") opensluislb();
+  if (name == "rechtsboven") opensluisrb();
+}
+
 // A scene without a lock sets none of the four; one that misses only some
-// says so once, and the others keep working.
-void gamemanager::checkLockGates() const {
+// says so, a line for each gate missing, and the others keep working.
+void gamemanager::startLock() {
+  if (touch* pick = scene().findFirst<touch>(true))
+    pick->picked.addListener([this](Node& n) { pickedLockControl(n.name()); });
   const movesluis* gates[] = {sluislo, sluisro, sluislb, sluisrb};
   const char* names[] = {"sluislo", "sluisro", "sluislb", "sluisrb"};
   int present = 0;

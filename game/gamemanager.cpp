@@ -14,7 +14,7 @@ void gamemanager::start() {
   if (activeship) smmg = activeship->getComponent<ShipMMG>();
   if (!smmg) smmg = scene().findFirst<ShipMMG>();
   if (smmg) smmg->onWrecked.addListener([this] { wreckshown(); });
-  checkLockGates();
+  startLock();
 }
 
 void gamemanager::wreckshown() {

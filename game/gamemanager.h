@@ -3,6 +3,8 @@
 // HUD, the panels, the menus and the player ship, and carries the handlers the
 // HUD's controls call. Each group of operations below lives in its own source
 // file (gamemanager-<group>.cpp) beside a focused unit that does the work.
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
 
@@ -48,7 +50,8 @@ class gamemanager : public Component {
   // Lock gates (gamemanager-lock.cpp): each handler toggles one gate under
   // the interlock (game/LockInterlock.h); the lower gates pair with each
   // other, and so do the upper ones. Start-up logs a gate missing from a
-  // scene that has the others.
+  // scene that has the others, and listens to the scene pick (world/touch):
+  // a pick on a gate's control object toggles that gate.
   movesluis* sluislo = nullptr;  // lower-left, "linksonder"
   movesluis* sluisro = nullptr;  // lower-right, "rechtsonder"
   movesluis* sluislb = nullptr;  // upper-left, "linksboven"
@@ -57,7 +60,8 @@ class gamemanager : public Component {
   void opensluisro();
   void opensluislb();
   void opensluisrb();
-  void checkLockGates() const;
+  void startLock();
+  void pickedLockControl(const std::string& name);
 };
 
 }  // namespace sh

@@ -1,6 +1,6 @@
 #pragma once
 // The land of the port and the lock as terrain: height-field tiles over the
-// land polygon of scene/WorldOutline.h (a shore that drops at once to the
+// land polygon of world/WorldOutline.h (a shore that drops at once to the
 // sea bed where the outline leaves the land, flat ground at quay level around
 // the port and the lock, hills beyond), and along every shore a static box on
 // "Default", so that a ship that runs aground has a contact.

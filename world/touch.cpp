@@ -1,6 +1,5 @@
 #include "world/touch.h"
 
-#include "game/gamemanager.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Layers.h"
@@ -13,10 +12,6 @@ namespace {
 // "Unlimited": far beyond the camera's far clip, short enough for float precision.
 constexpr float kUnlimited = 1.0e5f;
 }  // namespace
-
-void touch::start() {
-  gm = scene().findFirst<gamemanager>(true);
-}
 
 void touch::update() {
   const Input& in = scene().input();
@@ -37,12 +32,7 @@ void touch::update() {
                                  &hit))
     return;
   ++tel;
-  if (!gm || !hit.node) return;
-  const std::string& name = hit.node->name();
-  if (name == "linksonder") gm->opensluislo();
-  if (name == "rechtsonder") gm->opensluisro();
-  if (name == "linksboven") gm->opensluislb();
-  if (name == "rechtsboven") gm->opensluisrb();
+  if (hit.node) picked.invoke(*hit.node);
 }
 
 }  // namespace sh

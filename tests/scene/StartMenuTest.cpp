@@ -34,7 +34,11 @@ class StartMenuTest : public ::testing::Test {
  protected:
   Scene scene;
   FrameLoop loop{scene};
-  GameScene game = buildGameScene(scene, GameSceneOptions{.startMenu = true, .dataFolder = {}});
+  GameScene game = buildGameScene(scene, [] {
+    GameSceneOptions o;
+    o.startMenu = true;
+    return o;
+  }());
   FakeShell shell;
   opstart& menu = *game.startmenu.menu;
   orbittarget& ot = *game.orbit;
