@@ -21,13 +21,13 @@ using namespace sh;
 int main(int argc, char** argv) {
   CLI::App app{"Shiphandler: a ship-handling simulation game.", "shiphandler"};
   GameSceneOptions game;
-  game.startMenu = true;
+  GameStart start;
   std::vector<std::string> shipKeys;
   for (const ShipType& t : shipTypes()) shipKeys.emplace_back(t.key);
-  app.add_option("--location", game.location, "where play starts")
+  app.add_option("--location", start.location, "where play starts")
       ->check(CLI::IsMember({"Sea", "Port", "Lock"}))
       ->default_str("Sea");
-  app.add_option("--ship", game.ship, "the ship type to start with (default cargo)")
+  app.add_option("--ship", start.ship, "the ship type to start with (default cargo)")
       ->check(CLI::IsMember(shipKeys));
   bool skipMenu = false, dev = false;
   app.add_flag("--skip-menu", skipMenu, "start in play instead of on the start menu");
@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
   options.height = 720;
   options.title = "Shiphandler";
   options.vsync = true;
-  return runInWindow(options, "shiphandler", "", [game](Scene& scene) mutable {
+  return runInWindow(options, "shiphandler", "", [game, start](Scene& scene) mutable {
     game.dataFolder = persistentDataFolder();
-    return std::make_shared<GameScene>(buildGameScene(scene, game));
+    return std::make_shared<GameScene>(buildGameScene(scene, game, start));
   });
 }

@@ -122,7 +122,7 @@ void addAdvertsAndConsent(Scene& scene, GameScene& g) {
 
 }  // namespace
 
-GameScene buildGameScene(Scene& scene, const GameSceneOptions& options) {
+GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const GameStart& start) {
   GameScene g;
   g.services = makeGameServices(scene, options.dataFolder);
   scene.time().setTimeScale(kStartTimeScale);
@@ -138,8 +138,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options) {
   g.canvas = g.hud->getComponent<Canvas>();
   g.datahud = buildDataCanvas(scene, g.hud);
   g.player = buildPlayerShip(scene, g.hud, g.datahud);
-  if (const ShipType* type = findShipType(options.ship)) selectShipType(g.player, *type);
-  const Location* at = findLocation(options.location);
+  if (const ShipType* type = findShipType(start.ship)) selectShipType(g.player, *type);
+  const Location* at = findLocation(start.location);
   placeShip(g.player, at ? *at : *findLocation("Sea"));
 
   Node* manager = scene.createNode("GameManager");

@@ -39,9 +39,12 @@ class touch;
 struct GameSceneOptions {
   bool startMenu = false;  // open on the start menu (the game) rather than in play
   std::string dataFolder;  // persistent data ("" keeps the preferences in memory)
-  // Where play starts: a location option text ("Sea", "Port", "Lock") and a
-  // ship type (option text or short key; empty keeps "Cargo Ship"). Unknown
-  // texts leave the defaults.
+};
+
+// Where play starts: a location option text ("Sea", "Port", "Lock") and a
+// ship type (option text or short key; empty keeps "Cargo Ship"). Unknown
+// texts leave the defaults.
+struct GameStart {
   std::string location = "Sea";
   std::string ship;
 };
@@ -79,7 +82,8 @@ struct GameScene {
 
 // Builds the game into an empty scene and starts its components, so the
 // player ship's records hold the type's particulars before the first frame.
-GameScene buildGameScene(Scene& scene, const GameSceneOptions& options);
+GameScene buildGameScene(Scene& scene, const GameSceneOptions& options,
+                         const GameStart& start = GameStart());
 // In play, preferences in memory.
 GameScene buildGameScene(Scene& scene);
 

@@ -33,10 +33,7 @@ TEST(PortLockTest, EveryShipTypeStartsClearOfTheWorksAtThePortAndTheLock) {
       SCOPED_TRACE(std::string(at) + " " + std::string(type.option));
       Scene scene;
       FrameLoop loop(scene);
-      GameSceneOptions options;
-      options.location = at;
-      options.ship = type.key;
-      GameScene g = buildGameScene(scene, options);
+      GameScene g = buildGameScene(scene, GameSceneOptions(), {at, std::string(type.key)});
       ContactProbe* probe = scene.addComponent<ContactProbe>(g.player.root);
       const Vec3 berth = berthFor(*findLocation(at), type);
       EXPECT_NEAR(g.player.root->position().x, berth.x, 1e-3f);

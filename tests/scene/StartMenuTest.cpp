@@ -34,11 +34,7 @@ class StartMenuTest : public ::testing::Test {
  protected:
   Scene scene;
   FrameLoop loop{scene};
-  GameScene game = buildGameScene(scene, [] {
-    GameSceneOptions o;
-    o.startMenu = true;
-    return o;
-  }());
+  GameScene game = buildGameScene(scene, GameSceneOptions{.startMenu = true, .dataFolder = {}});
   FakeShell shell;
   opstart& menu = *game.startmenu.menu;
   orbittarget& ot = *game.orbit;
