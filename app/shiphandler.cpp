@@ -1,7 +1,8 @@
 // The game: a 1280×720 resizable window with the player ship, its helm HUD
 // and the orbit camera, opening on the start menu, at sea unless told
-// otherwise. Its preferences live in the persistent-data folder. Escape or
-// closing the window quits. --help lists the options.
+// otherwise. Its preferences live in the persistent-data folder. Escape opens
+// the settings panel (whose QUIT button quits); closing the window quits at
+// once. --help lists the options.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   options.height = 720;
   options.title = "Shiphandler";
   options.vsync = true;
+  options.escapeQuits = false;  // Escape and the back key open the settings panel
   return runInWindow(options, "shiphandler", "", [game, start](Scene& scene) mutable {
     game.dataFolder = persistentDataFolder();
     return std::make_shared<GameScene>(buildGameScene(scene, game, start));

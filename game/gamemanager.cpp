@@ -9,12 +9,16 @@ namespace sh {
 // Start-up, in this order: the app-services check is launched (it completes on
 // its own later), then the player ship's controller is looked up. The player
 // ship has started before (its node was made first), so its records exist.
+// Then the settings are read and applied (gamemanager-settings.cpp), and the
+// frame rate and the panel targets set (gamemanager-panels.cpp).
 void gamemanager::start() {
   if (appServices) launchAppServicesCheck(*appServices);
   if (activeship) smmg = activeship->getComponent<ShipMMG>();
   if (!smmg) smmg = scene().findFirst<ShipMMG>();
   if (smmg) smmg->onWrecked.addListener([this] { wreckshown(); });
   startLock();
+  startSettings();
+  startPanels();
 }
 
 void gamemanager::wreckshown() {

@@ -62,6 +62,87 @@ class gamemanager : public Component {
   void opensluisrb();
   void startLock();
   void pickedLockControl(const std::string& name);
+
+  // --- Settings and the settings panel (gamemanager-settings.cpp; applying a
+  // value: game/SettingsApply, the file: game/SettingsStore).
+  int quality = 1;   // 0 LOW, 1 MEDIUM, 2 HIGH
+  int sky = 1;       // the sky the next changesky applies: 1 DAY, 2 DUSK, 3 DAWN
+  int pathpred = 0;  // 1 on
+  int history = 0;   // 1 on
+  int sound = 0;     // engine sound, 1 on
+  int npc = 0;       // non-player ships, 1 shown
+  // The persistent-data folder (with its trailing '/'; empty: nothing is read
+  // or written) and, set at start, the settings file in it.
+  std::string datafolder;
+  std::string settingsfile;
+  int tel = 0;      // frames counted by the slow-start check
+  float dt = 0.0f;  // their summed (scaled) frame time
+
+  Node* zee = nullptr;      // the sea: mesh renderer and planar reflection
+  Node* dynamic = nullptr;  // the dynamic water effects, shown at MEDIUM and HIGH
+  Node* terrain = nullptr;  // optional: every Terrain of the scene takes the distance
+  // waternormal, watermedium, watertesselation: with the sea conditions above
+  Node* mainlight = nullptr;  // the sun
+  MaterialPtr day, dusk, dawn;
+  Text* waterhqtext = nullptr;
+  Text* skytext = nullptr;
+  Text* pathpredictiontext = nullptr;
+  Text* historytrailtext = nullptr;
+  Text* enginesoundtext = nullptr;
+  Text* npcshipstext = nullptr;
+  Node* settingspanel = nullptr;
+  Node* menu1 = nullptr;  // main page
+  Node* menu2 = nullptr;  // restart page (filled by the restart)
+  Node* graphicsmenu = nullptr;
+  Node* soundmenu = nullptr;
+  Node* shipmenu = nullptr;
+
+  void changewaterhq();
+  void changesky();
+  void changepathprediction();
+  void changehistorytrail();
+  void changesound();
+  void changenpcships();
+  void savesettings();
+  void opensettings();
+  void sluitsettings();
+  void switchgraphics();
+  void switchsound();
+  void switchship();
+  void restartpanel();  // shows the restart page menu2 in place of menu1
+  bool settingsOpen() const { return settingsOpen_; }
+  // Quitting (the QUIT button or the window closed) saves the settings first.
+  void onApplicationQuit() override;
+
+  // --- Sliding panels and time acceleration (gamemanager-panels.cpp; units
+  // game/PanelSlide and game/TimeControl).
+  Node* timepanel = nullptr;
+  float enginepaneltarget = 0.0f, rudderpaneltarget = 0.0f, bowthrusterpaneltarget = 0.0f,
+        timepaneltarget = 0.0f;  // vertical anchored positions the panels slide to
+  float tenginepanel = 0.0f, trudderpanel = 0.0f, tbowthrusterpanel = 0.0f,
+        ttimepanel = 0.0f;  // remaining slide time, seconds
+  float ot = 0.0f;          // the time scale saved by the last pause
+  Text* timetext = nullptr;
+
+  void openengine();
+  void openrudder();
+  void openbowthruster();
+  void opentimepanel();
+  void timeup();
+  void timedown();
+  void timepause();
+
+  // Each frame: the panel slides, then the slow-start check.
+  void update() override;
+
+ private:
+  void changefoamcaster();
+  void startSettings();
+  void startPanels();
+  void slowStartCheck();
+  void slidePanels();
+  bool settingsOpen_ = false;
+  float settingsTimeScale_ = 0.0f;  // the scale in force when the panel opened
 };
 
 }  // namespace sh

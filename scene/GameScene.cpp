@@ -4,6 +4,7 @@
 #include "game/Ads.h"
 #include "game/DevViewKey.h"
 #include "game/HudOrientation.h"
+#include "game/KeyboardGame.h"
 #include "game/KeyboardHelm.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
@@ -16,8 +17,10 @@
 #include "platform/services/TipCards.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "scene/HelmTabs.h"
 #include "scene/HudWidgets.h"
 #include "scene/LockControls.h"
+#include "scene/SettingsPanel.h"
 #include "scene/ShipPhysics.h"
 #include "scene/TrackKeys.h"
 #include "world/current.h"
@@ -56,27 +59,33 @@ Button* buildRestartButton(Scene& scene, Node* hud) {
   return b;
 }
 
-// In portrait the bottom edge holds only the rudder panel; the engine and
-// bow-thruster panels stand on it, side by side. The speed indicator hangs
-// under the read-out in both orientations. On a portrait screen the top edge
-// holds the camera-mode button and the read-out, so there the restart button
-// hangs below the speed row.
-void addOrientation(Scene& scene, Node* on, GameScene& g) {
+// The helm panels' docks and tabs are placed by scene/HelmTabs. The speed row
+// hangs under the read-out, which stands taller in portrait. On a portrait
+// screen the top edge holds the camera-mode button and the read-out, so there
+// the restart button hangs below the speed row.
+HudOrientation* addOrientation(Scene& scene, Node* on, GameScene& g) {
   HudOrientation* o = scene.addComponent<HudOrientation>(on);
-  auto place = [&](Widget* w, Vec2 anchor, Vec2 landscape, Vec2 portrait) {
-    o->places.push_back({w, anchor, anchor, landscape, portrait});
-  };
   PlayerShipRig& p = g.player;
-  place(p.singleproppanel->getComponent<Widget>(), {0, 0}, {20, 60}, {20, 190});
-  place(p.twinproppanel->getComponent<Widget>(), {0, 0}, {20, 60}, {20, 190});
-  place(p.bowthrusterpanel->getComponent<Widget>(), {1, 0}, {-20, 20}, {-20, 190});
-  // The speed row hangs under the read-out, which stands taller in portrait.
   if (Node* speed = g.hud->child("speedlabel"))
     o->places.push_back(
         {speed->getComponent<Widget>(), {1, 1}, {0, 0}, {-270, -225}, {-270, -290}});
   o->places.push_back({p.speedact, {1, 1}, {0, 0}, {-150, -221}, {-150, -286}});
   o->places.push_back({g.restartbutton, {0.5f, 1}, {0.5f, 1}, {0, -20}, {0, -330}});
-  o->apply(scene.input().portrait());
+  return o;
+}
+
+// The game manager's view of the world the settings change.
+void bindSettings(gamemanager& gm, GameScene& g, const std::string& dataFolder) {
+  gm.datafolder = dataFolder;
+  gm.zee = g.env.sea;
+  gm.dynamic = g.env.dynamic;
+  gm.waternormal = g.env.waternormal;
+  gm.watermedium = g.env.watermedium;
+  gm.watertesselation = g.env.watertesselation;
+  gm.mainlight = g.env.sun;
+  gm.day = g.env.day;
+  gm.dusk = g.env.dusk;
+  gm.dawn = g.env.dawn;
 }
 
 void placeShip(PlayerShipRig& rig, const Location& at) {
@@ -163,7 +172,15 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.keys->ship = g.player.smmg;
   g.keys->thrusterControls = g.player.btbutton;
 
-  addOrientation(scene, manager, g);
+  g.gameKeys = scene.addComponent<KeyboardGame>(manager);
+  g.gameKeys->gm = g.gm;
+  bindSettings(*g.gm, g, options.dataFolder);
+  g.settings = buildSettingsPanel(scene, g.hud, *g.gm);
+
+  HudOrientation* orientation = addOrientation(scene, manager, g);
+  g.tabs = buildHelmTabs(scene, g.hud, g.player, *g.gm, *orientation);
+  orientation->places.push_back({g.settings.open, {0, 1}, {0, 1}, {20, -120}, {20, -120}});
+  orientation->apply(scene.input().portrait());
   Node* showcase = buildShowcase(scene);
   if (options.startMenu)
     g.camera = buildCamera(scene, g, showcase, kMenuXDeg, kMenuYDeg, kMenuDistance);
@@ -185,7 +202,9 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.track = buildPlayerTrack(scene, g.player);
   g.field->prediction = g.track.prediction;
   g.field->history = g.track.history;
-  scene.addComponent<TrackKeys>(manager)->track = g.track;
+  TrackKeys* trackKeys = scene.addComponent<TrackKeys>(manager);
+  trackKeys->track = g.track;
+  trackKeys->gm = g.gm;
   g.seaConditions = buildSeaConditionsPanel(scene, g.hud, *g.gm, g.env, g.field->currentset,
                                             g.field->seastateset);
 

@@ -14,6 +14,7 @@
 #include "scene/Environment.h"
 #include "scene/ExerciseUi.h"
 #include "scene/GameServices.h"
+#include "scene/HelmTabs.h"
 #include "scene/LandTerrain.h"
 #include "scene/LockLocation.h"
 #include "scene/PlayerShip.h"
@@ -21,6 +22,7 @@
 #include "scene/PortLocation.h"
 #include "scene/SeaConditionsPanel.h"
 #include "scene/SeaLocation.h"
+#include "scene/SettingsPanel.h"
 #include "scene/StartMenu.h"
 #include "scene/Traffic.h"
 
@@ -30,6 +32,7 @@ class Button;
 class Canvas;
 class orbittarget;
 class KeyboardHelm;
+class KeyboardGame;
 class gamemanager;
 class current;
 class Ads;
@@ -76,6 +79,9 @@ struct GameScene {
   Ads* ads = nullptr;
   gdpr* consent = nullptr;
   SeaConditionsPanel seaConditions;  // the tide and sea-state sliders
+  KeyboardGame* gameKeys = nullptr;  // Escape, P, + and -
+  SettingsPanelRig settings;         // the settings panel and its HUD button
+  HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

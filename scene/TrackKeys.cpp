@@ -1,5 +1,6 @@
 #include "scene/TrackKeys.h"
 
+#include "game/gamemanager.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
@@ -9,10 +10,19 @@ namespace sh {
 
 void TrackKeys::update() {
   const Input& in = scene().input();
-  if (in.keyDown(keys::letter('p')) && track.prediction)
-    showPredictedPath(track, !track.prediction->enabled());
-  if (in.keyDown(keys::letter('t')) && track.history)
-    showHistoryTrail(track, !track.history->enabled());
+  if (gm && gm->settingsOpen()) return;
+  if (in.keyDown(keys::letter('l')) && track.prediction) {
+    if (gm)
+      gm->changepathprediction();
+    else
+      showPredictedPath(track, !track.prediction->enabled());
+  }
+  if (in.keyDown(keys::letter('t')) && track.history) {
+    if (gm)
+      gm->changehistorytrail();
+    else
+      showHistoryTrail(track, !track.history->enabled());
+  }
 }
 
 }  // namespace sh

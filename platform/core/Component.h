@@ -8,6 +8,8 @@
 //   onDisable    when it stops being enabled or its node goes inactive
 //   onDestroy    when it or its node is destroyed
 //   onCollisionEnter / onCollisionStay  after each physics step, on the node of a body
+//   onApplicationQuit  once, when the program is about to quit (window closed or a
+//                      quit asked for), before anything is torn down
 #include <string>
 
 #include "platform/core/Math.h"
@@ -45,6 +47,7 @@ class Component {
   virtual void onDestroy() {}
   virtual void onCollisionEnter(const Collision&) {}
   virtual void onCollisionStay(const Collision&) {}
+  virtual void onApplicationQuit() {}
 
   Node& node() const { return *node_; }
   Scene& scene() const { return node_->scene(); }

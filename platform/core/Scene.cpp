@@ -130,6 +130,10 @@ void Scene::runUpdate() {
   });
 }
 
+void Scene::runApplicationQuit() {
+  forEachLive([](Component& c) { c.onApplicationQuit(); });
+}
+
 void Scene::runLateUpdate() {
   forEachLive([](Component& c) {
     if (c.started_ && c.live_) c.lateUpdate();

@@ -101,6 +101,12 @@ class Scene {
   void runSystemsLate(float dt);
   void flushDestroyed();
 
+  // Quitting: a component asks for it (the window's frame loop ends at the
+  // next poll); the runner tells every component before tearing down.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void runApplicationQuit();
+
   // Called by Node and Component when their effective activity changes.
   void componentActivityChanged(Component& c);
   void nodeActivityChanged(Node& n);
@@ -127,6 +133,7 @@ class Scene {
   int targetFrameRate_ = -1;
   bool iterating_ = false;
   bool startDue_ = false;  // a live component may be waiting for its start
+  bool quitRequested_ = false;
 };
 
 }  // namespace sh

@@ -35,12 +35,14 @@ bool GameFrame::pollInput() {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) quit_ = true;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
-    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == keys::kEscape) quit_ = true;
+    if (escapeQuits && e.type == SDL_KEYDOWN &&
+        (e.key.keysym.sym == keys::kEscape || e.key.keysym.sym == keys::kBack))
+      quit_ = true;
     hud_.processEvent(e);
     sdlInput_.handleEvent(in, e);
   }
   sdlInput_.endFrame(in);
-  return !quit_;
+  return !quit_ && !scene_.quitRequested();
 }
 
 void GameFrame::simulate(float realDt) {
@@ -89,6 +91,7 @@ int runInWindow(const WindowOptions& options, const char* program, const char* h
   Scene scene;
   const std::shared_ptr<void> content = build(scene);
   GameFrame frame(window, scene);
+  frame.escapeQuits = options.escapeQuits;
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
@@ -98,6 +101,7 @@ int runInWindow(const WindowOptions& options, const char* program, const char* h
     last = now;
     running = frame.frame(dt);
   }
+  scene.runApplicationQuit();
   return 0;  // frame, then content, then the scene go out of scope in that order
 }
 

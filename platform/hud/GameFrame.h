@@ -24,7 +24,8 @@ class GameFrame {
   GameFrame(GameWindow& window, Scene& scene);
 
   // Polls every pending SDL event into the scene's input and the HUD; false
-  // once the window was closed or Escape pressed.
+  // once the window was closed, the scene asked to quit, or (with
+  // escapeQuits) Escape or the back key pressed.
   bool pollInput();
   // The frame loop for realDt seconds of real time.
   void simulate(float realDt);
@@ -42,6 +43,7 @@ class GameFrame {
   // Milliseconds of the last frame's parts: the simulation (HUD input and the
   // frame loop), the scene render, the HUD (layout and ImGui) and the swap.
   float simulateMs = 0.0f, sceneMs = 0.0f, hudMs = 0.0f, swapMs = 0.0f;
+  bool escapeQuits = true;
 
  private:
   GameWindow& window_;
@@ -54,7 +56,9 @@ class GameFrame {
 };
 
 // Opens the window, builds the scene with `build` and runs frames until the
-// window is closed or Escape pressed; 0 then. What `build` returns (the
+// window is closed, the scene asks to quit or (with options.escapeQuits)
+// Escape is pressed; every component's onApplicationQuit runs then, and 0 is
+// returned. What `build` returns (the
 // scene's content handles: its systems, references) is kept alive while the
 // frames run and released before the scene itself. When no window with OpenGL ES
 // 3.0 can open — SDL's invisible off-screen fallback counts as none, since a

@@ -81,8 +81,14 @@ const HudItem* HudLayout::hitInteractive(Vec2 p) const {
     const auto* dd = dynamic_cast<const Dropdown*>(it->widget);
     if (dd && dd->expanded && (it->rect.contains(p) || optionAt(*it, p) >= 0)) return &*it;
   }
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it)
-    if (it->widget->interactive() && it->rect.contains(p)) return &*it;
+  // From the top down: the first control under the point takes it, and a
+  // panel or backdrop over the point hides what lies under it (a dimmed
+  // screen behind a dialog keeps taps from the HUD beneath).
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    if (!it->rect.contains(p)) continue;
+    if (it->widget->interactive()) return &*it;
+    if (it->widget->raycastTarget) return nullptr;
+  }
   return nullptr;
 }
 

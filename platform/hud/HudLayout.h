@@ -32,7 +32,9 @@ class HudLayout {
   const HudItem* find(const Widget* w) const;
 
   // The topmost widget that takes clicks at a screen point (expanded
-  // drop-down lists first, since they open over everything), or null.
+  // drop-down lists first, since they open over everything), or null; a
+  // raycast target above the point (a panel, a backdrop) hides the controls
+  // under it.
   const HudItem* hitInteractive(Vec2 p) const;
   // Whether the point lies over a control or a panel that blocks the scene
   // (an interactive widget or a raycast target).

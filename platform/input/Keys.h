@@ -12,6 +12,10 @@ constexpr int kDown = SDLK_DOWN;
 constexpr int kSpace = SDLK_SPACE;
 constexpr int kEscape = SDLK_ESCAPE;
 constexpr int kF3 = SDLK_F3;
+// A phone's back key (SDL reports Android's back button with this code).
+constexpr int kBack = SDLK_AC_BACK;
+constexpr int kKeypadPlus = SDLK_KP_PLUS;
+constexpr int kKeypadMinus = SDLK_KP_MINUS;
 // Letters and digits are their lower-case ASCII codes.
 constexpr int letter(char c) {
   return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;

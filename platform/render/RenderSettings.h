@@ -19,6 +19,9 @@ class RenderSettings : public Component {
   Color fogColor{0.75f, 0.82f, 0.9f, 1.0f};
   float fogDensity = 1.0f / 3600.0f;
   Color ambientColor{0.42f, 0.46f, 0.52f, 1.0f};
+  // The engine's quality level (1 or 2): at 2 the planar reflection mirrors
+  // meshes out to its full distance, at 1 out to a quarter of it.
+  int qualityLevel = 1;
 };
 
 }  // namespace sh

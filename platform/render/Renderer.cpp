@@ -371,6 +371,7 @@ void Renderer::render(Scene& scene, Vec2 size) {
   // first reflecting sea's plane, marked in the stencil, under the real scene.
   const PlanarReflection* mirrorOf = nullptr;
   float waterY = 0.0f;
+  const float mirrorReach = rs && rs->qualityLevel < 2 ? 0.25f : 1.0f;
   for (auto& [r, m] : water) {
     const auto* pr = r->node().getComponent<PlanarReflection>();
     if (stencil_ && pr && pr->enabled() && m->getFloat("_Reflection", 0.0f) > 0.5f) {
@@ -390,7 +391,8 @@ void Renderer::render(Scene& scene, Vec2 size) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     for (auto& [r, m] : opaque) {
       if (r->node().getComponent<Terrain>()) continue;  // hills are too far to show
-      if (glm::length(r->node().position() - f.camPos) > mirrorOf->maxDistance) continue;
+      if (glm::length(r->node().position() - f.camPos) > mirrorOf->maxDistance * mirrorReach)
+        continue;
       drawMesh(f, *r, *m, &mirror, waterY);
     }
     glDisable(GL_STENCIL_TEST);

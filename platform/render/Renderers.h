@@ -59,6 +59,8 @@ class ParticleEmitter : public Component {
   float startSize = 0.5f;
   Color startColor{1, 1, 1, 0.8f};
   MaterialPtr material;  // "_Alpha" is read from here when set
+  // The particles are drawn only while set; they simulate either way.
+  bool rendererEnabled = true;
 
   struct Particle {
     Vec3 position;

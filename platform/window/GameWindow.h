@@ -23,6 +23,8 @@ struct WindowOptions {
   std::string title = "Shiphandler";
   bool visible = true;
   bool vsync = true;
+  // Escape (and a phone's back key) ends the program; off when the game uses them.
+  bool escapeQuits = true;
 };
 
 class GameWindow {

@@ -1,0 +1,58 @@
+// The game manager's sliding panels and time acceleration (game/PanelSlide,
+// game/TimeControl), and its per-frame work.
+#include "game/PanelSlide.h"
+#include "game/TimeControl.h"
+#include "game/gamemanager.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Widget.h"
+
+namespace sh {
+
+void gamemanager::openengine() {
+  togglePanel(kEngineStops, enginepaneltarget, tenginepanel);
+}
+void gamemanager::openrudder() {
+  togglePanel(kRudderStops, rudderpaneltarget, trudderpanel);
+}
+void gamemanager::openbowthruster() {
+  togglePanel(kBowThrusterStops, bowthrusterpaneltarget, tbowthrusterpanel);
+}
+void gamemanager::opentimepanel() {
+  togglePanel(kTimeStops, timepaneltarget, ttimepanel);
+}
+
+// While the settings panel holds the pause, the time buttons wait: they would
+// otherwise resume the game under the open panel.
+void gamemanager::timeup() {
+  if (!settingsOpen_) stepTimeUp(scene().time(), ot, timetext);
+}
+void gamemanager::timedown() {
+  if (!settingsOpen_) stepTimeDown(scene().time(), ot, timetext);
+}
+void gamemanager::timepause() {
+  if (!settingsOpen_) togglePause(scene().time(), ot, timetext);
+}
+
+void gamemanager::slidePanels() {
+  const float frameTime = scene().time().deltaTime();
+  slidePanel(enginepanel, enginepaneltarget, tenginepanel, frameTime);
+  slidePanel(rudderpanel, rudderpaneltarget, trudderpanel, frameTime);
+  slidePanel(bowthrusterpanel, bowthrusterpaneltarget, tbowthrusterpanel, frameTime);
+  slidePanel(timepanel, timepaneltarget, ttimepanel, frameTime);
+}
+
+void gamemanager::startPanels() {
+  // No fixed frame-rate target: the platform's default.
+  scene().setTargetFrameRate(-1);
+  enginepaneltarget = kEngineStops.closed;
+  rudderpaneltarget = kRudderStops.closed;
+  bowthrusterpaneltarget = kBowThrusterStops.closed;
+  if (timetext) timetext->text = timeLabel(scene().time().timeScale());
+}
+
+void gamemanager::update() {
+  slidePanels();
+  slowStartCheck();
+}
+
+}  // namespace sh

@@ -1,0 +1,157 @@
+// The game manager's settings group: the six change handlers, the settings
+// file, the settings panel with its pages, the start-up that applies the
+// loaded values and the one-shot slow-start quality check.
+#include <string>
+
+#include "game/SettingsApply.h"
+#include "game/SettingsStore.h"
+#include "game/TimeControl.h"
+#include "game/gamemanager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+
+void gamemanager::changewaterhq() {
+  const QualityStep* q = qualityStep(quality);
+  if (!q) return;
+  quality = q->after;
+  applyQuality(*this, *q);
+  changefoamcaster();
+}
+
+void gamemanager::changesky() {
+  const SkyStep* s = skyStep(sky);
+  if (!s) return;
+  sky = s->after;
+  applySky(*this, *s);
+}
+
+void gamemanager::changepathprediction() {
+  pathpred = toggled(pathpred);
+  applyPathPrediction(*this);
+}
+
+void gamemanager::changehistorytrail() {
+  history = toggled(history);
+  applyHistoryTrail(*this);
+}
+
+void gamemanager::changesound() {
+  sound = toggled(sound);
+  applyEngineSound(*this);
+}
+
+void gamemanager::changenpcships() {
+  npc = toggled(npc);
+  applyNpcShips(*this);
+}
+
+void gamemanager::changefoamcaster() {
+  applyFoamCaster(*this);
+}
+
+void gamemanager::savesettings() {
+  // The sky is left at 0: every run opens on DAY.
+  sh::savesettings s;
+  s.quality = quality;
+  s.pathpred = pathpred;
+  s.history = history;
+  s.sound = sound;
+  s.npc = npc;
+  saveSettingsFile(settingsfile, s);
+}
+
+void gamemanager::onApplicationQuit() {
+  savesettings();
+}
+
+void gamemanager::opensettings() {
+  if (settingspanel) settingspanel->setActive(true);
+  // A second open (the restart button while the panel shows) must not take
+  // the paused 0 for the scale to come back to.
+  if (settingsOpen_) return;
+  settingsOpen_ = true;
+  settingsTimeScale_ = scene().time().timeScale();
+  setTimeScale(scene().time(), 0.0f);
+}
+
+void gamemanager::sluitsettings() {
+  savesettings();
+  if (settingspanel) settingspanel->setActive(false);
+  if (!settingsOpen_) return;
+  settingsOpen_ = false;
+  // Back to the state before the panel opened: running at the same scale, or
+  // paused with `ot` still holding the scale the pause toggle resumes.
+  setTimeScale(scene().time(), settingsTimeScale_);
+}
+
+namespace {
+// Shows `page` in place of menu1, or menu1 in place of `page` when it shows.
+void switchPage(Node* menu1, Node* page) {
+  if (!page) return;
+  const bool shown = page->activeSelf();
+  page->setActive(!shown);
+  if (menu1) menu1->setActive(shown);
+}
+}  // namespace
+
+void gamemanager::switchgraphics() {
+  switchPage(menu1, graphicsmenu);
+}
+void gamemanager::switchsound() {
+  switchPage(menu1, soundmenu);
+}
+void gamemanager::switchship() {
+  switchPage(menu1, shipmenu);
+}
+void gamemanager::restartpanel() {
+  switchPage(menu1, menu2);
+}
+
+void gamemanager::startSettings() {
+  settingsfile = settingsFilePath(datafolder);
+  if (const auto s = loadSettingsFile(settingsfile)) {
+    quality = s->quality;
+    pathpred = s->pathpred;
+    history = s->history;
+    sound = s->sound;
+    npc = s->npc;
+    sky = s->sky;
+  }
+  if (sky == 0) sky = 1;
+  if (activeship) smmg = activeship->getComponent<ShipMMG>();
+  // Step each value back once so that its change handler lands on it again
+  // (C++'s % takes the dividend's sign, as the stored values may be negative).
+  pathpred = (pathpred + 1) % 2;
+  history = (history + 1) % 2;
+  sound = (sound + 1) % 2;
+  npc = (npc + 1) % 2;
+  quality = (quality + 2) % 3;
+  changewaterhq();
+  changepathprediction();
+  changehistorytrail();
+  changesound();
+  changenpcships();
+  changesky();
+}
+
+void gamemanager::slowStartCheck() {
+  if (tel <= 9) {
+    ++tel;
+    dt += scene().time().deltaTime();
+  }
+  if (tel != 10) return;
+  tel = 11;
+  logLine("opstarten " + std::to_string(dt));
+  if (dt > 0.6f) {
+    // One step down: HIGH to MEDIUM, MEDIUM to LOW, LOW stays LOW (re-applied).
+    quality = (quality + 1) % 3;
+    if (quality == 1) quality = 2;
+    logLine("verandernaar " + std::to_string(quality));
+    changewaterhq();
+  }
+}
+
+}  // namespace sh

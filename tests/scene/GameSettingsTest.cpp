@@ -1,0 +1,258 @@
+// The six settings in the whole game scene: what a start with or without a
+// settings file applies, what each button changes, what the file holds after
+// a close, and the slow-start check.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/SettingsCodec.h"
+#include "game/gamemanager.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/core/Log.h"
+#include "platform/render/PlanarReflection.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderers.h"
+#include "platform/render/Terrain.h"
+#include "platform/ui/Widget.h"
+#include "scene/GameScene.h"
+#include "ship/ShipMMG.h"
+#include "support/DataFolderFixture.h"
+#include "support/SceneFixture.h"
+#include "world/ShipMMG-NPC.h"
+
+namespace sh {
+namespace {
+
+std::vector<uint8_t> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A game that starts in play from the data folder's file as it is.
+struct Game {
+  explicit Game(const test::DataFolder& data) : g(buildGameScene(scene, {false, data.path()})) {}
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene g;
+  gamemanager& gm = *g.gm;
+  std::string quality() const { return gm.waterhqtext->text; }
+  const Material* water() const { return g.env.sea->getComponent<MeshRenderer>()->material.get(); }
+  bool reflection() const { return g.env.reflection->enabled(); }
+  int engineLevel() const { return scene.findFirst<RenderSettings>(true)->qualityLevel; }
+  float basemap() const { return scene.findFirst<Terrain>(true)->basemapDistance; }
+  int npcShown() const {
+    int n = 0;
+    for (ShipMMGNPC* s : scene.findAll<ShipMMGNPC>(true)) n += s->node().activeSelf();
+    return n;
+  }
+  int npcCount() const { return static_cast<int>(scene.findAll<ShipMMGNPC>(true).size()); }
+};
+
+void writeFile(const std::string& path, const std::vector<uint8_t>& b) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+class GameSettingsTest : public ::testing::Test {
+ protected:
+  test::DataFolder data;
+  std::string file() const { return data.file("settings.dat"); }
+};
+
+TEST_F(GameSettingsTest, WithoutAFileTheGameOpensOnItsStartingValues) {
+  Game game(data);
+  gamemanager& gm = game.gm;
+  EXPECT_EQ(gm.settingsfile, file());
+  EXPECT_EQ(gm.quality, 1);
+  EXPECT_EQ(game.quality(), "Graphics Quality - MEDIUM");
+  EXPECT_EQ(game.water(), game.g.env.watermedium.get());
+  EXPECT_TRUE(game.reflection());
+  EXPECT_TRUE(game.g.env.dynamic->activeSelf());
+  EXPECT_EQ(gm.pathpredictiontext->text, "Path Prediction - OFF");
+  EXPECT_EQ(gm.historytrailtext->text, "History Trail - OFF");
+  EXPECT_EQ(gm.enginesoundtext->text, "Engine Sound - OFF");
+  EXPECT_FALSE(game.g.player.enginesound->enabled());
+  EXPECT_EQ(gm.npcshipstext->text, "NPC Ships - OFF");
+  EXPECT_GT(game.npcCount(), 0);
+  EXPECT_EQ(game.npcShown(), 0);
+  EXPECT_EQ(gm.skytext->text, "Sky - DAY");
+  EXPECT_EQ(gm.sky, 2);  // one step past the sky shown
+  EXPECT_EQ(game.scene.findFirst<RenderSettings>()->skyMaterial, game.g.env.day);
+  EXPECT_FALSE(std::filesystem::exists(file()));
+  game.scene.runApplicationQuit();  // the window closed: the settings are saved first
+  EXPECT_TRUE(decodeSettings(readFile(file())));
+}
+
+TEST_F(GameSettingsTest, ASavedFileOpensWithExactlyItsValues) {
+  writeFile(file(), encodeSettings(savesettings{2, 1, 0, 1, 1, 0}));
+  Game game(data);
+  gamemanager& gm = game.gm;
+  EXPECT_EQ(game.quality(), "Graphics Quality - HIGH");
+  EXPECT_EQ(gm.pathpredictiontext->text, "Path Prediction - ON");
+  EXPECT_EQ(gm.historytrailtext->text, "History Trail - OFF");
+  EXPECT_EQ(gm.enginesoundtext->text, "Engine Sound - ON");
+  EXPECT_EQ(gm.npcshipstext->text, "NPC Ships - ON");
+  EXPECT_EQ(gm.quality, 2);
+  EXPECT_EQ(gm.pathpred, 1);
+  EXPECT_EQ(gm.history, 0);
+  EXPECT_EQ(gm.sound, 1);
+  EXPECT_EQ(gm.npc, 1);
+  EXPECT_EQ(game.water(), game.g.env.watertesselation.get());
+  EXPECT_EQ(game.engineLevel(), 2);
+  EXPECT_TRUE(game.g.player.enginesound->enabled());
+  EXPECT_EQ(game.npcShown(), game.npcCount());
+}
+
+TEST_F(GameSettingsTest, TheQualityButtonCyclesThroughTheThreeRenderLevels) {
+  writeFile(file(), encodeSettings(savesettings{0, 0, 0, 0, 0, 0}));
+  Game game(data);
+  EXPECT_EQ(game.quality(), "Graphics Quality - LOW");
+  EXPECT_EQ(game.water(), game.g.env.waternormal.get());
+  EXPECT_FALSE(game.reflection());
+  EXPECT_FALSE(game.g.env.dynamic->activeSelf());
+  EXPECT_EQ(game.basemap(), 0.0f);
+  game.g.settings.open->click();
+  game.g.settings.graphics->click();
+  struct Level {
+    const char* label;
+    int engine;
+    const Material* water;
+    bool reflect;
+    float basemap;
+  };
+  const Level after[] = {
+      {"Graphics Quality - MEDIUM", 1, game.g.env.watermedium.get(), true, 2000.0f},
+      {"Graphics Quality - HIGH", 2, game.g.env.watertesselation.get(), true, 2000.0f},
+      {"Graphics Quality - LOW", 1, game.g.env.waternormal.get(), false, 0.0f},
+  };
+  for (const Level& l : after) {
+    game.g.settings.waterhq->click();
+    EXPECT_EQ(game.quality(), l.label);
+    EXPECT_EQ(game.engineLevel(), l.engine) << l.label;
+    EXPECT_EQ(game.water(), l.water) << l.label;
+    EXPECT_EQ(game.reflection(), l.reflect) << l.label;
+    EXPECT_EQ(game.g.env.dynamic->activeSelf(), l.reflect) << l.label;
+    for (Terrain* t : game.scene.findAll<Terrain>(true)) EXPECT_EQ(t->basemapDistance, l.basemap);
+  }
+}
+
+TEST_F(GameSettingsTest, TogglesApplyAndASkyShownAtCloseIsNotRemembered) {
+  {
+    Game game(data);
+    gamemanager& gm = game.gm;
+    SettingsPanelRig& panel = game.g.settings;
+    panel.open->click();
+    panel.graphics->click();
+    panel.skyButton->click();  // DUSK
+    EXPECT_EQ(gm.skytext->text, "Sky - DUSK");
+    EXPECT_EQ(game.scene.findFirst<RenderSettings>()->skyMaterial, game.g.env.dusk);
+    Light* sun = game.g.env.sun->getComponent<Light>();
+    EXPECT_EQ(sun->intensity, 1.0f);
+    EXPECT_EQ(sun->colorTemperature, 3000.0f);
+    EXPECT_NEAR(game.g.env.sun->eulerAngles().x, 30.0f, 1e-3f);
+    gm.switchgraphics();
+    panel.ship->click();
+    panel.npcships->click();
+    EXPECT_EQ(game.npcShown(), game.npcCount());
+    gm.switchship();
+    panel.sound->click();
+    panel.enginesound->click();
+    EXPECT_TRUE(game.g.player.enginesound->enabled());
+    panel.close->click();
+  }
+  const auto s = decodeSettings(readFile(file()));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->sky, 0);
+  EXPECT_EQ(s->npc, 1);
+  EXPECT_EQ(s->sound, 1);
+  Game again(data);
+  EXPECT_EQ(again.gm.skytext->text, "Sky - DAY");
+  EXPECT_EQ(again.npcShown(), again.npcCount());
+}
+
+TEST_F(GameSettingsTest, TwoSavesInARowWriteTheSameBytes) {
+  Game game(data);
+  game.gm.savesettings();
+  const auto first = readFile(file());
+  game.gm.sluitsettings();
+  const auto second = readFile(file());
+  EXPECT_EQ(first.size(), 22 + 1 + kSettingsLibrary.size() + 102);
+  EXPECT_EQ(first, second);
+}
+
+TEST_F(GameSettingsTest, AnUnreadableOrUnwritableFileLeavesTheValuesInForce) {
+  std::vector<uint8_t> b = encodeSettings(savesettings{2, 1, 1, 1, 1, 0});
+  b.resize(b.size() - 3);
+  writeFile(file(), b);
+  {
+    Game game(data);
+    EXPECT_EQ(game.gm.quality, 1);
+    EXPECT_EQ(game.gm.pathpred, 0);
+  }
+  // A data folder that cannot take the file: one log line, the game goes on.
+  std::filesystem::remove(file());
+  std::filesystem::create_directories(file() + "/blocked");
+  Game game(data);
+  game.gm.changewaterhq();
+  LogCapture log;
+  game.gm.sluitsettings();
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(game.gm.quality, 2);
+}
+
+// The first ten frames' scaled time: exactly 0.6 keeps the quality, more
+// lowers it one step, once.
+TEST_F(GameSettingsTest, SlowFirstFramesLowerTheQualityOnce) {
+  for (float last : {0.1f, 0.11f}) {
+    Game game(data);
+    game.scene.time().setTimeScale(1.0f);
+    LogCapture log;
+    game.loop.runFrame(0.05f);  // frame 1
+    game.gm.tel = 9;
+    game.gm.dt = 0.5f;
+    game.loop.runFrame(last);  // frame 10: 0.5 + 0.1 = 0.6 in floats
+    EXPECT_TRUE(log.contains("opstarten "));
+    const bool slow = last > 0.1f;
+    EXPECT_EQ(log.contains("verandernaar 2"), slow);
+    EXPECT_EQ(game.gm.quality, slow ? 0 : 1);
+    EXPECT_EQ(game.gm.tel, 11);
+    game.loop.runFrame(0.3f);
+    EXPECT_EQ(game.gm.quality, slow ? 0 : 1);
+  }
+  Game game(data);  // summed over ten real frames
+  game.scene.time().setTimeScale(1.0f);
+  for (int i = 0; i < 10; ++i) game.loop.runFrame(0.07f);
+  EXPECT_EQ(game.gm.quality, 0);
+  EXPECT_EQ(game.quality(), "Graphics Quality - LOW");
+}
+
+TEST_F(GameSettingsTest, PagesSwitchBackAndForthAndCloseRestoresTheTime) {
+  Game game(data);
+  gamemanager& gm = game.gm;
+  game.g.settings.open->click();
+  EXPECT_TRUE(gm.settingspanel->activeSelf());
+  EXPECT_EQ(game.scene.time().timeScale(), 0.0f);
+  struct Page {
+    Button* enter;
+    Node* page;
+    const char* back;
+  };
+  for (const Page& p : {Page{game.g.settings.graphics, gm.graphicsmenu, "graphicsback"},
+                        Page{game.g.settings.sound, gm.soundmenu, "soundback"},
+                        Page{game.g.settings.ship, gm.shipmenu, "shipback"},
+                        Page{game.g.settings.restart, gm.menu2, "restartback"}}) {
+    p.enter->click();
+    EXPECT_TRUE(p.page->activeSelf()) << p.back;
+    EXPECT_FALSE(gm.menu1->activeSelf()) << p.back;
+    p.page->child(p.back)->getComponent<Button>()->click();
+    EXPECT_FALSE(p.page->activeSelf()) << p.back;
+    EXPECT_TRUE(gm.menu1->activeSelf()) << p.back;
+  }
+  game.g.settings.close->click();
+  EXPECT_FALSE(gm.settingspanel->activeSelf());
+  EXPECT_EQ(game.scene.time().timeScale(), 0.1f);
+}
+
+}  // namespace
+}  // namespace sh
