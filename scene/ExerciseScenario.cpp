@@ -15,7 +15,6 @@
 #include "scene/trials/SeaTrials.h"
 #include "ship/ShipMMG.h"
 #include "world/Chart.h"
-#include "world/current.h"
 
 namespace sh {
 namespace {
@@ -42,7 +41,8 @@ TrialsReference trialsOf(const ShipType& type) {
 struct ScenarioSetUp {
   PlayerShipRig player;
   gamemanager* gm = nullptr;
-  current* field = nullptr;
+  Slider* tide = nullptr;
+  Slider* seastate = nullptr;
   std::vector<Node*> traffic;
 
   bool operator()(const Exercise& e) const {
@@ -81,10 +81,9 @@ struct ScenarioSetUp {
     if (rig.bowThrusterset) rig.bowThrusterset->setValue(0.0f);
     s.bowThrusterForce = 0.0f;
 
-    if (field) {
-      field->currentset = e.current;
-      field->seastateset = e.seaState;
-    }
+    // Through the sea-conditions sliders, so their labels and the water follow.
+    if (tide) tide->setValue(e.current);
+    if (seastate) seastate->setValue(e.seaState);
     for (Node* n : traffic) n->setActive(e.traffic);
     return true;
   }
@@ -96,7 +95,8 @@ void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
   ScenarioSetUp set;
   set.player = g.player;
   set.gm = g.gm;
-  set.field = g.field;
+  set.tide = g.seaConditions.current;
+  set.seastate = g.seaConditions.seastate;
   for (const TrafficShip& t : g.traffic.ships) set.traffic.push_back(t.hull);
   rig.menu->setUpScenario = set;
   rig.menu->available = [](const Exercise& e) { return findLocation(e.location) != nullptr; };
