@@ -7,8 +7,8 @@ namespace {
 // few centimetres a second across the quay; 0.30 m/s already asks a lot of
 // the fenders.
 constexpr Criterion kBerthing[] = {
-    {"contactSpeed", "Speed onto the quay at first contact", "m/s", true, 0.10f, 0.15f, 0.30f},
-    {"contactAngle", "Angle to the quay at first contact", "deg", true, 3.0f, 6.0f, 10.0f},
+    {"contactSpeed", "Speed onto the quay at the touch", "m/s", true, 0.10f, 0.15f, 0.30f},
+    {"contactAngle", "Angle to the quay at the touch", "deg", true, 3.0f, 6.0f, 10.0f},
     {"berthOffset", "Off the berth's centre when made fast", "L", true, 0.10f, 0.20f, 0.35f},
     {"damage", "Damage", "% of value", true, 0.1f, 0.3f, 1.0f},
 };
@@ -63,10 +63,13 @@ const Exercise kExercises[] = {
                 "her there. Touch the quay as gently as you can, parallel to it.",
         .shipType = "Cargo Ship",
         .location = "Port",
-        .start = StartPose{{733.66f, 0.0f, -40.0f}, 0.0f, 3.0f, 0.0f},
+        // Just outside the mouth between the breakwaters, heading in.
+        .start = StartPose{{745.0f, 0.0f, -130.0f}, 0.0f, 3.0f, 0.15f},
         .timeLimit = 120.0f,
         .goal = GoalKind::Berthing,
-        .berth = {{733.66f, 181.4f}, 0.0f, 9.0f, 60.0f},
+        // The cargo ship's berth on the slip's west quay, whose fenders stand
+        // 0.6 m proud of the face at x 727.5.
+        .berth = {{733.66f, 181.4f}, 0.0f, 728.1f - 733.66f, 60.0f},
         .criteria = kBerthing,
     },
     {
@@ -78,7 +81,8 @@ const Exercise kExercises[] = {
         .location = "Lock",
         .timeLimit = 240.0f,
         .goal = GoalKind::LockPassage,
-        .lock = {{387.0f, -593.0f}, 328.0f, 60.0f, 140.0f, 24.0f},
+        // The lower gates 75 m up the axis from the start, the upper ones at 225.
+        .lock = {{387.0f, -593.0f}, 328.0f, 75.0f, 225.0f, 26.0f},
         .criteria = kLock,
     },
     {

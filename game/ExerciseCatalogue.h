@@ -24,13 +24,15 @@ struct StartPose {
 };
 
 // A berth along a straight quay: the ship lies alongside with its centre at
-// `centre`, heading `headingDeg`; the quay face runs along that heading at
-// `quayOffset` metres to starboard of the centre (negative: to port).
+// `centre`, heading `headingDeg`; the fender line runs along that heading at
+// `quayOffset` metres to starboard of the centre (negative: to port). A ship
+// at the berth's own position lies `standoff` metres off the fenders.
 struct BerthMarks {
   Vec2 centre{0.0f};
   float headingDeg = 0.0f;
   float quayOffset = 0.0f;
   float length = 0.0f;  // between the berth marks, scene metres
+  float standoff = 2.2f;
 };
 
 // A lock chamber along an axis: the sea-side gate line, the inland gate line

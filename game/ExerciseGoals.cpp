@@ -58,38 +58,55 @@ class BerthingGoal : public ExerciseGoal {
     const float off = crossTrack(c.ship.p, b.centre, b.headingDeg * kDeg2Rad);
     gap_ = std::fabs(b.quayOffset - off) - c.ship.beam * 0.5f;
     along_ = alongTrack(c.ship.p, b.centre, b.headingDeg * kDeg2Rad);
+    // Touching: the hull reaches the berth's standoff from the fenders, or
+    // any contact comes first.
+    if (!touched_ && gap_ <= b.standoff) touch(c);
     if (touched_ && still_.held(c.ship.sogKnots <= kStillKnots, c.t, kStillFor)) {
       c.measures.set("berthOffset", std::fabs(along_) / c.ship.length);
       c.measures.set("damage", c.ship.damage * 100.0f);
       // Made fast only when she lies at the quay, not stopped somewhere else.
-      return gap_ <= c.ship.beam * 0.5f ? Outcome::Completed : Outcome::Failed;
+      return gap_ <= b.standoff + 0.5f ? Outcome::Completed : Outcome::Failed;
     }
     return std::nullopt;
   }
 
-  void contact(const GoalContext& c, const ContactView& k) override {
-    if (touched_) return;
-    touched_ = true;
-    const BerthMarks& b = c.exercise.berth;
-    const Vec2 f = headingDir(b.headingDeg);
-    const Vec2 towardQuay = Vec2(f.y, -f.x) * (b.quayOffset >= 0.0f ? 1.0f : -1.0f);
-    c.measures.set("contactSpeed", std::fmax(0.0f, glm::dot(k.velocity, towardQuay)));
-    // A ship may berth bow in either direction: the angle to the quay line.
-    float a = std::fabs(angleDiffDegrees(c.ship.ψ * kRad2Deg, b.headingDeg));
-    if (a > 90.0f) a = 180.0f - a;
-    c.measures.set("contactAngle", a);
+  // A contact that comes harder than the touch at the fenders counts instead.
+  std::optional<Outcome> contact(const GoalContext& c, const ContactView& k) override {
+    if (!touched_) touch(c);
+    const float across = towardQuay(c, k.velocity);
+    if (across > c.measures.get("contactSpeed")) c.measures.set("contactSpeed", across);
+    return std::nullopt;
   }
 
   std::string objective(const GoalContext& c) const override {
     const Vec2 f = headingDir(c.exercise.berth.headingDeg);
     const float lateral = std::fabs(glm::dot(c.ship.velocity, Vec2(f.y, -f.x)));
     std::string s = touched_ ? "Alongside: stop her. " : "To the berth: ";
-    s += num(std::fabs(along_), "0") + " m along, " + num(std::fmax(0.0f, gap_), "0") +
-         " m off the quay · across " + num(lateral, "0.00") + " m/s";
+    s += num(std::fabs(along_), "0") + " m along, " + num(std::fmax(0.0f, gap_), "0.0") +
+         " m off the fenders · across " + num(lateral, "0.00") + " m/s";
     return s + timeLeftText(c);
   }
 
  private:
+  // Speed over ground toward the quay, m/s as read.
+  static float towardQuay(const GoalContext& c, Vec2 velocity) {
+    const BerthMarks& b = c.exercise.berth;
+    const Vec2 f = headingDir(b.headingDeg);
+    const Vec2 n = Vec2(f.y, -f.x) * (b.quayOffset >= 0.0f ? 1.0f : -1.0f);
+    return std::fmax(0.0f, glm::dot(velocity, n));
+  }
+
+  // The speed toward the quay and the hull's angle to it at the touch.
+  void touch(const GoalContext& c) {
+    touched_ = true;
+    const BerthMarks& b = c.exercise.berth;
+    c.measures.set("contactSpeed", towardQuay(c, c.ship.velocity));
+    // A ship may berth bow in either direction: the angle to the quay line.
+    float a = std::fabs(angleDiffDegrees(c.ship.ψ * kRad2Deg, b.headingDeg));
+    if (a > 90.0f) a = 180.0f - a;
+    c.measures.set("contactAngle", a);
+  }
+
   bool touched_ = false;
   float gap_ = 0.0f, along_ = 0.0f;
   Hold still_;
@@ -119,8 +136,13 @@ class LockGoal : public ExerciseGoal {
     return std::nullopt;
   }
 
-  void contact(const GoalContext&, const ContactView& k) override {
+  // Touching a gate ends the passage: the lock is the one thing not to hit.
+  std::optional<Outcome> contact(const GoalContext& c, const ContactView& k) override {
     (k.gate ? gateContacts_ : contacts_)++;
+    if (!k.gate) return std::nullopt;
+    c.measures.set("gateContacts", static_cast<float>(gateContacts_));
+    c.measures.set("contacts", static_cast<float>(contacts_));
+    return Outcome::Failed;
   }
 
   std::string objective(const GoalContext& c) const override {

@@ -57,7 +57,10 @@ class ExerciseGoal {
   virtual ~ExerciseGoal() = default;
   // Once per sample; an outcome ends the exercise.
   virtual std::optional<Outcome> step(const GoalContext& c) = 0;
-  virtual void contact(const GoalContext&, const ContactView&) {}
+  // Each contact as it happens; an outcome ends the exercise.
+  virtual std::optional<Outcome> contact(const GoalContext&, const ContactView&) {
+    return std::nullopt;
+  }
   // The objective line: what to do next and how it is going.
   virtual std::string objective(const GoalContext& c) const = 0;
   // Figures the debrief sets beside the grades (e.g. the trials' own), one line each.

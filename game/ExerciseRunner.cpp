@@ -115,7 +115,7 @@ void ExerciseRunner::onCollisionEnter(const Collision& collision) {
   k.gate = collision.otherNode && isGate && isGate(*collision.otherNode);
   const ShipView v = view();
   k.velocity = v.velocity;
-  goal_->contact(context(v), k);
+  if (std::optional<Outcome> o = goal_->contact(context(v), k)) end(*o);
 }
 
 void ExerciseRunner::end(Outcome outcome) {

@@ -15,6 +15,7 @@
 #include "scene/trials/SeaTrials.h"
 #include "ship/ShipMMG.h"
 #include "world/Chart.h"
+#include "world/movesluis.h"
 
 namespace sh {
 namespace {
@@ -111,6 +112,11 @@ void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
     }
   };
   rig.runner->trials = trialsOf;
+  rig.runner->isGate = [](const Node& n) {
+    for (const Node* p = &n; p; p = p->parent())
+      if (p->getComponent<movesluis>()) return true;
+    return false;
+  };
   // Best grades live in the preferences store, one integer per exercise.
   if (PreferencesStore* prefs = g.services.prefs.get()) {
     rig.menu->loadBest = [prefs](std::string_view key) {

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/gamemanager.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Slider.h"
 #include "scene/PlayerShip.h"
 #include "ship/ShipMMG.h"
+#include "world/movesluis.h"
 
 namespace sh::test {
 
@@ -30,6 +33,114 @@ struct WilliamsonPilot {
     stage = 2;
     rig.rudderset->setValue(
         std::round(std::clamp(-err * 1.5f - s.r * kRad2Deg * 3.0f, -35.0f, 35.0f)));
+  }
+};
+
+}  // namespace sh::test
+
+namespace sh::test {
+
+// Berthing: steers for the berth along a line that closes the quay at a few
+// degrees, slows in proportion to the distance left and stops alongside.
+// `approachKnots` is the speed it holds until the last stretch (a careless
+// pilot comes in fast).
+struct BerthingPilot {
+  PlayerShipRig& rig;
+  Vec2 berth{733.5f, 181.4f};
+  float approachKnots = 3.0f;
+  bool careless = false;  // holds the approach speed to the end
+  float lead = 40.0f;     // how far beyond the berth on its line she aims
+
+  void operator()() {
+    ShipMMG& s = *rig.smmg;
+    const Vec3 p = rig.root->position();
+    const float left = berth.y - p.z;
+    // Aim a ship length beyond the berth on its line, so she comes in nearly parallel.
+    const Vec2 aim(berth.x, berth.y + lead);
+    const float want = std::atan2(aim.x - p.x, aim.y - p.z) * kRad2Deg;
+    const float err = std::remainder(want - s.ψ * kRad2Deg, 360.0f);
+    rig.rudderset->setValue(
+        std::round(std::clamp(err * 4.0f - s.r * kRad2Deg * 6.0f, -35.0f, 35.0f)));
+    // Scene speed wanted: the approach speed far out, down to a crawl at the berth.
+    const float far = approachKnots / 0.4f;
+    float wanted = left > 2.0f ? std::clamp(left * 0.06f, 0.6f, far) : 0.0f;
+    if (careless) wanted = far;
+    Slider* e = rig.rpmset;
+    e->setValue(std::round(std::clamp((wanted - s.u) * 40.0f, e->minValue(), e->maxValue())));
+  }
+};
+
+}  // namespace sh::test
+
+namespace sh::test {
+
+// Lock passage through one leaf of each gate pair: opens the lower leaf,
+// enters along the open half of the chamber, stops in the middle, closes the
+// lower leaf and opens the upper one, and leaves. A careless pilot opens
+// nothing and comes in at `knots`.
+struct LockPilot {
+  PlayerShipRig& rig;
+  gamemanager& gm;
+  bool careless = false;
+  float knots = 1.5f;
+  // The lock's axis (toward 328°) from the start, and where the gates stand on it.
+  Vec2 origin{387.0f, -593.0f};
+  float axisDeg = 328.0f;
+  float lowerS = 75.0f, upperS = 225.0f;
+  int stage = 0;
+  float lane = 0.0f;   // offset across the axis of the open half, + starboard
+  float still = 0.0f;  // simulated seconds lying still in the chamber
+
+  float along(Vec2 p) const {
+    return glm::dot(p - origin, Vec2(std::sin(axisDeg * kDeg2Rad), std::cos(axisDeg * kDeg2Rad)));
+  }
+  float across(Vec2 p) const {
+    const Vec2 f(std::sin(axisDeg * kDeg2Rad), std::cos(axisDeg * kDeg2Rad));
+    return glm::dot(p - origin, Vec2(f.y, -f.x));
+  }
+  static bool open(const movesluis& g) {
+    return g.t <= 0.0f && g.licht && glm::length(g.licht->color - g.green) < 1e-3f;
+  }
+
+  void operator()() {
+    ShipMMG& s = *rig.smmg;
+    const Vec3 p3 = rig.root->position();
+    const Vec2 p(p3.x, p3.z);
+    const float at = along(p);
+    float wanted = knots / 0.4f;  // scene speed
+    if (!careless) {
+      switch (stage) {
+        case 0:  // open the lower leaf on the side it stands
+          lane =
+              0.5f * across(Vec2(gm.sluisro->node().position().x, gm.sluisro->node().position().z));
+          gm.opensluisro();
+          stage = 1;
+          [[fallthrough]];
+        case 1:
+          if (!open(*gm.sluisro)) wanted = 0.0f;
+          if (at >= 150.0f) stage = 2;
+          break;
+        case 2:  // stop in the chamber, lie still a while, then work the gates
+          wanted = 0.0f;
+          still = std::fabs(s.u) < 0.05f ? still + rig.root->scene().time().fixedDeltaTime() : 0.0f;
+          if (still > 4.0f) {
+            gm.opensluisro();
+            gm.opensluisrb();
+            stage = 3;
+          }
+          break;
+        case 3:
+          wanted = open(*gm.sluisrb) ? knots / 0.4f : 0.0f;
+          break;
+      }
+    }
+    // Along the lane: cross-track and heading back to it.
+    const float off = across(p) - lane;
+    const float err = std::remainder(s.ψ * kRad2Deg - axisDeg, 360.0f);
+    rig.rudderset->setValue(
+        std::round(std::clamp(-off * 4.0f - err * 5.0f - s.r * kRad2Deg * 8.0f, -35.0f, 35.0f)));
+    Slider* e = rig.rpmset;
+    e->setValue(std::round(std::clamp((wanted - s.u) * 40.0f, e->minValue(), e->maxValue())));
   }
 };
 

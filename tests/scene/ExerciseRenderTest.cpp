@@ -66,6 +66,36 @@ class ExerciseRenderTest : public test::GameWindowFixture {
   }
 };
 
+// The debrief of a passed and of a failed berthing at the port.
+TEST_F(ExerciseRenderTest, BerthingDebriefsPassedAndFailed) {
+  open(1280, 720);
+  simulate(2);
+  for (bool careless : {false, true}) {
+    menu().openlist();
+    menu().choose(0);
+    menu().startexercise();
+    test::BerthingPilot pilot =
+        careless ? test::BerthingPilot{game->player, {724.0f, 181.4f}, 3.0f, true, 0.0f}
+                 : test::BerthingPilot{game->player};
+    if (!careless) {
+      for (int i = 0; i < 20000; ++i) {
+        pilot();
+        simulate(1);
+      }
+      renderAndRead("exercise-berthing-run-1280x720.png");
+    }
+    for (int i = 0; i < 200000 && game->exercises.runner->running(); ++i) {
+      pilot();
+      simulate(1);
+    }
+    ASSERT_TRUE(menu().debrief->activeSelf());
+    const Grade g = game->exercises.runner->result().sheet.overall;
+    EXPECT_EQ(g == Grade::Failed, careless);
+    renderAndRead(careless ? "exercise-berthing-failed-1280x720.png"
+                           : "exercise-berthing-passed-1280x720.png");
+  }
+}
+
 TEST_F(ExerciseRenderTest, PagesInLandscape) {
   walkThrough({1280, 720}, "1280x720");
 }

@@ -1,0 +1,72 @@
+// The harbour exercises sailed end to end in the game scene: berthing at the
+// port and the lock passage, each completed by a careful pilot and failed by
+// a careless one.
+#include <gtest/gtest.h>
+
+#include "ExercisePilots.h"
+#include "game/ExerciseDebrief.h"
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
+#include "platform/core/FrameLoop.h"
+#include "scene/GameScene.h"
+
+namespace sh {
+namespace {
+
+class ExerciseHarbourTest : public ::testing::Test {
+ protected:
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene game = buildGameScene(scene);
+
+  ExerciseMenu& menu() { return *game.exercises.menu; }
+  ExerciseRunner& runner() { return *game.exercises.runner; }
+
+  void startExercise(std::string_view key) {
+    loop.runFrame(1.0f / 50.0f);
+    menu().openlist();
+    for (size_t i = 0; i < menu().listed().size(); ++i)
+      if (menu().listed()[i]->key == key) menu().choose(static_cast<int>(i));
+    ASSERT_EQ(menu().chosen()->key, key);
+    menu().startexercise();
+  }
+  template <class Pilot>
+  const ExerciseResult& sail(Pilot&& pilot, int maxFrames = 400000) {
+    for (int i = 0; i < maxFrames && runner().running(); ++i) {
+      pilot();
+      loop.runFrame(1.0f / 50.0f);
+    }
+    EXPECT_FALSE(runner().running());
+    return runner().result();
+  }
+};
+
+TEST_F(ExerciseHarbourTest, BerthingAtThePort) {
+  startExercise("berthing-port");
+  const ExerciseResult& r = sail(test::BerthingPilot{game.player});
+  EXPECT_EQ(r.sheet.outcome, Outcome::Completed) << gradesText(r);
+  EXPECT_GE(r.sheet.overall, Grade::Bronze) << gradesText(r);
+
+  // Straight at the quay at the approach speed: a hard touch at an angle.
+  menu().startexercise();
+  const ExerciseResult& hard =
+      sail(test::BerthingPilot{game.player, {724.0f, 181.4f}, 3.0f, true, 0.0f});
+  EXPECT_EQ(hard.sheet.overall, Grade::Failed) << gradesText(hard);
+  EXPECT_GT(hard.sheet.rows[0].value, 0.3f) << gradesText(hard);
+}
+
+TEST_F(ExerciseHarbourTest, LockPassage) {
+  startExercise("lock-passage");
+  const ExerciseResult& r = sail(test::LockPilot{game.player, *game.gm});
+  EXPECT_EQ(r.sheet.outcome, Outcome::Completed) << gradesText(r);
+  EXPECT_GE(r.sheet.overall, Grade::Bronze) << gradesText(r);
+
+  // Into the closed lower gates at 3 kn: the touch ends the passage.
+  menu().startexercise();
+  const ExerciseResult& hit = sail(test::LockPilot{game.player, *game.gm, true, 3.0f});
+  EXPECT_EQ(hit.sheet.outcome, Outcome::Failed) << gradesText(hit);
+  EXPECT_EQ(hit.sheet.rows[1].value, 1.0f) << gradesText(hit);
+}
+
+}  // namespace
+}  // namespace sh
