@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   options.vsync = true;
   options.escapeQuits = false;  // Escape and the back key open the settings panel
   return runInWindow(options, "shiphandler", "", [game, start](Scene& scene) mutable {
-    game.dataFolder = persistentDataFolder();
+    game.dataFolder = preferencesFolder();
     return std::make_shared<GameScene>(buildGameScene(scene, game, start));
   });
 }

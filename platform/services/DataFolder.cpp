@@ -6,7 +6,7 @@
 
 namespace sh {
 
-std::string persistentDataFolder() {
+std::string preferencesFolder() {
   // SDL_GetPrefPath needs no SDL_Init and creates the folder.
   char* p = SDL_GetPrefPath("Shiphandler", "Shiphandler");
   if (!p) {

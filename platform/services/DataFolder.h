@@ -6,6 +6,6 @@
 namespace sh {
 
 // The folder with a trailing '/', or "" (one log line) when there is none.
-std::string persistentDataFolder();
+std::string preferencesFolder();
 
 }  // namespace sh
