@@ -106,10 +106,6 @@ void gamemanager::switchsound() {
 void gamemanager::switchship() {
   switchPage(menu1, shipmenu);
 }
-void gamemanager::restartpanel() {
-  switchPage(menu1, menu2);
-}
-
 void gamemanager::startSettings() {
   settingsfile = settingsFilePath(datafolder);
   if (const auto s = loadSettingsFile(settingsfile)) {

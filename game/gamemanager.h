@@ -4,6 +4,7 @@
 // HUD's controls call. Each group of operations below lives in its own source
 // file (gamemanager-<group>.cpp) beside a focused unit that does the work.
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
@@ -15,6 +16,7 @@ class AppServicesSdk;
 class Slider;
 class Text;
 class movesluis;
+class Dropdown;
 
 class gamemanager : public Component {
  public:
@@ -92,7 +94,7 @@ class gamemanager : public Component {
   Text* npcshipstext = nullptr;
   Node* settingspanel = nullptr;
   Node* menu1 = nullptr;  // main page
-  Node* menu2 = nullptr;  // restart page (filled by the restart)
+  Node* menu2 = nullptr;  // restart page (the scenario group below)
   Node* graphicsmenu = nullptr;
   Node* soundmenu = nullptr;
   Node* shipmenu = nullptr;
@@ -109,7 +111,6 @@ class gamemanager : public Component {
   void switchgraphics();
   void switchsound();
   void switchship();
-  void restartpanel();  // shows the restart page menu2 in place of menu1
   bool settingsOpen() const { return settingsOpen_; }
   // Quitting (the QUIT button or the window closed) saves the settings first.
   void onApplicationQuit() override;
@@ -134,6 +135,46 @@ class gamemanager : public Component {
 
   // Each frame: the panel slides, then the slow-start check.
   void update() override;
+
+  // --- Scenario catalogue and restart (gamemanager-restart.cpp; the steps of
+  // the restart: game/ScenarioRestart, the catalogue: game/ShipCatalogue).
+  Node* supply = nullptr;  // the six models under the player ship
+  Node* cargo = nullptr;
+  Node* battleship = nullptr;
+  Node* bulker = nullptr;
+  Node* ulcc = nullptr;
+  Node* cruise = nullptr;
+  Dropdown* ddship = nullptr;  // the restart page's ship-type and location lists
+  Dropdown* ddloc = nullptr;
+  Node* bow = nullptr;       // marks on the player ship, placed and scaled per type
+  Node* thruster = nullptr;  // carries the thruster wash
+  Node* stern = nullptr;
+  Node* btbutton = nullptr;  // the bow-thruster button, for types with a thruster
+  Node* singleproppanel = nullptr;
+  Node* twinproppanel = nullptr;
+
+  void restartknop();
+  // Toggles menu1 and the restart page menu2; opening the page shows the
+  // current field's tide and sea state on its sliders.
+  void restartpanel();
+  void restartsluit();
+  void restart();
+  // Appends, depth first, every descendant of `parent` whose name contains
+  // "Propeller" and which carries a mesh renderer; every child is searched.
+  static void zoekpropellers(Node* parent, std::vector<Node*>& list);
+
+  // A scenario in one call (the exercises): opens the settings panel, selects
+  // the ship type and location options, sets the current and sea state, shows
+  // or hides the traffic, and restarts. False (nothing changed) when a text is
+  // not in the catalogue.
+  struct Scenario {
+    std::string shipType;  // an option text of the ship-type list
+    std::string location;  // "Sea", "Port" or "Lock"
+    float currentset = 0.0f;
+    float seastateset = 3.0f;
+    bool traffic = true;
+  };
+  bool startScenario(const Scenario& s);
 
  private:
   void changefoamcaster();
