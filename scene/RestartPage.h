@@ -1,0 +1,31 @@
+#pragma once
+// The restart page of the settings panel (the game manager's `menu2`): the
+// ship-type and location lists, whose option texts are the catalogue's keys,
+// the sea-conditions sliders, and the RESTART button; and the game manager's
+// references to the player ship's models, marks, panels and lists that the
+// restart works on. The HUD's RESTART button (shown by a wreck) opens it.
+//
+// The lists are made for thumbs: rows as tall as a button, the open list
+// drawn over the panel, a tap outside it closes it.
+#include "platform/core/Scene.h"
+
+namespace sh {
+
+class Button;
+class Dropdown;
+class gamemanager;
+struct PlayerShipRig;
+struct SeaConditionsPanel;
+
+struct RestartPage {
+  Dropdown* ddship = nullptr;
+  Dropdown* ddloc = nullptr;
+  Button* restart = nullptr;  // "restart": the restart handler
+};
+
+// `gm.menu2` must exist (the settings panel's page); the sea-conditions panel
+// moves onto it. The lists start on the ship's type and on "Sea".
+RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig& player,
+                             const SeaConditionsPanel& sea, Button* hudRestart);
+
+}  // namespace sh
