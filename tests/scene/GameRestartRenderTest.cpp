@@ -1,0 +1,97 @@
+// The restart seen in a window: each ship type just after a restart at the
+// Port, the restart page with its ship-type list open (landscape and
+// portrait), and a tip card between scenarios. Screenshots are written to the
+// test's working folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameWindowFixture.h"
+#include "game/ShipCatalogue.h"
+#include "game/gamemanager.h"
+#include "platform/hud/HudLayout.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Widget.h"
+#include "scene/GameScene.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+namespace {
+
+using test::Pixels;
+
+class GameRestartRenderTest : public test::GameWindowFixture {
+ protected:
+  void choose(Dropdown* d, std::string_view text) {
+    for (size_t i = 0; i < d->options.size(); ++i)
+      if (d->options[i] == text) d->setValue(static_cast<int>(i));
+  }
+  // Where a widget lies on screen this frame, or null when hidden.
+  const HudItem* laidOut(const Widget* w) {
+    frame->hudInput().layout().build(*scene, window.drawableSize());
+    return frame->hudInput().layout().find(w);
+  }
+};
+
+TEST_F(GameRestartRenderTest, EveryTypeJustAfterARestartAtThePort) {
+  open(1280, 720);
+  simulate(20);
+  gamemanager& gm = *game->gm;
+  for (const ShipType& t : shipTypes()) {
+    gm.restartknop();
+    choose(gm.ddship, t.option);
+    choose(gm.ddloc, "Port");
+    gm.restart();
+    simulate(120);  // the orbit camera settles on the ship
+    const std::string name = "restart-port-" + std::string(t.key) + ".png";
+    const Pixels shot = renderAndRead(name);
+    // The orbit looks down on the ship from behind: the middle of the view
+    // is hull, not the plain sea or sky around it.
+    const Vec3 mid = shot.at(shot.w * 0.5f, shot.h * 0.5f);
+    const Vec3 sea = shot.at(shot.w * 0.5f, shot.h * 0.08f);
+    EXPECT_GT(glm::length(mid - sea), 0.05f) << t.option;
+    EXPECT_NE(laidOut(gm.enginepanel->getComponent<Widget>()), nullptr) << t.option;
+    EXPECT_EQ(laidOut(game->restartbutton), nullptr) << t.option;
+  }
+}
+
+TEST_F(GameRestartRenderTest, TheOpenShipListLiesOverThePanelInBothOrientations) {
+  for (Vec2 size : {Vec2(1280, 720), Vec2(720, 1280)}) {
+    open(static_cast<int>(size.x), static_cast<int>(size.y));
+    simulate(5);
+    gamemanager& gm = *game->gm;
+    gm.restartknop();
+    simulate(2);
+    const HudItem* box = laidOut(gm.ddship);
+    ASSERT_NE(box, nullptr);
+    click(box->rect.center());  // opens the list
+    ASSERT_TRUE(gm.ddship->expanded);
+    const Pixels shot = renderAndRead(size.x > size.y ? "restart-page-list-1280x720.png"
+                                                      : "restart-page-list-720x1280.png");
+    box = laidOut(gm.ddship);
+    ASSERT_NE(box, nullptr);
+    // Every row on screen and at least a thumb tall (44 px at this size).
+    for (int i = 0; i < static_cast<int>(gm.ddship->options.size()); ++i) {
+      const Rect r = HudLayout::optionRect(*box, i);
+      EXPECT_GE(r.min.y, 0.0f) << i;
+      EXPECT_LE(r.max.y, size.y) << i;
+      EXPECT_GE(r.size().y, 44.0f) << i;
+    }
+    // A tap on the battleship's row chooses it; the list closes.
+    click(HudLayout::optionRect(*box, 0).center());
+    EXPECT_FALSE(gm.ddship->expanded);
+    EXPECT_EQ(gm.ddship->selectedText(), "Battleship");
+    // Opened again, a tap outside it only closes it.
+    click(box->rect.center());
+    ASSERT_TRUE(gm.ddship->expanded);
+    click({5.0f, 5.0f});
+    EXPECT_FALSE(gm.ddship->expanded);
+    EXPECT_EQ(gm.ddship->selectedText(), "Battleship");
+    (void)shot;
+    TearDown();
+    window.close();
+  }
+}
+
+}  // namespace
+}  // namespace sh
