@@ -188,6 +188,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
     g.camera = buildCamera(scene, g, g.player.root, kPlayXDeg, kPlayYDeg, kPlayDistance);
   g.orbit->target = showcase;  // START hands the camera to the ship
   g.startmenu = buildStartMenu(scene, g.camera, g.hud, g.services.shell.get(), showcase);
+  g.startmenu.menu->lockcontrols = g.lockcontrols;
   addAdvertsAndConsent(scene, g);
   g.views = buildCameraViews(scene, g.camera, g.player, g.datahud);
   g.keys->cameras = g.views.modes;
