@@ -144,8 +144,8 @@ void restartEffects(gamemanager& gm) {
 
 void zeroHelm(gamemanager& gm) {
   ShipMMG& s = *gm.smmg;
-  for (Slider* sl : {s.bowThrusteract, s.bowThrusterset, s.rudderactual, s.rudderset,
-                     s.rpmsetactual, s.rpmset})
+  for (Slider* sl :
+       {s.bowThrusteract, s.bowThrusterset, s.rudderactual, s.rudderset, s.rpmsetactual, s.rpmset})
     setValue(sl, 0.0f);
 }
 
@@ -178,8 +178,8 @@ void scaleMarks(gamemanager& gm) {
 
 void zeroEngines(gamemanager& gm) {
   ShipMMG& s = *gm.smmg;
-  for (Slider* sl : {s.rpmSBsetactual, s.rpmSBset, s.rpmBBsetactual, s.rpmBBset, s.rpmsetactual,
-                     s.rpmset})
+  for (Slider* sl :
+       {s.rpmSBsetactual, s.rpmSBset, s.rpmBBsetactual, s.rpmBBset, s.rpmsetactual, s.rpmset})
     setValue(sl, 0.0f);
 }
 

@@ -208,6 +208,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   trackKeys->gm = g.gm;
   g.seaConditions = buildSeaConditionsPanel(scene, g.hud, *g.gm, g.env, g.field->currentset,
                                             g.field->seastateset);
+  g.restartpage = buildRestartPage(scene, *g.gm, g.player, g.seaConditions, g.restartbutton);
 
   g.exercises = buildExercises(scene, g);
   g.audio = std::make_unique<AudioSystem>(scene);

@@ -20,6 +20,7 @@
 #include "scene/PlayerShip.h"
 #include "scene/PlayerWake.h"
 #include "scene/PortLocation.h"
+#include "scene/RestartPage.h"
 #include "scene/SeaConditionsPanel.h"
 #include "scene/SeaLocation.h"
 #include "scene/SettingsPanel.h"
@@ -81,6 +82,7 @@ struct GameScene {
   SeaConditionsPanel seaConditions;  // the tide and sea-state sliders
   KeyboardGame* gameKeys = nullptr;  // Escape, P, + and -
   SettingsPanelRig settings;         // the settings panel and its HUD button
+  RestartPage restartpage;           // its restart page: ship type, location, conditions
   HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;

@@ -226,7 +226,7 @@ void HudPainter::dropdownList(const Dropdown& w, const HudItem& it) {
     row.rect = HudLayout::optionRect(it, i);
     const Box b = toScreen(row);
     const Color bg = i == w.value() ? lighten(w.color, 0.3f) : w.color;
-    dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y1}, col(Color(Vec3(bg), 0.97f)));
+    dl_.AddRectFilled({b.x0, b.y0}, {b.x1, b.y1}, col(Color(Vec3(bg), 1.0f)));
     dl_.AddRect({b.x0, b.y0}, {b.x1, b.y1}, IM_COL32(190, 215, 255, 90));
     const float pad = (b.y1 - b.y0) * 0.3f;
     label(w.options[static_cast<size_t>(i)].c_str(), w.fontSize * it.scale / ppp_.y, false,

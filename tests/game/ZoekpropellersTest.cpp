@@ -29,8 +29,8 @@ TEST_F(ZoekpropellersTest, DepthFirstMeshesOnlyEveryChildSearched) {
   Node* bare = mesh("Propeller", model, false);  // no mesh: not taken, but searched
   Node* inBare = mesh("hubPropeller", bare);
   Node* deep = mesh("Propeller3", mesh("shaft", mesh("hull", model)));  // three levels down
-  Node* inMatch = mesh("PropellerBlade", a);  // below a match
-  mesh("propeller", model);                    // lower case: not a propeller
+  Node* inMatch = mesh("PropellerBlade", a);                            // below a match
+  mesh("propeller", model);  // lower case: not a propeller
   std::vector<Node*> found;
   gamemanager::zoekpropellers(model, found);
   EXPECT_EQ(found, (std::vector<Node*>{a, inMatch, inBare, deep}));

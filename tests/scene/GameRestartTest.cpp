@@ -143,17 +143,24 @@ TEST_F(GameRestartTest, WreckThenRestartEveryTypeAtEachLocationAndSailOn) {
       EXPECT_TRUE(game.orbit->enabled());
       EXPECT_EQ(game.camera->parent(), nullptr);
 
-      // Ahead at half the range: the ship gathers way along her heading.
+      // A third ahead, in slack water at ten times the start scale: the ship
+      // gathers way along her heading (clear of the lock's closed gate).
+      frames(1);  // the levers just shown take their start values first
+      game.field->currentset = 0.0f;
+      scene.time().setTimeScale(1.0f);
+      scene.time().setFixedDeltaTime(1.0f / 50.0f);
       const Vec3 p0 = game.player.root->position();
       Slider* order = t.twinPanel ? game.player.rpmBBset : game.player.rpmset;
-      order->setValue(0.5f * order->maxValue());
-      if (t.twinPanel) game.player.rpmSBset->setValue(0.5f * order->maxValue());
-      frames(250);
+      order->setValue(0.3f * order->maxValue());
+      if (t.twinPanel) game.player.rpmSBset->setValue(0.3f * order->maxValue());
+      frames(300);
       EXPECT_TRUE(ship.enabled());
-      EXPECT_GT(ship.u, 0.1f);
+      EXPECT_GT(ship.u, 0.2f);
       const Vec3 moved = game.player.root->position() - p0;
-      EXPECT_GT(glm::dot(moved, headingVector(at.ψ)), 0.5f);
+      EXPECT_GT(glm::dot(moved, headingVector(at.ψ)), 1.0f);
       EXPECT_NEAR(game.player.root->position().y, 0.0f, 0.05f);
+      scene.time().setTimeScale(0.1f);
+      scene.time().setFixedDeltaTime(0.1f / 50.0f);
     }
   }
 }
@@ -163,8 +170,10 @@ TEST_F(GameRestartTest, EmptyBulkerAfterLoadedChangesOnlyDraughtAndModelHeight) 
   const std::vector<float> loaded = ship.inputState;
   const float price = ship.price, rate = ship.rpmAdjustmentSpeed;
   restartAs("Bulker - Empty", "Sea");
-  for (int i = 0; i < slots::kPlayerInput; ++i)
-    if (i != slots::d) EXPECT_FLOAT_EQ(ship.inputState[i], loaded[i]) << i;
+  for (int i = 0; i < slots::kPlayerInput; ++i) {
+    if (i == slots::d) continue;
+    EXPECT_FLOAT_EQ(ship.inputState[i], loaded[i]) << i;
+  }
   EXPECT_FLOAT_EQ(loaded[slots::d], 0.457f);
   EXPECT_FLOAT_EQ(ship.inputState[slots::d], 0.243f);
   EXPECT_FLOAT_EQ(gm.bulker->localPosition().y, 2.77f);
