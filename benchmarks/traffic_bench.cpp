@@ -3,7 +3,9 @@
 // diff, together. The ships sail loops in their own 300 m cells of a grid, so
 // the broadphase has N bodies to keep apart and no pair to resolve. The cost
 // per ship should stay flat from 10 to 1000 ships (a dynamic AABB tree
-// broadphase, no all-pairs work).
+// broadphase, no all-pairs work). The current field runs over the game's
+// current map with a tide set, so every ship's current is looked up and eased
+// and every wake drifts; BM_CurrentFieldStep times the field's own step alone.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,7 +23,8 @@ namespace {
 struct Fleet {
   Scene scene;
   FrameLoop loop{scene};
-  explicit Fleet(int n) {
+  current* field = nullptr;
+  Fleet(int n, bool tide) {
     Node* routes = scene.createNode("Traffic Routes");
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     for (int i = 0; i < n; ++i) {
@@ -35,28 +38,41 @@ struct Fleet {
                     c + Vec3(-60, 0, -100)};
       addTrafficShip(scene, routes, plan);
     }
-    scene.addComponent<current>(scene.createNode("current"));
+    field = scene.addComponent<current>(scene.createNode("current"));
+    if (tide) {
+      field->currentmap = current::loadGameMap();
+      field->currentset = 1.0f;
+    }
     scene.time().setTimeScale(1.0f);
     scene.time().setFixedDeltaTime(0.02f);
     loop.runFixedSteps(250);  // under way and turning
   }
 };
 
+// Arg 1: the tide on (map and setting) or off (no map: the field only turns
+// each ship's water motion into ground motion, as its first form did).
 void BM_TrafficFixedStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  auto fleet = std::make_unique<Fleet>(n);
+  auto fleet = std::make_unique<Fleet>(n, state.range(1) != 0);
   for (auto _ : state) fleet->loop.runFixedSteps(1);
   state.SetComplexityN(n);
   state.counters["bodies"] = fleet->scene.physics().bodyCount();
   state.counters["contacts"] = fleet->scene.physics().contactPairCount();
 }
 BENCHMARK(BM_TrafficFixedStep)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oN);
+    ->ArgsProduct({{1, 10, 100, 1000}, {0, 1}})
+    ->ArgNames({"ships", "tide"})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_CurrentFieldStep(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto fleet = std::make_unique<Fleet>(n, state.range(1) != 0);
+  for (auto _ : state) fleet->field->fixedUpdate();
+}
+BENCHMARK(BM_CurrentFieldStep)
+    ->ArgsProduct({{1, 10, 100, 1000}, {0, 1}})
+    ->ArgNames({"ships", "tide"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sh

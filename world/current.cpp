@@ -1,6 +1,7 @@
 #include "world/current.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/Scene.h"
 #include "platform/render/Renderers.h"
@@ -30,9 +31,19 @@ int current::pixelIndex(float coordinate) {
 
 bool current::lookup(const Vec3& p, float& directionDeg, float& speed) const {
   if (!currentmap) return false;
-  const Color c = currentmap->getPixel(pixelIndex(p.x), pixelIndex(p.z));
-  directionDeg = c.r * 360.0f;
-  speed = c.g * currentset;
+  const int col = pixelIndex(p.x), row = pixelIndex(p.z);
+  float red, green;
+  if (currentmap->width() == kMapSize && currentmap->height() == kMapSize) {
+    const uint8_t* px = &currentmap->rgba()[(static_cast<size_t>(row) * kMapSize + col) * 4];
+    red = px[0] / 255.0f;
+    green = px[1] / 255.0f;
+  } else {
+    const Color c = currentmap->getPixel(col, row);  // a map of another size: clamped
+    red = c.r;
+    green = c.g;
+  }
+  directionDeg = red * 360.0f;
+  speed = green * currentset;
   return true;
 }
 
@@ -44,41 +55,53 @@ void current::startup() {
   mmg = scene().findFirst<ShipMMG>();
   mmgnpc = scene().findAll<ShipMMGNPC>();
   trails = scene().findAll<TrailRenderer>();
+  headings_.assign(mmgnpc.size() + 1, Heading{});
   float dir = 0.0f, speed = 0.0f;
   if (mmg && lookup(mmg->node().position(), dir, speed)) mmg->currentdir = dir;
   if (prediction)
     prediction->positions.assign(kPredictionPoints, mmg ? mmg->node().position() : Vec3(0.0f));
 }
 
+// A root node's world position is its local one, so the drift reads and
+// writes it without composing the world transform.
 template <class Ship>
-void current::serve(Ship& s, float dt) {
+void current::serve(Ship& s, float dt, Heading& h) {
+  Node* root = s.node().root();
+  const Vec3 here = &s.node() == root ? root->localPosition() : s.node().position();
   float dir = 0.0f, speed = 0.0f;
-  if (lookup(s.node().position(), dir, speed)) {
+  if (lookup(here, dir, speed)) {
     s.currentdir = ease(s.currentdir, dir, 0.2f * dt / 0.008f);
     s.currentspeed = ease(s.currentspeed, speed, 0.01f * dt / 0.008f);
   }
-  currentvector = s.currentspeed * headingVector(s.currentdir * kDeg2Rad);
+  if (s.currentdir != h.deg) h = Heading{s.currentdir, headingVector(s.currentdir * kDeg2Rad)};
+  currentvector = s.currentspeed * h.unit;
   shipvector = s.stw * headingVector(s.ctw);
   const Vec3 g = currentvector + shipvector;
   s.sog = glm::length(g);
   s.cog = std::atan2(g.x, g.z);
-  Node* root = s.node().root();
-  if (s.enabled()) root->setPosition(root->position() + currentvector * dt);
-  const Vec3 at = root->position();
+  Vec3 at = root->localPosition();
+  if (s.enabled()) {
+    at += currentvector * dt;
+    root->setLocalPosition(at);
+  }
   s.x = at.z;
   s.y = at.x;
 }
 
 void current::fixedUpdate() {
   const float dt = scene().time().fixedDeltaTime();
-  for (ShipMMGNPC* s : mmgnpc) serve(*s, dt);
-  if (mmg) serve(*mmg, dt);
+  if (headings_.size() != mmgnpc.size() + 1) headings_.resize(mmgnpc.size() + 1);
+  for (size_t i = 0; i < mmgnpc.size(); ++i) serve(*mmgnpc[i], dt, headings_[i]);
+  if (mmg) serve(*mmg, dt, headings_.back());
 
   // Wakes stay with the water, the history trail with the ground.
+  // (In slack water there is nothing to move.)
   const Vec3 drift = currentvector * dt;
-  for (TrailRenderer* t : trails) {
-    if (t == history || t->points.empty()) continue;
-    for (TrailRenderer::Point& p : t->points) p.position += drift;
+  if (drift != Vec3(0.0f)) {
+    for (TrailRenderer* t : trails) {
+      if (t == history || t->points.empty()) continue;
+      for (TrailRenderer::Point& p : t->points) p.position += drift;
+    }
   }
 
   // One point per second ahead: the ship keeps its speed through the water

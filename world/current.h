@@ -14,6 +14,7 @@
 // fraction of `currentset`. Outside the square the lookup clamps to the
 // nearest edge pixel (the sea start lies south of the square). Without a map
 // each ship keeps the current it last had.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,15 @@ class current : public Component {
   static TexturePtr loadGameMap();
 
  private:
+  // The unit vector of a ship's current direction, kept while the direction
+  // holds (once eased, it rarely changes): one per bound ship, the player last.
+  struct Heading {
+    float deg = std::numeric_limits<float>::quiet_NaN();
+    Vec3 unit{0.0f};
+  };
   template <class Ship>
-  void serve(Ship& s, float dt);
+  void serve(Ship& s, float dt, Heading& h);
+  std::vector<Heading> headings_;
 
   Vec3 currentvector{0.0f};  // after a step: the player ship's current
   Vec3 shipvector{0.0f};
