@@ -59,7 +59,7 @@ class TipCards::Card : public InterstitialAd, public std::enable_shared_from_thi
         ->color = card::kBand;
     card::text(scene, f, "topic", std::string(t.topic), {30, 322}, {620, 44}, 34.0f,
                Text::Align::Left);
-    card::text(scene, f, "tip", card::wrap(t.text, 44), {30, 118}, {620, 196}, 25.0f,
+    card::text(scene, f, "tip", card::wrap(t.text, 50), {30, 118}, {620, 196}, 25.0f,
                Text::Align::Left);
     card::text(
         scene, f, "count",

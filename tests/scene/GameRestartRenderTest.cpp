@@ -7,9 +7,12 @@
 #include <string>
 
 #include "GameWindowFixture.h"
+#include "game/Ads.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/hud/HudLayout.h"
+#include "platform/services/Card.h"
+#include "platform/services/TipCards.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Widget.h"
 #include "scene/GameScene.h"
@@ -62,6 +65,7 @@ TEST_F(GameRestartRenderTest, TheOpenShipListLiesOverThePanelInBothOrientations)
     gamemanager& gm = *game->gm;
     gm.restartknop();
     simulate(2);
+    renderAndRead(size.x > size.y ? "restart-page-1280x720.png" : "restart-page-720x1280.png");
     const HudItem* box = laidOut(gm.ddship);
     ASSERT_NE(box, nullptr);
     click(box->rect.center());  // opens the list
@@ -91,6 +95,35 @@ TEST_F(GameRestartRenderTest, TheOpenShipListLiesOverThePanelInBothOrientations)
     TearDown();
     window.close();
   }
+}
+
+// A restart with the advert gate open: the tip card covers the screen over
+// the restarted scene, and CLOSE takes it away.
+TEST_F(GameRestartRenderTest, ATipCardBetweenScenarios) {
+  open(1280, 720);
+  simulate(10);  // the first card is loaded
+  gamemanager& gm = *game->gm;
+  game->ads->timelastad = -100.0f;  // the last advert long ago
+  gm.restartknop();
+  choose(gm.ddship, "Navy Supply Ship");
+  gm.restart();
+  Node* card = scene->find("InterstitialCard");
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(gm.settingspanel->activeSelf());  // the restart went on to its end
+  EXPECT_FLOAT_EQ(scene->time().timeScale(), 0.1f);
+  simulate(2);
+  const Pixels shot = renderAndRead("tip-card-1280x720.png");
+  const Vec3 face = shot.at(shot.w * 0.5f - 300.0f, shot.h * 0.5f);
+  EXPECT_LT(glm::length(face - Vec3(card::kFace)), 0.08f);
+  const Vec3 backdrop = shot.at(20.0f, shot.h * 0.5f);  // the dimmed game
+  EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 0.6f);
+  Widget* close = card->findDescendant("close")->getComponent<Widget>();
+  const HudItem* it = laidOut(close);
+  ASSERT_NE(it, nullptr);
+  click(it->rect.center());
+  simulate(3);
+  EXPECT_EQ(scene->find("InterstitialCard"), nullptr);
+  EXPECT_GT(game->ads->timelastad, 0.0f);
 }
 
 }  // namespace

@@ -10,12 +10,15 @@
 
 #include "camera/cameramode.h"
 #include "camera/orbittarget.h"
+#include "game/Ads.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "model/Slots.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderers.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/TipCards.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
@@ -271,6 +274,45 @@ TEST_F(GameRestartTest, ARestartFromTheOnBoardViewReturnsToTheOrbit) {
   EXPECT_NEAR(glm::distance(game.camera->position(),
                             game.player.root->position() + Vec3(20.0f, 20.0f, 50.0f)),
               0.0f, 1e-3f);
+}
+
+// The advert comes first and never holds the restart up: shown, skipped for
+// want of a loaded one, or failing to show, the restart runs to its end.
+TEST_F(GameRestartTest, AnAdvertNeverBlocksTheRestart) {
+  frames(3);  // the first card is loaded
+  TipCards& cards = *game.services.adverts;
+  struct Case {
+    const char* what;
+    int failLoads, failShows;
+    bool card;
+  };
+  const Case cases[] = {{"shown", 0, 0, true}, {"show fails", 0, 1, false}};
+  for (const Case& c : cases) {
+    cards.failNextShows = c.failShows;
+    game.ads->timelastad = -100.0f;
+    const int ads = game.services.prefs->getInt("ads");
+    restartAs("Battleship", "Port");
+    EXPECT_EQ(scene.find("InterstitialCard") != nullptr, c.card) << c.what;
+    EXPECT_EQ(game.services.prefs->getInt("ads"), ads + 1) << c.what;
+    EXPECT_EQ(ship.shiptype, "battleship") << c.what;
+    EXPECT_FALSE(gm.settingspanel->activeSelf()) << c.what;
+    EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f) << c.what;
+    if (Node* card = scene.find("InterstitialCard"))
+      card->findDescendant("close")->getComponent<Button>()->click();
+    frames(3);
+  }
+  // Nothing loaded: skipped, a new load started, the restart done.
+  cards.failNextLoads = 1;
+  game.ads->RequestInterstitial();
+  frames(3);
+  ASSERT_EQ(game.ads->interstitial, nullptr);
+  game.ads->timelastad = -100.0f;
+  restartAs("Cruiseship", "Sea");
+  EXPECT_EQ(scene.find("InterstitialCard"), nullptr);
+  EXPECT_EQ(ship.shiptype, "cruise");
+  EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);
+  frames(3);
+  EXPECT_NE(game.ads->interstitial, nullptr);
 }
 
 TEST_F(GameRestartTest, AScenarioInOneCall) {
