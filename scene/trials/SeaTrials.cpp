@@ -101,8 +101,16 @@ class Trial {
   float across() const {  // positive to starboard of the approach heading
     return -(ship_->x - x0_) * std::sin(ψ0_) + (ship_->y - y0_) * std::cos(ψ0_);
   }
+  // The same of the midship point, which lies x_G aft of the centre of
+  // gravity along the ship's heading: x_G = 0.25·scale in the model, seven
+  // times that in the scene.
+  float alongMidship() const {
+    return along() - midshipOffset() * (std::cos(ship_->ψ - ψ0_) - 1.0f);
+  }
+  float acrossMidship() const { return across() - midshipOffset() * std::sin(ship_->ψ - ψ0_); }
 
  private:
+  float midshipOffset() const { return 7.0f * 0.25f * ship_->scale; }
   void record() {
     const ShipMMG& s = *ship_;
     run_->track.push_back(
@@ -134,17 +142,19 @@ TurnResult turn(const ShipType& type, const Options& o, float side, Run& run, Ap
   trial.execute(run);
   trial.rudder(35.0f * side);
   TurnResult res;
-  float prevChange = 0.0f, prevAlong = 0.0f, prevAcross = 0.0f, prevT = 0.0f;
+  float prevChange = 0.0f, prevAcross = 0.0f, prevT = 0.0f;
+  float prevAlongMid = 0.0f, prevAcrossMid = 0.0f;
   float latMin = 1e30f, latMax = -1e30f;
   while (trial.t() < kTurnLimit) {
     trial.step();
     const float change = trial.headingChangeDeg() * side;
-    const float al = trial.along();
     const float ac = trial.across() * side;
+    const float alMid = trial.alongMidship();
+    const float acMid = trial.acrossMidship() * side;
     if (!res.reached90 && change >= 90.0f) {
       res.reached90 = true;
-      res.advance = cross(prevChange, change, prevAlong, al, 90.0f);
-      res.transfer = cross(prevChange, change, prevAcross, ac, 90.0f);
+      res.advance = cross(prevChange, change, prevAlongMid, alMid, 90.0f);
+      res.transfer = cross(prevChange, change, prevAcrossMid, acMid, 90.0f);
       res.time90 = cross(prevChange, change, prevT, trial.t(), 90.0f);
     }
     if (!res.reached180 && change >= 180.0f) {
@@ -164,8 +174,9 @@ TurnResult turn(const ShipType& type, const Options& o, float side, Run& run, Ap
       break;
     }
     prevChange = change;
-    prevAlong = al;
     prevAcross = ac;
+    prevAlongMid = alMid;
+    prevAcrossMid = acMid;
     prevT = trial.t();
   }
   trial.finish();
@@ -173,26 +184,40 @@ TurnResult turn(const ShipType& type, const Options& o, float side, Run& run, Ap
   return res;
 }
 
-// Heading-rudder zig-zag, starboard first: the rudder is reversed each time the
-// heading has changed by the check angle toward the side it turns to. The run
-// goes on to the fourth reversal, so the plot shows two full swings.
-ZigZagResult zigzag(const ShipType& type, const Options& o, float δ, Run& run, Approach* a,
-                    long* steps) {
+// Heading-rudder zig-zag, to starboard first (first = +1) or to port first
+// (-1): the rudder is reversed each time the heading has changed by the check
+// angle toward the side it turns to. The run goes on to the fourth reversal, so
+// the plot shows two full swings. Headings and yaw rates below are taken
+// toward the first side (times `first`), so both sides share one count.
+ZigZagResult zigzag(const ShipType& type, const Options& o, float δ, float first, Run& run,
+                    Approach* a, long* steps) {
   Trial trial(type, o);
   *a = trial.approach();
   trial.execute(run);
   float side = 1.0f;
-  trial.rudder(δ);
+  trial.rudder(δ * first);
   ZigZagResult res;
   int reversals = 0;
   float peak = 0.0f;
+  float run0 = 0.0f, px = trial.ship().x, py = trial.ship().y, prevH = 0.0f;
   while (trial.t() < kZigZagLimit && reversals < 4) {
     trial.step();
-    const float h = trial.headingChangeDeg();
+    const float h = trial.headingChangeDeg() * first;
+    if (reversals == 0) {  // the distance run under the first order
+      const float d = std::hypot(trial.ship().x - px, trial.ship().y - py);
+      px = trial.ship().x;
+      py = trial.ship().y;
+      if (h >= δ) {
+        res.initialMeasured = true;
+        res.initialTurning = cross(prevH, h, run0, run0 + d, δ);
+      }
+      run0 += d;
+      prevH = h;
+    }
     if (reversals == 1) peak = std::max(peak, h);
     if (reversals == 2) {
       peak = std::min(peak, h);
-      if (!res.second && trial.ship().r > 0.0f) {  // the heading turns back
+      if (!res.second && trial.ship().r * first > 0.0f) {  // the heading turns back
         res.second = true;
         res.secondOvershoot = -peak - δ;
       }
@@ -203,7 +228,7 @@ ZigZagResult zigzag(const ShipType& type, const Options& o, float δ, Run& run, 
         res.firstOvershoot = peak - δ;
       }
       side = -side;
-      trial.rudder(δ * side);
+      trial.rudder(δ * side * first);
       ++reversals;
       peak = h;
     }
@@ -251,7 +276,7 @@ ShipTrials runTrials(const ShipType& type, const std::vector<Manoeuvre>& manoeuv
   ShipTrials out;
   out.type = &type;
   out.length = type.sceneLength();
-  out.runs.reserve(5);
+  out.runs.reserve(7);
   auto addRun = [&](const char* name) -> Run& {
     out.runs.push_back(Run{name, {}});
     return out.runs.back();
@@ -265,11 +290,17 @@ ShipTrials runTrials(const ShipType& type, const std::vector<Manoeuvre>& manoeuv
         break;
       case Manoeuvre::ZigZag10:
         out.ranZigZag10 = true;
-        out.zigzag10 = zigzag(type, o, 10.0f, addRun("zigzag10"), &out.approach, &out.fixedSteps);
+        out.zigzag10 =
+            zigzag(type, o, 10.0f, 1.0f, addRun("zigzag10"), &out.approach, &out.fixedSteps);
+        out.zigzag10Port =
+            zigzag(type, o, 10.0f, -1.0f, addRun("zigzag10-port"), &out.approach, &out.fixedSteps);
         break;
       case Manoeuvre::ZigZag20:
         out.ranZigZag20 = true;
-        out.zigzag20 = zigzag(type, o, 20.0f, addRun("zigzag20"), &out.approach, &out.fixedSteps);
+        out.zigzag20 =
+            zigzag(type, o, 20.0f, 1.0f, addRun("zigzag20"), &out.approach, &out.fixedSteps);
+        out.zigzag20Port =
+            zigzag(type, o, 20.0f, -1.0f, addRun("zigzag20-port"), &out.approach, &out.fixedSteps);
         break;
       case Manoeuvre::CrashStop:
         out.ranCrashStop = true;

@@ -5,7 +5,10 @@
 //
 // Geometry is in the model frame of the controller (x = scene z = north,
 // y = scene x = east, metres). Advance is measured along the approach heading
-// from the point where the rudder was ordered, transfer across it.
+// from the point where the rudder was ordered, transfer across it, both of the
+// midship point (the controller's x, y are the centre of gravity, 0.25·scale
+// model metres forward of midship); the other distances are of the centre of
+// gravity.
 #include <string>
 #include <vector>
 
@@ -23,7 +26,9 @@ struct Sample {
 };
 
 struct Run {
-  std::string name;  // "turn-stbd", "turn-port", "zigzag10", "zigzag20", "crashstop"
+  // "turn-stbd", "turn-port", "zigzag10", "zigzag10-port", "zigzag20", "zigzag20-port",
+  // "crashstop" (a zig-zag without a side goes to starboard first)
+  std::string name;
   std::vector<Sample> track;
 };
 
@@ -35,6 +40,8 @@ struct Approach {
 
 struct TurnResult {
   bool reached90 = false, reached180 = false, steadyMeasured = false;
+  // advance and transfer at midship; the tactical diameter does not depend on
+  // the point (at 180° midship and the centre of gravity lie abreast)
   float advance = 0.0f, transfer = 0.0f, tacticalDiameter = 0.0f, steadyDiameter = 0.0f;
   float time90 = 0.0f, time180 = 0.0f;
 };
@@ -42,6 +49,10 @@ struct TurnResult {
 struct ZigZagResult {
   bool first = false, second = false;
   float firstOvershoot = 0.0f, secondOvershoot = 0.0f;  // degrees
+  // Distance run along the track until the heading has changed by the check
+  // angle under the first rudder order (for 10/10: the initial turning ability).
+  bool initialMeasured = false;
+  float initialTurning = 0.0f;  // m
 };
 
 struct CrashStopResult {
@@ -62,13 +73,14 @@ struct ShipTrials {
   Approach approach;
   bool ranTurn = false, ranZigZag10 = false, ranZigZag20 = false, ranCrashStop = false;
   TurnResult turnStbd, turnPort;
-  ZigZagResult zigzag10, zigzag20;
+  ZigZagResult zigzag10, zigzag20;          // starboard first
+  ZigZagResult zigzag10Port, zigzag20Port;  // port first
   CrashStopResult crashStop;
   std::vector<Run> runs;
   long fixedSteps = 0;  // fixed steps run in all
 };
 
-// Runs the given manoeuvres (a turn runs to both sides) for one type.
+// Runs the given manoeuvres (a turn and a zig-zag run to both sides) for one type.
 ShipTrials runTrials(const ShipType& type, const std::vector<Manoeuvre>& manoeuvres,
                      const Options& options);
 

@@ -58,13 +58,25 @@ std::vector<Criterion> criteria(const ShipTrials& t) {
     }
   }
   if (t.ranZigZag10) {
+    // The initial turning ability: the distance run with 10° of rudder by the
+    // time the heading has changed by 10°, the first leg of the 10/10 zig-zag.
+    for (auto [side, z] : {std::pair{"stbd", &t.zigzag10}, std::pair{"port", &t.zigzag10Port}})
+      add(std::string("initial turning ") + side + " <= 2.5 L", z->initialMeasured,
+          z->initialTurning / L, 2.5f);
     add("10/10 first overshoot (deg)", t.zigzag10.first, t.zigzag10.firstOvershoot,
         firstOvershootLimit10(lv));
     add("10/10 second overshoot (deg)", t.zigzag10.second, t.zigzag10.secondOvershoot,
         secondOvershootLimit10(lv));
+    add("10/10 port first, 1st overshoot", t.zigzag10Port.first, t.zigzag10Port.firstOvershoot,
+        firstOvershootLimit10(lv));
+    add("10/10 port first, 2nd overshoot", t.zigzag10Port.second, t.zigzag10Port.secondOvershoot,
+        secondOvershootLimit10(lv));
   }
-  if (t.ranZigZag20)
+  if (t.ranZigZag20) {
     add("20/20 first overshoot (deg)", t.zigzag20.first, t.zigzag20.firstOvershoot, 25.0f);
+    add("20/20 port first, 1st overshoot", t.zigzag20Port.first, t.zigzag20Port.firstOvershoot,
+        25.0f);
+  }
   if (t.ranCrashStop)
     add("crash-stop track reach <= 15 L", t.crashStop.stopped, t.crashStop.trackReach / L, 15.0f);
   return c;
@@ -75,13 +87,16 @@ void printTable(std::ostream& out, const ShipTrials& t) {
   const float V = t.approach.speed;
   out << "== " << t.type->option << " (" << t.type->key << ")  L = " << fixed(L, 2)
       << " m (49 x scale " << fixed(t.type->scale, 3) << ")\n";
-  out << "   approach at full ahead: V = " << fixed(V, 3) << " m/s (" << fixed(V / 0.514444f, 2)
-      << " kn), " << (t.approach.steady ? "steady after " : "NOT steady after ")
-      << fixed(t.approach.time, 0) << " s; L/V = " << (V > 0 ? fixed(L / V, 2) : "n/a") << " s\n";
+  // V is the scene's surge speed; the read-out shows it as knots of the model
+  // ship (STW = 0.4 × the scene speed), not as knots of the enlarged scene.
+  out << "   approach at full ahead: V = " << fixed(V, 3) << " scene m/s (read-out STW "
+      << fixed(0.4f * V, 1) << " kts), "
+      << (t.approach.steady ? "steady after " : "NOT steady after ") << fixed(t.approach.time, 0)
+      << " s; L/V = " << (V > 0 ? fixed(L / V, 2) : "n/a") << " s\n";
   char line[256];
   if (t.ranTurn) {
     out << "   35 deg turn    advance m (L)     transfer m (L)    tactical diam m (L)  "
-           "steady diam m (L)  t90 s   t180 s\n";
+           "steady diam m (L)  t90 s   t180 s   (advance, transfer at midship)\n";
     for (auto [side, r] : {std::pair{"stbd", &t.turnStbd}, std::pair{"port", &t.turnPort}}) {
       auto both = [&](bool ok, float m) {
         return ok ? fixed(m, 1) + " (" + fixed(m / L, 2) + ")" : std::string("n/a");
@@ -96,18 +111,27 @@ void printTable(std::ostream& out, const ShipTrials& t) {
     }
   }
   if (t.ranZigZag10 || t.ranZigZag20) {
-    out << "   zig-zag        1st overshoot deg   2nd overshoot deg\n";
+    out << "   zig-zag        1st overshoot deg   2nd overshoot deg   initial turning m (L)\n";
+    auto row = [&](const char* name, const ZigZagResult& z, bool initial) {
+      const std::string init =
+          initial && z.initialMeasured
+              ? fixed(z.initialTurning, 1) + " (" + fixed(z.initialTurning / L, 2) + ")"
+          : initial ? std::string("n/a")
+                    : std::string();
+      std::snprintf(line, sizeof line, "   %-13s %-19s %-19s %s", name,
+                    cell(z.first, z.firstOvershoot).c_str(),
+                    cell(z.second, z.secondOvershoot).c_str(), init.c_str());
+      std::string text(line);
+      text.erase(text.find_last_not_of(' ') + 1);
+      out << text << '\n';
+    };
     if (t.ranZigZag10) {
-      std::snprintf(line, sizeof line, "   %-13s %-19s %s\n", "10/10",
-                    cell(t.zigzag10.first, t.zigzag10.firstOvershoot).c_str(),
-                    cell(t.zigzag10.second, t.zigzag10.secondOvershoot).c_str());
-      out << line;
+      row("10/10 stbd", t.zigzag10, true);
+      row("10/10 port", t.zigzag10Port, true);
     }
     if (t.ranZigZag20) {
-      std::snprintf(line, sizeof line, "   %-13s %-19s %s\n", "20/20",
-                    cell(t.zigzag20.first, t.zigzag20.firstOvershoot).c_str(),
-                    cell(t.zigzag20.second, t.zigzag20.secondOvershoot).c_str());
-      out << line;
+      row("20/20 stbd", t.zigzag20, false);
+      row("20/20 port", t.zigzag20Port, false);
     }
   }
   if (t.ranCrashStop) {

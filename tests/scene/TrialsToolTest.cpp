@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,12 +113,41 @@ TEST(TrialsCriteria, ZigZagLimitsDependOnLengthOverSpeed) {
     t.approach.speed = 100.0f / c.lv;
     t.ranZigZag10 = true;
     t.zigzag10 = {true, true, 12.0f, 30.0f};
+    t.zigzag10Port = {true, true, 12.0f, 30.0f};
     const auto cr = criteria(t);
-    ASSERT_EQ(cr.size(), 2u);
-    EXPECT_FLOAT_EQ(cr[0].limit, c.first) << c.lv;
-    EXPECT_FLOAT_EQ(cr[1].limit, c.second) << c.lv;
-    EXPECT_EQ(cr[0].met, 12.0f <= c.first);
-    EXPECT_EQ(cr[1].met, 30.0f <= c.second);
+    // Both sides: starboard first, then port first.
+    for (const char* first : {"10/10 first overshoot (deg)", "10/10 port first, 1st overshoot"}) {
+      const auto it = std::find_if(cr.begin(), cr.end(), [&](auto& k) { return k.name == first; });
+      ASSERT_NE(it, cr.end()) << first;
+      EXPECT_FLOAT_EQ(it->limit, c.first) << c.lv;
+      EXPECT_EQ(it->met, 12.0f <= c.first);
+      EXPECT_FLOAT_EQ((it + 1)->limit, c.second) << c.lv;
+      EXPECT_EQ((it + 1)->met, 30.0f <= c.second);
+    }
+  }
+}
+
+// The zig-zags run to both sides, and their first leg gives the initial
+// turning ability: the distance run with 10° of rudder until the heading has
+// changed by 10°, within the 2.5 L criterion and well beyond the hull's own
+// length (the ship needs way on to turn).
+TEST(SeaTrials, ZigZagsToBothSidesGiveTheInitialTurningAbility) {
+  const ShipTrials t = runTrials(*findShipType("cargo"), {Manoeuvre::ZigZag10}, Options{});
+  ASSERT_EQ(t.runs.size(), 2u);
+  EXPECT_EQ(t.runs[0].name, "zigzag10");
+  EXPECT_EQ(t.runs[1].name, "zigzag10-port");
+  for (const trials::Run& r : t.runs) {
+    const float first = r.name == "zigzag10" ? 1.0f : -1.0f;
+    ASSERT_GE(r.track.size(), 3u);
+    EXPECT_GT(r.track[2].rudderDeg * first, 0.0f) << r.name;  // the first order's side
+    EXPECT_GT((r.track[2].ψ - r.track[0].ψ) * first, 0.0f) << r.name;
+  }
+  for (const ZigZagResult* z : {&t.zigzag10, &t.zigzag10Port}) {
+    EXPECT_TRUE(z->first && z->second);
+    EXPECT_GT(z->firstOvershoot, 0.0f);
+    ASSERT_TRUE(z->initialMeasured);
+    EXPECT_GT(z->initialTurning, 0.5f * t.length);
+    EXPECT_LT(z->initialTurning, 2.5f * t.length);
   }
 }
 
