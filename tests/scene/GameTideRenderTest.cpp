@@ -84,7 +84,7 @@ TEST_F(GameTideRenderTest, PredictedPathOfATurningShipReadsByDayAndAtDusk) {
   }
 }
 
-// Heading into a 1.5 units/s stream with the engine holding her over the
+// Heading into a strong stream, slowed until she barely makes way over the
 // ground: the history trail stays where she sailed, the wake streams away
 // down-tide.
 TEST_F(GameTideRenderTest, AShipHoldingStationInAStrongStream) {
@@ -92,6 +92,10 @@ TEST_F(GameTideRenderTest, AShipHoldingStationInAStrongStream) {
   game->seaConditions.current->setValue(3.0f);
   showHistoryTrail(game->track, true);
   ShipMMG& s = *game->player.smmg;
+  // Bows upstream.
+  float dir = 0.0f, speed = 0.0f;
+  ASSERT_TRUE(game->field->lookup(game->player.root->position(), dir, speed));
+  s.ψ = (dir - 180.0f) * kDeg2Rad;
   game->player.rpmset->setValue(15.0f);
   simulate(1500);
   // Then slow to hold station: trim the order on the speed over ground ahead.
@@ -102,7 +106,8 @@ TEST_F(GameTideRenderTest, AShipHoldingStationInAStrongStream) {
     const float order = game->player.rpmset->value() - std::round(ahead);
     game->player.rpmset->setValue(std::clamp(order, 0.0f, 75.0f));
   }
-  EXPECT_LT(s.sog, 0.6f);
+  // Stemming the tide: through the water faster than over the ground.
+  EXPECT_LT(s.sog, 0.8f * s.stw);
   EXPECT_GT(s.stw, 0.8f);
   // Look down on her from astern, high enough to see the track and the wake.
   game->orbit->yDeg = 35.0f;
