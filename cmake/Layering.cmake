@@ -22,12 +22,21 @@ function(sh_enforce_layering folder)
 endfunction()
 
 # Adds the static library for one folder. SOURCES are globbed; DEPS are the
-# folder libraries (and external targets) it links.
+# folder libraries (and external targets) it links. Sources under a web/
+# subfolder belong to the browser build only; DESKTOP_ONLY names the sources
+# (relative to the folder) that the browser build replaces with its own.
 function(sh_folder_library folder)
-  cmake_parse_arguments(A "" "" "FOLDERS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "FOLDERS;LIBS;DESKTOP_ONLY" ${ARGN})
   sh_check_below_game(${folder} ${A_FOLDERS})
   sh_enforce_layering(${folder} ${A_FOLDERS})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(EMSCRIPTEN)
+    foreach(f ${A_DESKTOP_ONLY})
+      list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+    endforeach()
+  else()
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/web/")
+  endif()
   if(NOT srcs)
     # A folder whose first unit has not landed yet still yields a library.
     set(srcs ${CMAKE_CURRENT_BINARY_DIR}/empty_${folder}.cpp)

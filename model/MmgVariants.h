@@ -22,9 +22,10 @@ struct PlayerTraits {
 };
 
 // Single-screw variants share everything but the walk, the bow thruster, the
-// limit on J and the β rule.
-template <float WalkY, float WalkN, bool LimitJ, bool BetaNaNToZero, BowThruster Bow,
-          bool DoubleMath>
+// limit on J and the β rule. The walk's two factors come as a type (Walk::kY,
+// Walk::kN): float template arguments are newer than some compilers the
+// browser build meets.
+template <class Walk, bool LimitJ, bool BetaNaNToZero, BowThruster Bow, bool DoubleMath>
 struct SingleTraits {
   static constexpr bool kLimitRates = false;
   static constexpr bool kBetaNaNToZero = BetaNaNToZero;
@@ -32,17 +33,24 @@ struct SingleTraits {
   static constexpr float kAsternKT = -1.0f;
   static constexpr bool kTwin = false;
   static constexpr AsternHull kAstern = AsternHull::Times8;
-  static constexpr float kWalkY = WalkY, kWalkN = WalkN;
+  static constexpr float kWalkY = Walk::kY, kWalkN = Walk::kN;
   static constexpr bool kExternalForce = false;
   static constexpr BowThruster kBow = Bow;
   static constexpr bool kDoubleMath = DoubleMath;
 };
 
-using NpcTraits = SingleTraits<0.1f, 0.15f, true, true, BowThruster::Fixed, true>;
-using SingleScrewTraits = SingleTraits<1000.0f, 4500.0f, true, true, BowThruster::Fixed, true>;
-using BenchTraits = SingleTraits<0.1f, 0.15f, false, false, BowThruster::None, true>;
+struct SmallWalk {
+  static constexpr float kY = 0.1f, kN = 0.15f;
+};
+struct SingleScrewWalk {
+  static constexpr float kY = 1000.0f, kN = 4500.0f;
+};
+
+using NpcTraits = SingleTraits<SmallWalk, true, true, BowThruster::Fixed, true>;
+using SingleScrewTraits = SingleTraits<SingleScrewWalk, true, true, BowThruster::Fixed, true>;
+using BenchTraits = SingleTraits<SmallWalk, false, false, BowThruster::None, true>;
 // ShipMMGvopy evaluates in single precision throughout.
-using VopyTraits = SingleTraits<0.1f, 0.15f, false, false, BowThruster::None, false>;
+using VopyTraits = SingleTraits<SmallWalk, false, false, BowThruster::None, false>;
 
 // Added masses, inertia and force positions from the main particulars:
 // m_x = ½ρ·L²·d·m_x′ (likewise m_y, J_z with L⁴), I_zG = m·(0.25·L)².

@@ -53,8 +53,11 @@ void HudRenderer::draw(const HudLayout& layout, const HudInput* input) {
   if (!ready_) return;
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  ImGuiIO& io = ImGui::GetIO();
+  // Two frames can read the same clock (the browser's is coarse), and
+  // ImGui asserts on a zero frame time.
+  if (io.DeltaTime <= 0.0f) io.DeltaTime = 1.0e-4f;
   ImGui::NewFrame();
-  const ImGuiIO& io = ImGui::GetIO();
   const Vec2 ppp(io.DisplayFramebufferScale.x > 0 ? io.DisplayFramebufferScale.x : 1.0f,
                  io.DisplayFramebufferScale.y > 0 ? io.DisplayFramebufferScale.y : 1.0f);
   HudPainter painter(*ImGui::GetBackgroundDrawList(), fonts_, layout.screenSize(), ppp);

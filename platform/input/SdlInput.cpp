@@ -1,5 +1,7 @@
 #include "platform/input/SdlInput.h"
 
+#include "platform/input/PlatformName.h"
+
 #include <algorithm>
 
 namespace sh {
@@ -52,7 +54,7 @@ void SdlInput::beginFrame(Input& in) {
   in.beginFrame();
   if (!platformSet_) {
     // Phones and tablets start without a mouse until a real mouse event arrives.
-    in.setPlatformName(SDL_GetPlatform());
+    in.setPlatformName(platformName());
     if (in.platformName() == "Android" || in.platformName() == "iOS") in.setMousePresent(false);
     platformSet_ = true;
   }

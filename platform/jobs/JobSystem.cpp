@@ -5,6 +5,11 @@
 namespace sh {
 
 JobSystem::JobSystem(int workers) {
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads (a page that is not cross-origin
+  // isolated has no shared memory): every batch runs in complete().
+  workers = 0;
+#endif
   if (workers < 0) {
     const int hw = static_cast<int>(std::thread::hardware_concurrency());
     workers = std::clamp(hw - 1, 1, 4);

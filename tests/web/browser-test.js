@@ -1,0 +1,311 @@
+// The browser build in headless Chromium, driven through the DevTools
+// protocol (puppeteer-core): the page loads from a local server, draws its
+// first frame, shows sea, sky, ship and HUD, takes touches (a tap on the
+// starboard rudder button, a one-finger orbit, a two-finger pinch), keeps
+// its stored data over a reload, and turns a failed download, a lost context
+// or a browser without WebGL 2 into a message with a reload button.
+//
+//   node browser-test.js --app build-web/app [--shots DIR] [--chromium PATH]
+//
+// Prints the download size, the time to the first frame and the frame rate
+// at 1280x720 and 390x844 (measurements only: nothing is asserted on speed).
+// Exit status 0 when every check passed, 1 otherwise.
+"use strict";
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const zlib = require("zlib");
+const puppeteer = require("puppeteer-core");
+
+const opts = { app: "build-web/app", shots: "", chromium: "/usr/bin/chromium" };
+for (let i = 2; i < process.argv.length; i += 2) opts[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+
+const failures = [];
+const check = (ok, what) => {
+  console.log((ok ? "  ok   " : "  FAIL ") + what);
+  if (!ok) failures.push(what);
+};
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// A static server of the build folder on a free port.
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream" };
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
+    const file = path.join(dir, path.normalize(name));
+    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    const body = fs.readFileSync(file);
+    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
+      "Content-Length": body.length, "Cache-Control": "no-cache" });
+    res.end(body);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+function launch(userDataDir) {
+  const args = ["--headless=new", "--autoplay-policy=no-user-gesture-required", "--enable-unsafe-swiftshader",
+    "--use-angle=swiftshader", "--no-first-run", "--no-default-browser-check", "--mute-audio"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({ executablePath: opts.chromium, headless: true, args, userDataDir,
+    protocolTimeout: 120000, defaultViewport: null });
+}
+
+// A phone's browser: the game plays in touch mode there.
+const phone = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
+  "Chrome/130.0.0.0 Mobile Safari/537.36";
+
+async function openGame(browser, url, viewport) {
+  const page = await browser.newPage();
+  await page.setUserAgent(phone);
+  page.on("console", (m) => {
+    const t = m.text();
+    if (m.type() === "error" || m.type() === "warning" || /storage|page:/.test(t)) console.log("    page: " + t);
+  });
+  page.on("pageerror", (e) => console.log("    page error: " + e.message));
+  await page.setViewport(viewport);
+  await page.goto(url, { waitUntil: "load", timeout: 120000 });
+  return page;
+}
+
+const firstFrame = (page) => page.waitForFunction(() => window.shFirstFrameMs || document.body.classList.contains("failed"),
+  { timeout: 180000, polling: 100 });
+const probe = (page, q) => page.evaluate((q) => Module.ccall("sh_probe", "string", ["string"], [q]), q);
+const vec = (s) => s.split(" ").map(Number);
+
+// Frames presented per second of real time, over a few seconds.
+async function frameRate(page, seconds) {
+  const f0 = Number(await probe(page, "frames"));
+  const t0 = Date.now();
+  await sleep(seconds * 1000);
+  const f1 = Number(await probe(page, "frames"));
+  console.log("    last frame's parts (ms: simulation, scene, HUD, swap): " + (await probe(page, "timing")));
+  return (f1 - f0) / ((Date.now() - t0) / 1000);
+}
+
+// Polls a probe until it satisfies `ok` or the time runs out; the last answer.
+async function until(page, q, ok, ms = 10000) {
+  const end = Date.now() + ms;
+  let a = await probe(page, q);
+  while (!ok(a) && Date.now() < end) {
+    await sleep(100);
+    a = await probe(page, q);
+  }
+  return a;
+}
+
+// The screenshot's pixels, decoded by the browser itself.
+async function pixels(browser, png) {
+  const page = await browser.newPage();
+  const data = await page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = "data:image/png;base64," + b64;
+    await img.decode();
+    const c = document.createElement("canvas");
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext("2d");
+    g.drawImage(img, 0, 0);
+    return { w: img.width, h: img.height, px: Array.from(g.getImageData(0, 0, img.width, img.height).data) };
+  }, Buffer.from(png).toString("base64"));
+  await page.close();
+  const at = (x, y) => {
+    const i = (Math.round(y) * data.w + Math.round(x)) * 4;
+    return [data.px[i] / 255, data.px[i + 1] / 255, data.px[i + 2] / 255];
+  };
+  return { w: data.w, h: data.h, at };
+}
+const diff = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+
+// Sea below, sky above, the ship near the centre, the rudder panel on screen
+// over the sea: what the desktop render test asks of a frame.
+async function checkFrame(browser, page, png, w, h, label) {
+  const shot = await pixels(browser, png);
+  check(shot.w === w && shot.h === h, `${label}: the screenshot is ${w}x${h} (${shot.w}x${shot.h})`);
+  const rect = (await probe(page, "rect:rudderpanel")).split(" ").map(Number);
+  const ship = vec(await probe(page, "position:ship"));
+  check(rect.length === 4 && rect[0] >= 0 && rect[0] + rect[2] <= w + 1 && rect[1] + rect[3] <= h + 1,
+    `${label}: the rudder panel lies on the screen (${rect.join(" ")})`);
+  const sky = shot.at(w * 0.7, h * 0.03);
+  const sea = shot.at(w * 0.78, h * 0.55);
+  check(diff(sky, sea) > 0.08 && sky[2] > sky[0] && sea[2] > sea[0],
+    `${label}: sky above, sea below (sky ${sky.map((v) => v.toFixed(2))}, sea ${sea.map((v) => v.toFixed(2))})`);
+  let shipDiff = 0;
+  for (let dx = -30; dx <= 30; dx += 10)
+    for (let dy = -20; dy <= 20; dy += 10) shipDiff = Math.max(shipDiff, diff(shot.at(w / 2 + dx, h / 2 + dy), sea));
+  check(shipDiff > 0.15 && ship.length === 3, `${label}: the ship shows near the centre (${shipDiff.toFixed(2)})`);
+  const corner = shot.at(rect[0] + 6, rect[1] + rect[3] - 6);
+  check(diff(corner, sea) > 0.05, `${label}: the rudder panel covers the sea (${corner.map((v) => v.toFixed(2))})`);
+}
+
+// Touches through the DevTools protocol: the page sees real touch events.
+async function touch(cdp, type, points) {
+  await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+}
+async function gesture(cdp, from, to, steps = 12) {
+  await touch(cdp, "touchStart", from);
+  await sleep(60);
+  for (let s = 1; s <= steps; ++s) {
+    const f = s / steps;
+    await touch(cdp, "touchMove", from.map((p, i) => [p[0] + (to[i][0] - p[0]) * f, p[1] + (to[i][1] - p[1]) * f]));
+    await sleep(40);
+  }
+  await touch(cdp, "touchEnd", []);
+}
+
+// The camera seen from the ship: azimuth (degrees) and distance.
+async function orbit(page) {
+  const c = vec(await probe(page, "camera")), s = vec(await probe(page, "position:ship"));
+  const d = [c[0] - s[0], c[1] - s[1], c[2] - s[2]];
+  return { azimuth: (Math.atan2(d[0], d[2]) * 180) / Math.PI, distance: Math.hypot(...d) };
+}
+
+async function touchChecks(page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  const [x, y, w, h] = vec(await probe(page, "rect:rudderstbd"));
+  await touch(cdp, "touchStart", [[x + w / 2, y + h / 2]]);
+  await sleep(80);
+  await touch(cdp, "touchEnd", []);
+  const rudder = await until(page, "slider:rudderset", (v) => Number(v) === 10);
+  check(Number(rudder) === 10, `a tap on STBD orders 10° of rudder (${rudder})`);
+
+  const vw = page.viewport().width, vh = page.viewport().height;
+  const before = await orbit(page);
+  await gesture(cdp, [[vw * 0.3, vh * 0.35]], [[vw * 0.6, vh * 0.35]]);
+  await sleep(800);
+  const dragged = await orbit(page);
+  const turned = Math.abs(((dragged.azimuth - before.azimuth + 540) % 360) - 180);
+  check(turned > 5, `a one-finger drag orbits the camera (${turned.toFixed(1)}° round the ship)`);
+
+  await gesture(cdp, [[vw * 0.45, vh * 0.4], [vw * 0.55, vh * 0.4]], [[vw * 0.25, vh * 0.4], [vw * 0.75, vh * 0.4]]);
+  await sleep(1500);
+  const pinched = await orbit(page);
+  check(Math.abs(pinched.distance - dragged.distance) > 0.5,
+    `a two-finger pinch zooms (${dragged.distance.toFixed(1)} m to ${pinched.distance.toFixed(1)} m)`);
+  await cdp.detach();
+}
+
+// What the page downloads, as served and gzip-compressed.
+function downloadSize(dir) {
+  let raw = 0, gz = 0;
+  for (const f of ["index.html", "page.js", "shiphandler.js", "shiphandler.wasm", "shiphandler.data"]) {
+    const b = fs.readFileSync(path.join(dir, f));
+    raw += b.length;
+    gz += zlib.gzipSync(b, { level: 9 }).length;
+  }
+  return { raw, gz };
+}
+
+async function main() {
+  const app = path.resolve(opts.app);
+  const server = await serve(app);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "shiphandler-chromium-"));
+  const size = downloadSize(app);
+  console.log(`download: ${(size.raw / 1048576).toFixed(2)} MB, ${(size.gz / 1048576).toFixed(2)} MB gzipped`);
+  let browser = await launch(profile);
+  try {
+    console.log("landscape 1280x720");
+    let page = await openGame(browser, url, { width: 1280, height: 720 });
+    await firstFrame(page);
+    const ttff = await page.evaluate(() => window.shFirstFrameMs);
+    check(Boolean(ttff), "the first frame is drawn");
+    if (!ttff) throw new Error(await page.evaluate(() => document.getElementById("message").textContent));
+    console.log(`first frame: ${(ttff / 1000).toFixed(2)} s after the navigation started`);
+    await sleep(1500);
+    console.log(`frame rate 1280x720: ${(await frameRate(page, 4)).toFixed(1)} fps`);
+    const shot = await page.screenshot({ type: "png" });
+    if (opts.shots) fs.writeFileSync(path.join(opts.shots, "web-1280x720.png"), shot);
+    await checkFrame(browser, page, shot, 1280, 720, "1280x720");
+    await touchChecks(page);
+
+    console.log("turned to portrait");
+    await page.setViewport({ width: 390, height: 844 });
+    const turned = await until(page, "rect:rudderpanel", (r) => {
+      const [x, , w] = vec(r);
+      return x >= 0 && x + w <= 391;
+    });
+    const [tx, ty, tw, th] = vec(turned);
+    check(tx >= 0 && tx + tw <= 391 && ty + th <= 845, `the HUD follows the turn to portrait (rudder panel ${turned})`);
+    await page.close();
+
+    console.log("portrait 390x844");
+    page = await openGame(browser, url, { width: 390, height: 844 });
+    await firstFrame(page);
+    await sleep(1500);
+    console.log(`frame rate 390x844: ${(await frameRate(page, 4)).toFixed(1)} fps`);
+    const tall = await page.screenshot({ type: "png" });
+    if (opts.shots) fs.writeFileSync(path.join(opts.shots, "web-390x844.png"), tall);
+    await checkFrame(browser, page, tall, 390, 844, "390x844");
+
+    console.log("stored data over a reload and a browser restart");
+    const dir = await page.evaluate(() => {
+      const d = "/libsdl/probe";
+      if (!Module.FS.analyzePath(d).exists) Module.FS.mkdir(d);
+      Module.FS.writeFile(d + "/kept.txt", "kept " + Date.now());
+      return d;
+    });
+    await page.waitForFunction(() => Module.storageSyncs > 0 && !Module.storageBusy(), { timeout: 20000 });
+    const written = await page.evaluate((d) => Module.FS.readFile(d + "/kept.txt", { encoding: "utf8" }), dir);
+    await page.reload({ waitUntil: "load" });
+    await firstFrame(page);
+    const read = (p) => p.evaluate((d) => {
+      try { return Module.FS.readFile(d + "/kept.txt", { encoding: "utf8" }); } catch (e) { return "missing"; }
+    }, dir);
+    check((await read(page)) === written, "a file saved in the game's data folder is there after a reload");
+    await browser.close();
+    browser = await launch(profile);
+    page = await openGame(browser, url, { width: 640, height: 360 });
+    await firstFrame(page);
+    check((await read(page)) === written, "and after the browser was closed and started again");
+
+    console.log("failures shown on the page");
+    const lost = await page.evaluate(() => {
+      document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context").loseContext();
+    });
+    void lost;
+    await page.waitForFunction(() => document.body.classList.contains("failed"), { timeout: 10000 }).catch(() => {});
+    const shown = async (p, words) => p.evaluate((words) => document.body.classList.contains("failed") &&
+      document.getElementById("message").textContent.includes(words) &&
+      getComputedStyle(document.getElementById("reload")).display !== "none", words);
+    check(await shown(page, "graphics context was lost"), "a lost WebGL context shows a message and a reload button");
+    await page.close();
+
+    const noCode = await browser.newPage();
+    await noCode.setRequestInterception(true);
+    noCode.on("request", (r) => (r.url().endsWith(".wasm") ? r.abort() : r.continue()));
+    await noCode.goto(url, { waitUntil: "load" });
+    await noCode.waitForFunction(() => document.body.classList.contains("failed"), { timeout: 20000 }).catch(() => {});
+    check(await shown(noCode, "could not be downloaded"), "a failed download shows a message and a reload button");
+    await noCode.close();
+
+    const old = await browser.newPage();
+    await old.evaluateOnNewDocument(() => {
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : get.call(this, kind, ...rest);
+      };
+    });
+    await old.goto(url, { waitUntil: "load" });
+    await sleep(500);
+    check(await shown(old, "WebGL 2"), "a browser without WebGL 2 gets a message, not a blank page");
+    const fetched = await old.evaluate(() => performance.getEntriesByType("resource").some((e) => e.name.endsWith(".wasm")));
+    check(!fetched, "and downloads nothing more");
+  } catch (e) {
+    check(false, "the run went through: " + (e && e.stack || e));
+  } finally {
+    await browser.close().catch(() => {});
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  console.log(failures.length ? `browser test: ${failures.length} check(s) failed` : "browser test: all checks passed");
+  process.exit(failures.length ? 1 : 0);
+}
+
+main();
