@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include "platform/core/Log.h"
+#include "platform/input/PlatformName.h"
 
 namespace sh {
 
 std::string SdlShell::platform() const {
-  return SDL_GetPlatform();
+  return platformName();
 }
 
 bool SdlShell::openUrl(const std::string& url) {

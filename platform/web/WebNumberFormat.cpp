@@ -280,9 +280,18 @@ std::string NumberFormat::format(double value, std::string_view pattern) {
   return formatDigits(digitsOf(value, 15), pattern);
 }
 
+namespace {
+unsigned gLocaleGeneration = 0;
+}  // namespace
+
 void NumberFormat::setLocale(std::string_view name) {
   State& s = state();
   applyLocale(s, bcp47(name));
+  ++gLocaleGeneration;
+}
+
+unsigned NumberFormat::localeGeneration() {
+  return gLocaleGeneration;
 }
 
 std::string NumberFormat::locale() {

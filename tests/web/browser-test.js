@@ -165,13 +165,38 @@ async function orbit(page) {
   return { azimuth: (Math.atan2(d[0], d[2]) * 180) / Math.PI, distance: Math.hypot(...d) };
 }
 
-async function touchChecks(page) {
+async function touchscreen(page) {
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-  const [x, y, w, h] = vec(await probe(page, "rect:rudderstbd"));
+  return cdp;
+}
+
+// Taps the middle of the widget on the node `name` once it shows; false when it does not.
+async function tap(page, cdp, name) {
+  const rect = await until(page, "rect:" + name, (r) => r !== "none", 20000);
+  if (rect === "none") return false;
+  const [x, y, w, h] = vec(rect);
   await touch(cdp, "touchStart", [[x + w / 2, y + h / 2]]);
   await sleep(80);
   await touch(cdp, "touchEnd", []);
+  return true;
+}
+
+// A first start: the consent card (answered AGREE), then the start menu's START.
+async function setSail(page) {
+  const cdp = await touchscreen(page);
+  check(await tap(page, cdp, "agree"), "the consent card shows on a first start and takes a tap on AGREE");
+  await page.waitForFunction(() => !Module.storageBusy() && Module.storageSyncs > 0, { timeout: 20000 })
+    .catch(() => {});
+  check(await tap(page, cdp, "start"), "the start menu takes a tap on START");
+  const hud = await until(page, "rect:rudderpanel", (r) => r !== "none", 20000);
+  check(hud !== "none", "the helm HUD shows after START");
+  await cdp.detach();
+}
+
+async function touchChecks(page) {
+  const cdp = await touchscreen(page);
+  await tap(page, cdp, "rudderstbd");
   const rudder = await until(page, "slider:rudderset", (v) => Number(v) === 10);
   check(Number(rudder) === 10, `a tap on STBD orders 10° of rudder (${rudder})`);
 
@@ -218,6 +243,7 @@ async function main() {
     check(Boolean(ttff), "the first frame is drawn");
     if (!ttff) throw new Error(await page.evaluate(() => document.getElementById("message").textContent));
     console.log(`first frame: ${(ttff / 1000).toFixed(2)} s after the navigation started`);
+    await setSail(page);
     await sleep(1500);
     console.log(`frame rate 1280x720: ${(await frameRate(page, 4)).toFixed(1)} fps`);
     const shot = await page.screenshot({ type: "png" });
@@ -238,32 +264,32 @@ async function main() {
     console.log("portrait 390x844");
     page = await openGame(browser, url, { width: 390, height: 844 });
     await firstFrame(page);
+    const portraitCdp = await touchscreen(page);
+    await tap(page, portraitCdp, "start");
+    await until(page, "rect:rudderpanel", (r) => r !== "none", 20000);
+    await portraitCdp.detach();
     await sleep(1500);
     console.log(`frame rate 390x844: ${(await frameRate(page, 4)).toFixed(1)} fps`);
     const tall = await page.screenshot({ type: "png" });
     if (opts.shots) fs.writeFileSync(path.join(opts.shots, "web-390x844.png"), tall);
     await checkFrame(browser, page, tall, 390, 844, "390x844");
 
-    console.log("stored data over a reload and a browser restart");
-    const dir = await page.evaluate(() => {
-      const d = "/libsdl/probe";
-      if (!Module.FS.analyzePath(d).exists) Module.FS.mkdir(d);
-      Module.FS.writeFile(d + "/kept.txt", "kept " + Date.now());
-      return d;
-    });
-    await page.waitForFunction(() => Module.storageSyncs > 0 && !Module.storageBusy(), { timeout: 20000 });
-    const written = await page.evaluate((d) => Module.FS.readFile(d + "/kept.txt", { encoding: "utf8" }), dir);
+    console.log("the consent answer kept over a reload and a browser restart");
+    // It was given on the first page; this one opened on the start menu.
+    const noCard = async (p) => {
+      await until(p, "rect:start", (r) => r !== "none", 20000);
+      await sleep(1500);  // the card would have come up by now (it shows a frame or two after the menu)
+      return (await probe(p, "rect:agree")) === "none";
+    };
+    check(await noCard(page), "a second page opens without the consent card");
     await page.reload({ waitUntil: "load" });
     await firstFrame(page);
-    const read = (p) => p.evaluate((d) => {
-      try { return Module.FS.readFile(d + "/kept.txt", { encoding: "utf8" }); } catch (e) { return "missing"; }
-    }, dir);
-    check((await read(page)) === written, "a file saved in the game's data folder is there after a reload");
+    check(await noCard(page), "and so does a reload");
     await browser.close();
     browser = await launch(profile);
     page = await openGame(browser, url, { width: 640, height: 360 });
     await firstFrame(page);
-    check((await read(page)) === written, "and after the browser was closed and started again");
+    check(await noCard(page), "and a restarted browser");
 
     console.log("failures shown on the page");
     const lost = await page.evaluate(() => {
