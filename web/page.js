@@ -139,6 +139,11 @@
     },
   };
 
+  // Leaving the page is the browser's way of quitting the game.
+  window.addEventListener("pagehide", function () {
+    if (started && window.Module._sh_page_hide) window.Module._sh_page_hide();
+  });
+
   // Emscripten's data download throws from its request callbacks.
   window.addEventListener("error", function (e) {
     if (!started) downloadFailed(String(e.message || "error"));

@@ -25,6 +25,7 @@ struct Running {
 };
 
 WebRunView view;
+Running* running = nullptr;
 
 void tick(void* arg) {
   Running& r = *static_cast<Running*>(arg);
@@ -58,6 +59,8 @@ int runInWindow(const WindowOptions& options, const char* program, const char* /
   r->scene = std::make_unique<Scene>();
   r->content = build(*r->scene);
   r->frame = std::make_unique<GameFrame>(r->window, *r->scene);
+  r->frame->escapeQuits = options.escapeQuits;
+  running = r;
   view.scene = r->scene.get();
   view.frame = r->frame.get();
   view.window = &r->window;
@@ -67,3 +70,13 @@ int runInWindow(const WindowOptions& options, const char* program, const char* /
 }
 
 }  // namespace sh
+
+// The page is going away (closed, reloaded, sent to the background on a
+// phone): components get their onApplicationQuit, once, as when the
+// desktop's window closes, so that what they save on quitting is saved.
+extern "C" EMSCRIPTEN_KEEPALIVE void sh_page_hide() {
+  static bool done = false;
+  if (done || !sh::running) return;
+  done = true;
+  sh::running->scene->runApplicationQuit();
+}
