@@ -23,7 +23,7 @@ Color faceFor(const movesluis* gate) {
 }  // namespace
 
 Node* buildLockControls(Scene& scene, Node* hud, gamemanager& gm, const LockLocation& lock) {
-  Node* p = panel(scene, hud, "lockcontrols", {1.0f, 0.5f}, {-20.0f, 60.0f}, {210.0f, 150.0f});
+  Node* p = panel(scene, hud, "lockcontrols", {1.0f, 0.5f}, {-20.0f, 20.0f}, {210.0f, 150.0f});
   label(scene, p, "lockcontrolstitle", "LOCK GATES", {0.0f, 116.0f}, {210.0f, 30.0f}, 18.0f);
   struct Item {
     const char* name;

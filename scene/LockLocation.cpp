@@ -21,7 +21,7 @@ const Color kKiosk(0.95f, 0.75f, 0.1f, 1), kPanel(0.1f, 0.12f, 0.15f, 1);
 
 constexpr float kWallTop = 2.6f, kFloor = -10.0f;
 constexpr float kHalfChamber = 0.5f * kChamberWidth;
-constexpr float kWallThickness = 18.0f;
+constexpr float kWallThickness = 26.0f;  // holds an open leaf's slot
 constexpr float kWallStart = kLowerGateS - 15.0f, kWallEnd = kUpperGateS + 15.0f;
 // Lower and upper leaf widths in parent units: the gates' travel.
 constexpr float kLowerLeaf = movesluis::kLowerOpen - movesluis::kLowerClosed;  // 9.6
@@ -132,7 +132,7 @@ void buildGate(Scene& scene, LockLocation& lock, int i) {
 LockLocation buildLockLocation(Scene& scene) {
   LockLocation lock;
   lock.root = scene.createNode("Lock");
-  lock.root->setPosition(kLockOrigin);
+  lock.root->setPosition(lockPoint(0.0f, 0.0f));
   lock.root->setRotation(yawRotation(kLockYaw));
 
   MeshBuilder works;

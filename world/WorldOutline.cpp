@@ -16,8 +16,8 @@ std::vector<Vec2> buildLand() {
     const Vec3 p = lockPoint(s, w);
     return Vec2(p.x, p.z);
   };
-  const float a = kApproachHalfWidth + 6.0f;    // approach banks, behind the jetties
-  const float c = 0.5f * kChamberWidth + 9.0f;  // mid-wall of the chamber
+  const float a = kApproachHalfWidth + 6.0f;     // approach banks, behind the jetties
+  const float c = 0.5f * kChamberWidth + 13.0f;  // mid-wall of the chamber
   return {
       // The south coast, west to east, to the lock approach.
       {-1600.0f, -760.0f},
@@ -75,7 +75,7 @@ Vec3 lockPoint(float s, float w) {
   const float y = kLockYaw * kDeg2Rad;
   const Vec3 along(std::sin(y), 0.0f, std::cos(y));
   const Vec3 across(std::cos(y), 0.0f, -std::sin(y));
-  return kLockOrigin + s * along + w * across;
+  return kLockOrigin + s * along + (w - kStartW) * across;
 }
 
 const std::vector<Vec2>& land() {

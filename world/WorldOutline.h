@@ -18,17 +18,24 @@ namespace sh {
 
 namespace outline {
 
-// The lock: its axis runs at scene yaw -32° through the "Lock" start position.
-// s is metres along the axis (toward 328°), w metres across it (positive to
-// starboard of a ship entering). The lower gates stand at s = kLowerGateS, the
-// upper at s = kUpperGateS; the chamber between them is kChamberWidth wide.
-inline constexpr Vec3 kLockOrigin{387.0f, 0.0f, -593.0f};
+// The lock: its chamber lies along scene yaw -32°. s is metres along the
+// chamber's centreline (toward 328°), from abreast of the "Lock" start
+// position, w metres across it (positive to starboard of a ship entering).
+// The lower gates stand at s = kLowerGateS, the upper at s = kUpperGateS; the
+// chamber between them is kChamberWidth wide. Each end closes with two
+// leaves, and the interlock lets only one leaf of a pair open at a time, so
+// a ship passes through half the width: the start position lies on the
+// centre of the right half (w = kChamberWidth / 4), where a ship sails
+// straight in once the lower-right gate is open.
+inline constexpr Vec3 kLockOrigin{387.0f, 0.0f, -593.0f};  // the start position
 inline constexpr float kLockYaw = -32.0f;
 inline constexpr float kLowerGateS = 75.0f;
 inline constexpr float kUpperGateS = 225.0f;
-inline constexpr float kChamberWidth = 26.0f;
+inline constexpr float kChamberWidth = 44.0f;
+inline constexpr float kStartW = 0.25f * kChamberWidth;
 inline constexpr float kLockMouthS = -150.0f;       // where the approach meets the coast
-inline constexpr float kApproachHalfWidth = 30.0f;  // jetty faces
+inline constexpr float kApproachHalfWidth = 40.0f;  // jetty faces
+// A point of the lock's frame in the scene (y = 0).
 Vec3 lockPoint(float s, float w);
 
 // The port: the basin inside the breakwaters and the slip north of it, whose

@@ -36,17 +36,19 @@ TEST_F(GameCurrentTest, AStoppedShipDriftsWithTheMapsCurrent) {
   ASSERT_GT(speed, 0.3f);
   seconds(12.0f);  // the speed eases up at 1.25/s; the direction was set at start
   // The start lies outside the map, which repeats its edge row there; along
-  // that row the stream differs by a level of the map (setting / 255) from
-  // one pixel to the next, and the ship drifts over a few of them.
-  const float level = game.field->currentset / 255.0f;
+  // that row the stream differs by a level of the map (setting / 255 in
+  // speed, 360° / 255 in direction) from one pixel to the next, and the ship
+  // drifts over a few of them.
+  const float level = game.field->currentset / 255.0f, dirLevel = 360.0f / 255.0f;
   EXPECT_NEAR(ship.currentspeed, speed, level + 1e-3f);
-  EXPECT_NEAR(ship.currentdir, dir, 1e-3f);
+  EXPECT_NEAR(ship.currentdir, dir, dirLevel + 1e-3f);
   const Vec3 from = game.player.root->position();
   seconds(10.0f);
   const Vec3 moved = game.player.root->position() - from;
   EXPECT_LT(ship.stw, 0.01f);
   EXPECT_NEAR(glm::length(moved), 10.0f * speed, 0.05f * speed + 10.0f * level);
-  EXPECT_NEAR(std::atan2(moved.x, moved.z), std::remainder(dir * kDeg2Rad, 2.0f * kPi), 0.02f);
+  EXPECT_NEAR(std::atan2(moved.x, moved.z), std::remainder(dir * kDeg2Rad, 2.0f * kPi),
+              0.02f + dirLevel * kDeg2Rad);
   EXPECT_NEAR(ship.sog, speed, 0.01f + level);
   EXPECT_FLOAT_EQ(ship.x, game.player.root->position().z);
   EXPECT_FLOAT_EQ(ship.y, game.player.root->position().x);
