@@ -1,6 +1,7 @@
 #include "scene/ExerciseScenario.h"
 
 #include <map>
+#include <memory>
 
 #include "game/ExerciseDebrief.h"
 #include "game/ExerciseMenu.h"
@@ -101,14 +102,19 @@ void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
   for (const TrafficShip& t : g.traffic.ships) set.traffic.push_back(t.hull);
   rig.menu->setUpScenario = set;
   rig.menu->available = [](const Exercise& e) { return findLocation(e.location) != nullptr; };
+  // The pages pause the game through the time panel's own pause, so its label
+  // reads "0X" and its resume brings back the scale in force; a game the
+  // player had paused already stays as it was.
+  gamemanager* gm = g.gm;
   Time* time = &scene.time();
-  auto held = std::make_shared<float>(0.0f);
-  rig.menu->pause = [time, held](bool on) {
-    if (on) {
-      *held = time->timeScale();
-      time->setTimeScale(0.0f);
-    } else if (*held > 0.0f) {
-      time->setTimeScale(*held);
+  auto ours = std::make_shared<bool>(false);
+  rig.menu->pause = [gm, time, ours](bool on) {
+    if (on && !*ours && time->timeScale() > 0.0f) {
+      gm->timepause();
+      *ours = true;
+    } else if (!on && *ours) {
+      *ours = false;
+      if (time->timeScale() == 0.0f) gm->timepause();
     }
   };
   rig.runner->trials = trialsOf;

@@ -5,6 +5,7 @@
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
 #include "game/HudOrientation.h"
+#include "game/gamemanager.h"
 #include "game/opstart.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Plot.h"
@@ -141,6 +142,15 @@ ExerciseRig buildExercises(Scene& scene, GameScene& g) {
   buildBriefing(scene, canvas, rig.menu);
   buildDebrief(scene, canvas, rig.menu, o);
   bindExerciseScenario(scene, g, rig);
+  // EXERCISES on the settings' main page closes the settings for the list.
+  if (Button* b = g.settings.exercises) {
+    ExerciseMenu* m = rig.menu;
+    gamemanager* gm = g.gm;
+    b->onClick.addListener([m, gm] {
+      if (gm) gm->sluitsettings();
+      m->openlist();
+    });
+  }
   // EXERCISES on the start menu starts play as START does, on the list.
   if (Button* b = g.startmenu.exercises) {
     ExerciseMenu* m = rig.menu;

@@ -9,7 +9,7 @@
 namespace sh {
 namespace {
 
-constexpr float kCardW = 600.0f, kCardH = 590.0f;
+constexpr float kCardW = 600.0f, kCardH = 672.0f;
 constexpr float kButtonW = 500.0f, kButtonH = 70.0f, kGap = 12.0f;
 constexpr float kFont = 28.0f;
 const Color kCard{0.06f, 0.1f, 0.16f, 0.96f};
@@ -80,7 +80,8 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   r.sound = pageButton(scene, gm.menu1, "switchsound", "SOUND", 1);
   r.ship = pageButton(scene, gm.menu1, "switchship", "SHIP", 2);
   r.restart = pageButton(scene, gm.menu1, "restartpanel", "RESTART", 3);
-  r.quit = pageButton(scene, gm.menu1, "quit", "QUIT", 4, kQuit);
+  r.exercises = pageButton(scene, gm.menu1, "exercises", "EXERCISES", 4);
+  r.quit = pageButton(scene, gm.menu1, "quit", "QUIT", 5, kQuit);
 
   gm.graphicsmenu = page(scene, r.card, "graphicsmenu", "GRAPHICS");
   r.waterhq = settingButton(scene, gm.graphicsmenu, "changewaterhq", "Graphics Quality - MEDIUM", 0,

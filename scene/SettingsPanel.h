@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel as scene content, on its own canvas above the HUD: a
 // dimmed backdrop over the whole screen (it keeps taps from the game) and a
-// card with the main page `menu1` (GRAPHICS, SOUND, SHIP, RESTART, QUIT),
+// card with the main page `menu1` (GRAPHICS, SOUND, SHIP, RESTART, EXERCISES,
+// QUIT),
 // the sub-pages `graphicsmenu` (quality, sky), `soundmenu` (engine sound) and
 // `shipmenu` (path prediction, history trail, non-player ships), each with a
 // BACK button, the restart page `menu2` (empty here: the restart fills it,
@@ -27,6 +28,7 @@ struct SettingsPanelRig {
   Button *waterhq = nullptr, *skyButton = nullptr, *pathprediction = nullptr,
          *historytrail = nullptr, *enginesound = nullptr, *npcships = nullptr;
   Button *graphics = nullptr, *sound = nullptr, *ship = nullptr, *restart = nullptr;
+  Button* exercises = nullptr;  // bound by the exercises (scene/ExerciseUi)
 };
 
 // Builds the panel (hidden), points the game manager's page and label fields

@@ -8,6 +8,7 @@
 #include "ExercisePilots.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
+#include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/ui/Widget.h"
 #include "scene/GameScene.h"
@@ -75,6 +76,37 @@ TEST_F(ExerciseProgressTest, UnknownExercisesAndGradesOutOfRangeAreIgnored) {
       << R"( "exercise.channel-transit": 2})";
   EXPECT_EQ(entryOf("williamson"), "4. Williamson turn   -");
   EXPECT_EQ(entryOf("channel-transit"), "5. Channel transit   SILVER");
+}
+
+}  // namespace
+}  // namespace sh
+
+namespace sh {
+namespace {
+
+TEST(ExerciseEntry, FromTheSettingsPagePausedAndBackAsItWas) {
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene game = buildGameScene(scene);
+  loop.runFrame(1.0f / 50.0f);
+  const float running = scene.time().timeScale();
+  ASSERT_GT(running, 0.0f);
+  game.gm->opensettings();
+  game.settings.exercises->click();
+  EXPECT_FALSE(game.gm->settingsOpen());
+  EXPECT_TRUE(game.exercises.menu->list->activeSelf());
+  EXPECT_EQ(scene.time().timeScale(), 0.0f);  // the list pauses the game
+  EXPECT_EQ(game.gm->timetext->text, "0X");
+  game.exercises.menu->closelist();
+  EXPECT_FLOAT_EQ(scene.time().timeScale(), running);
+
+  // A game the player paused stays paused after the list.
+  game.gm->timepause();
+  game.exercises.menu->openlist();
+  game.exercises.menu->closelist();
+  EXPECT_EQ(scene.time().timeScale(), 0.0f);
+  game.gm->timepause();
+  EXPECT_FLOAT_EQ(scene.time().timeScale(), running);
 }
 
 }  // namespace
