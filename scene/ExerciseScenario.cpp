@@ -6,16 +6,17 @@
 #include "game/ExerciseDebrief.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
+#include "game/ScenarioRestart.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/ui/Slider.h"
 #include "scene/ExerciseUi.h"
 #include "scene/GameScene.h"
-#include "scene/ShipPhysics.h"
 #include "scene/trials/SeaTrials.h"
 #include "ship/ShipMMG.h"
 #include "world/Chart.h"
+#include "world/current.h"
 #include "world/movesluis.h"
 
 namespace sh {
@@ -37,38 +38,35 @@ TrialsReference trialsOf(const ShipType& type) {
   return cache[&type] = r;
 }
 
-// Puts the ship of the exercise at its start: the type's model and
-// particulars, the pose, the speed through the water with the engines
-// already at their order, rudder and thruster midships.
+// Sets up the exercise's scenario with the game's own restart (ship type,
+// place, tide, sea state, traffic; the wreck undone, trails cleared, helm and
+// cameras reset), then, where the exercise has its own start, puts the ship
+// there under way: the pose, the speed through the water with the engines
+// already at their order.
 struct ScenarioSetUp {
   PlayerShipRig player;
   gamemanager* gm = nullptr;
-  Slider* tide = nullptr;
-  Slider* seastate = nullptr;
-  std::vector<Node*> traffic;
+  current* field = nullptr;
 
   bool operator()(const Exercise& e) const {
     const ShipType* type = findShipType(e.shipType);
-    const Location* at = findLocation(e.location);
-    if (!type || !at) return false;
+    if (!type || !gm) return false;
+    if (!gm->startScenario(
+            {std::string(e.shipType), std::string(e.location), e.current, e.seaState, e.traffic}))
+      return false;
+    if (!e.start) return true;
+    const StartPose& at = *e.start;
     PlayerShipRig rig = player;
-    selectShipType(rig, *type);
-    fitShipPhysics(rig.root, rig.root->child(type->model));
-    if (gm) gm->enginepanel = type->twinPanel ? rig.twinproppanel : rig.singleproppanel;
-
-    const Vec3 pos = e.start ? e.start->position : berthFor(*at, *type);
-    const float headingDeg = e.start ? e.start->headingDeg : at->ψ * kRad2Deg;
-    rig.root->setPosition(pos);
-    rig.root->setRotation(yawRotation(headingDeg));
+    rig.root->setPosition(at.position);
+    rig.root->setRotation(yawRotation(at.headingDeg));
     ShipMMG& s = *rig.smmg;
-    s.x = pos.z;
-    s.y = pos.x;
-    s.ψ = headingDeg * kDeg2Rad;
-    s.u = e.start ? e.start->speedKnots / kReadoutKnotsPerSceneSpeed : 0.0f;
+    s.x = at.position.z;
+    s.y = at.position.x;
+    s.ψ = at.headingDeg * kDeg2Rad;
+    s.u = at.speedKnots / kReadoutKnotsPerSceneSpeed;
     s.v = s.r = 0.0f;
-    const float order = e.start ? e.start->engineOrder : 0.0f;
-    auto engine = [order](Slider* sl) {
-      if (sl) sl->setValue(order * sl->maxValue());
+    auto engine = [&at](Slider* sl) {
+      if (sl) sl->setValue(at.engineOrder * sl->maxValue());
     };
     if (type->twinPanel) {
       engine(rig.rpmBBset);
@@ -78,15 +76,10 @@ struct ScenarioSetUp {
     }
     s.rpm = type->twinPanel ? s.targetRpmBB : s.targetRpm;
     s.rpm2 = s.targetRpmSB;
-    if (rig.rudderset) rig.rudderset->setValue(0.0f);
-    s.rudderangle = 0.0f;
-    if (rig.bowThrusterset) rig.bowThrusterset->setValue(0.0f);
-    s.bowThrusterForce = 0.0f;
-
-    // Through the sea-conditions sliders, so their labels and the water follow.
-    if (tide) tide->setValue(e.current);
-    if (seastate) seastate->setValue(e.seaState);
-    for (Node* n : traffic) n->setActive(e.traffic);
+    // The move is no voyage: the wakes start afresh here and the field
+    // binds the ship where she now is.
+    scenario::restartEffects(*gm);
+    if (field) field->startup();
     return true;
   }
 };
@@ -94,13 +87,7 @@ struct ScenarioSetUp {
 }  // namespace
 
 void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
-  ScenarioSetUp set;
-  set.player = g.player;
-  set.gm = g.gm;
-  set.tide = g.seaConditions.current;
-  set.seastate = g.seaConditions.seastate;
-  for (const TrafficShip& t : g.traffic.ships) set.traffic.push_back(t.hull);
-  rig.menu->setUpScenario = set;
+  rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field};
   rig.menu->available = [](const Exercise& e) { return findLocation(e.location) != nullptr; };
   // The pages pause the game through the time panel's own pause, so its label
   // reads "0X" and its resume brings back the scale in force; a game the
