@@ -6,7 +6,9 @@
 
 #include <memory>
 
+#include "game/gamemanager.h"
 #include "platform/hud/GameFrame.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Slider.h"
 #include "platform/window/GameWindow.h"
 #include "scene/GameScene.h"
@@ -64,6 +66,38 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["swap_ms"] = swap / n;
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
+// The whole frame at each graphics quality (0 LOW, 1 MEDIUM, 2 HIGH), chosen
+// with the settings button's handler as a player would.
+void BM_GameFrameAtQuality(benchmark::State& state) {
+  Game& g = game();
+  if (!g.ok) {
+    state.SkipWithError("no display for a GLES 3.0 window");
+    return;
+  }
+  gamemanager& gm = *g.game->gm;
+  gm.quality = (static_cast<int>(state.range(0)) + 2) % 3;
+  gm.changewaterhq();
+  for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
+  double scene = 0;
+  for (auto _ : state) {
+    g.frame->frame(1.0f / 50.0f);
+    scene += g.frame->sceneMs;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+  state.counters["render_scene_ms"] = scene / n;
+  state.counters["triangles"] = static_cast<double>(g.window.renderer().triangles());
+  gm.quality = 0;  // back to MEDIUM for the benchmarks that follow
+  gm.changewaterhq();
+}
+BENCHMARK(BM_GameFrameAtQuality)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
 
 void BM_SimulationOnly(benchmark::State& state) {
   Game& g = game();

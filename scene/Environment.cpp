@@ -42,6 +42,7 @@ Environment buildEnvironment(Scene& scene) {
   env.dawn = skyMaterial("dawn", Color(0.38f, 0.5f, 0.72f, 1), Color(0.98f, 0.76f, 0.66f, 1),
                          Color(0.6f, 0.55f, 0.58f, 1), Color(0.42f, 0.4f, 0.45f, 1), 0.0025f);
   env.waternormal = waterMaterial("waternormal", false, 0.0f, 0.0f);
+  env.waternormal->setFloat("_Plain", 1.0f);  // one ripple layer: the cheapest water
   env.watermedium = waterMaterial("watermedium", true, 0.0f, 0.8f);
   env.watertesselation = waterMaterial("watertesselation", true, 0.35f, 0.9f);
 

@@ -11,7 +11,7 @@ class PlanarReflection;
 class RenderSettings;
 
 struct Environment {
-  // Water per graphics quality: LOW plain ripples, MEDIUM with sky and sun
+  // Water per graphics quality: LOW one layer of plain ripples, MEDIUM with sky and sun
   // reflections, HIGH with moving waves as well. Each carries the sea-state
   // floats "_NormalMapAIntensity" and "_NormalMapBIntensity".
   MaterialPtr waternormal, watermedium, watertesselation;

@@ -23,6 +23,8 @@ constexpr float kTile = 250.0f;
 // Cells near the port and the lock are fine enough to follow the quays; far
 // tiles are coarse (they are seen small).
 constexpr float kFineCell = 10.0f, kCoarseCell = 25.0f;
+// The base map drawn beyond the terrain detail distance (Terrain::basemap).
+constexpr float kBaseCell = 62.5f;
 constexpr float kFineRadius = 500.0f;
 
 const Vec2 kPortCentre(735.0f, 180.0f);
@@ -120,6 +122,8 @@ LandTerrain buildLandTerrain(Scene& scene) {
       r->material = material;
       Terrain* terrain = scene.addComponent<Terrain>(n);
       terrain->basemapDistance = 2000.0f;
+      bool unused = false;
+      terrain->basemap = tileMesh(x0, z0, kBaseCell, unused);
       t.tiles.push_back(terrain);
     }
 

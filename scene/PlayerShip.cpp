@@ -62,6 +62,7 @@ void buildShipNodes(Scene& scene, PlayerShipRig& rig) {
     ParticleEmitter* e = scene.addComponent<ParticleEmitter>(n);
     e->startSpeed = 0.0f;
     e->rateOverTime = 0.0f;
+    e->seaEffect = true;
     return e;
   };
   // Stern-local units: the stern node is scaled per type (2·scale, 3·scale, 3·scale).

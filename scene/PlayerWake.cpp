@@ -59,6 +59,7 @@ PlayerTrack buildPlayerTrack(Scene& scene, PlayerShipRig& rig) {
   Node* bow = scene.createNode("bowwash", ship);
   bow->setLocalEulerAngles({0.0f, 180.0f, 0.0f});
   t.bowwash = scene.addComponent<ParticleEmitter>(bow);
+  t.bowwash->seaEffect = true;
   t.bowwash->startLifetime = 5.0f;
   t.bowwash->maxParticles = 120;
   t.bowwash->rateOverTime = 0.0f;

@@ -78,31 +78,37 @@ Node* coast(Scene& scene, Node* parent, const Chart::Coast& c, Vec3& lighthouseL
     const float t = std::clamp(h / 190.0f, 0.0f, 1.0f);
     return Color(glm::mix(Vec3(0.3f, 0.47f, 0.2f), Vec3(0.22f, 0.33f, 0.17f), t), 1);
   };
-  auto mesh = std::make_shared<Mesh>();
-  const float dx = kSizeX / kCellsX, dz = kSizeZ / kCellsZ;
-  for (int i = 0; i <= kCellsZ; ++i)
-    for (int j = 0; j <= kCellsX; ++j) {
-      const float x = j * dx, z = -0.5f * kSizeZ + i * dz;
-      const float h = height(x, z);
-      const Vec3 n = glm::normalize(Vec3(height(x - dx, z) - height(x + dx, z), 2.0f * dx,
-                                         height(x, z - dz) - height(x, z + dz)));
-      mesh->positions.emplace_back(x, h, z);
-      mesh->normals.push_back(n);
-      mesh->colors.push_back(colour(h, std::sqrt(1.0f - n.y * n.y) / std::max(n.y, 0.05f)));
-    }
-  const uint32_t row = kCellsX + 1;
-  for (uint32_t i = 0; i < kCellsZ; ++i)
-    for (uint32_t j = 0; j < kCellsX; ++j) {
-      const uint32_t k = i * row + j;
-      mesh->indices.insert(mesh->indices.end(), {k, k + row, k + row + 1, k, k + row + 1, k + 1});
-    }
+  // The height field on a grid of cellsX × cellsZ cells.
+  auto grid = [&](int cellsX, int cellsZ) {
+    auto mesh = std::make_shared<Mesh>();
+    const float dx = kSizeX / cellsX, dz = kSizeZ / cellsZ;
+    for (int i = 0; i <= cellsZ; ++i)
+      for (int j = 0; j <= cellsX; ++j) {
+        const float x = j * dx, z = -0.5f * kSizeZ + i * dz;
+        const float h = height(x, z);
+        const Vec3 n = glm::normalize(Vec3(height(x - dx, z) - height(x + dx, z), 2.0f * dx,
+                                           height(x, z - dz) - height(x, z + dz)));
+        mesh->positions.emplace_back(x, h, z);
+        mesh->normals.push_back(n);
+        mesh->colors.push_back(colour(h, std::sqrt(1.0f - n.y * n.y) / std::max(n.y, 0.05f)));
+      }
+    const auto row = static_cast<uint32_t>(cellsX + 1);
+    for (uint32_t i = 0; i < static_cast<uint32_t>(cellsZ); ++i)
+      for (uint32_t j = 0; j < static_cast<uint32_t>(cellsX); ++j) {
+        const uint32_t k = i * row + j;
+        mesh->indices.insert(mesh->indices.end(), {k, k + row, k + row + 1, k, k + row + 1, k + 1});
+      }
+    return mesh;
+  };
   Node* n = scene.createNode(c.name, parent);
   n->setPosition(c.origin);
   n->setRotation(yawRotation(c.yawDeg));
   auto* r = scene.addComponent<MeshRenderer>(n);
-  r->mesh = mesh;
+  r->mesh = grid(kCellsX, kCellsZ);
   r->material = std::make_shared<Material>("coast", Material::Shader::Lit);
-  scene.addComponent<Terrain>(n)->basemapDistance = 2000.0f;
+  Terrain* terrain = scene.addComponent<Terrain>(n);
+  terrain->basemapDistance = 2000.0f;
+  terrain->basemap = grid(kCellsX / 3, kCellsZ / 4);  // a twelfth of the cells
   const float lx = shore(c.headlandZ) + 45.0f;
   lighthouseLocal = Vec3(lx, height(lx, c.headlandZ), c.headlandZ);
   return n;

@@ -171,6 +171,7 @@ TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipPlan& pl
 
   // Stern wash and wake.
   auto* wash = scene.addComponent<ParticleEmitter>(scene.createNode("foamcasterstern", stern));
+  wash->seaEffect = true;
   wash->node().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
   wash->startSpeed = 1.5f;
   wash->rateOverTime = 6.0f;

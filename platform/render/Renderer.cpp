@@ -199,9 +199,18 @@ void Renderer::drawSky(const Frame& f) {
 
 void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m,
                         const glm::mat4* mirror, float clipY, int waterPass) {
-  const Mesh& mesh = *r.mesh;
-  if (!upload(mesh)) return;
   const Node& node = r.node();
+  const Mesh* chosen = r.mesh.get();
+  if (!upload(*chosen)) return;
+  if (const auto* t = node.getComponent<Terrain>(); t && t->basemap) {
+    const float s = std::max({glm::length(Vec3(node.localToWorld()[0])),
+                              glm::length(Vec3(node.localToWorld()[1])),
+                              glm::length(Vec3(node.localToWorld()[2]))});
+    const Vec3 wc = Vec3(node.localToWorld() * Vec4(chosen->gpu.center, 1.0f));
+    const float gap = glm::length(wc - f.camPos) - chosen->gpu.radius * s;
+    if (gap > t->basemapDistance && upload(*t->basemap)) chosen = t->basemap.get();
+  }
+  const Mesh& mesh = *chosen;
   const float alpha = m.color.a * m.getFloat("_Alpha", 1.0f);
   if (m.shader == Material::Shader::Water) {
     // The sea follows the camera in steps of 8 m, so that its ripples (drawn
@@ -222,6 +231,7 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     p.set("uDeepColor", Vec3(m.getColor("_DeepColor", m.color * 0.6f)));
     p.set("uReflect", m.getFloat("_Reflection", 0.0f) > 0.5f ? 1 : 0);
     p.set("uMirror", waterPass == 2 ? 1 : 0);
+    p.set("uPlain", m.getFloat("_Plain", 0.0f) > 0.5f ? 1 : 0);
     p.set("uFoam", f.waterEffects ? m.getFloat("_Foam", 0.0f) : 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureId(*normalA_));

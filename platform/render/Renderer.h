@@ -13,7 +13,9 @@
 // node's x and z being ignored. Its floats: "_NormalMapAIntensity",
 // "_NormalMapBIntensity" (the two ripple layers), "_Reflection" (1: sky
 // reflection with fresnel and sun glint), "_WaveHeight" (moving waves),
-// "_Foam" (whitecaps, while a WaterEffects is active); "_DeepColor".
+// "_Foam" (whitecaps, while a WaterEffects is active), "_Plain" (1: one
+// ripple layer with both strengths, no whitecaps or reflection: the cheap
+// water); "_DeepColor".
 // The sky, fog and ambient come from the scene's RenderSettings.
 //
 // Needs a current GLES 3.0 context for init/render/shutdown. After render

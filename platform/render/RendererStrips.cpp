@@ -76,7 +76,7 @@ void Renderer::drawStrips(Scene& scene, const Frame& f) {
   drawBatch(f, lines_, GL_TRIANGLES, 0, nullptr);
 
   for (ParticleEmitter* pe : scene.findAll<ParticleEmitter>()) {
-    if (!pe->enabled() || !pe->rendererEnabled) continue;
+    if (!pe->enabled() || !pe->rendererEnabled || (pe->seaEffect && !f.waterEffects)) continue;
     const float alpha = pe->material ? pe->material->getFloat("_Alpha", 1.0f) : 1.0f;
     const float h = 0.5f * pe->startSize;
     for (const auto& p : pe->particles) {

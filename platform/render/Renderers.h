@@ -61,6 +61,9 @@ class ParticleEmitter : public Component {
   MaterialPtr material;  // "_Alpha" is read from here when set
   // The particles are drawn only while set; they simulate either way.
   bool rendererEnabled = true;
+  // Foam and spray on the water (bow and stern wash): drawn only while the
+  // scene's dynamic water effects (an active, enabled WaterEffects) are on.
+  bool seaEffect = false;
 
   struct Particle {
     Vec3 position;

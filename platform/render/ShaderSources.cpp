@@ -134,10 +134,23 @@ uniform vec3 uDeepColor;   // looking straight down
 uniform int uReflect;      // sky reflection with fresnel, and the sun's glint
 uniform int uMirror;       // 1: the framebuffer holds the mirrored scene to reflect
 uniform float uFoam;       // whitecap strength, 0: none
+uniform int uPlain;        // 1: one ripple layer carries both strengths (the cheap water)
 out vec4 fragColor;
 void main() {
   vec2 p = vWorld.xz;
   vec4 ta = texture(uNormalA, p / 31.0 + uTime * vec2(0.011, 0.017));
+  if (uPlain == 1) {
+    vec3 na = ta.xyz * 2.0 - 1.0;
+    vec2 t = 0.45 * na.xy * (uIntA + uIntB);
+    vec3 n = normalize(vGeoNormal + vec3(t.x, 0.0, t.y));
+    vec3 v = normalize(uCamPos - vWorld);
+    float ndv = max(dot(n, v), 0.0);
+    vec3 c = mix(uColor.rgb, uDeepColor, ndv) * (uAmbient + 0.5 * uSunColor * max(dot(n, uSunDir), 0.0));
+    float g = 1.0 - ndv;
+    c = mix(c, uHorizon, 0.8 * (g * g) * (g * g) * g);
+    fragColor = vec4(applyFog(c, vWorld), 1.0);
+    return;
+  }
   vec4 tb = texture(uNormalB, p / 9.0 + uTime * vec2(-0.023, 0.008));
   vec3 na = ta.xyz * 2.0 - 1.0;
   vec3 nb = tb.xyz * 2.0 - 1.0;
