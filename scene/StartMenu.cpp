@@ -39,6 +39,7 @@ const char* creditsText() {
          "GLM - MIT licence\n"
          "stb - MIT licence or public domain\n"
          "JSON for Modern C++ - MIT licence\n"
+         "CLI11 - BSD 3-clause licence\n"
          "DejaVu Sans font - Bitstream Vera licence,\n"
          "DejaVu changes in the public domain";
 }
@@ -46,10 +47,10 @@ const char* creditsText() {
 Node* buildShowcase(Scene& scene) {
   Node* n = scene.createNode("Showcase");
   n->setPosition(kShowcasePosition);
-  n->setEulerAngles({0.0f, 35.0f, 0.0f});
-  // At 0.45 the cruise ship (69 m) fits the menu's orbit of 23.
+  n->setEulerAngles({0.0f, 300.0f, 0.0f});  // bow to the right of the menu, toward the eye
+  // The cruise model, about 30 m long here, fills the menu's orbit of 23.
   Node* model = buildShipModel(scene, n, "cruise");
-  model->setLocalScale(Vec3(0.45f));
+  model->setLocalScale(Vec3(1.3f));
   return n;
 }
 
@@ -87,7 +88,7 @@ StartMenu buildStartMenu(Scene& scene, Node* camera, Node* hud, SystemShell* she
   label(scene, m.creditsmenu, "makers", "Made by the Shiphandler team. Music and tips are our own.",
         {0, 386}, {660, 30}, 18.0f);
   m.creditsText = label(scene, m.creditsmenu, "libraries", creditsText(), {40, 96}, {580, 284},
-                        20.0f, Text::Align::Left);
+                        19.0f, Text::Align::Left);
   m.back = button(scene, m.creditsmenu, "back", "BACK", {210, 20}, {240, 64}, 26.0f, kMenuButton);
   m.creditsmenu->setActive(false);
 

@@ -33,7 +33,7 @@ struct StartMenu {
 // Near the open-sea start, clear of the player's ship and the traffic.
 constexpr Vec3 kShowcasePosition{700.0f, 0.0f, -1100.0f};
 
-// The showcase: a model ship, a little under half the size of the cruise ship.
+// The showcase: a model of the cruise ship, about 30 m long.
 Node* buildShowcase(Scene& scene);
 
 // `camera` carries the orbit camera, aimed at `showcase`; `hud` is the game's HUD canvas.
