@@ -29,18 +29,19 @@ void lookInput(const Input& in, bool touchMode, const Node& cam, const FirstPers
   if (touchMode) {
     if (in.touchCount() != 1) return;
     const Touch& t = in.touch(0);
-    if (t.phase != TouchPhase::Moved || in.overUi(t.position)) return;
+    if (t.deltaPosition == Vec2(0.0f) || in.overUi(t.position)) return;
     // No pitch limit: a long enough drag turns the view over the top.
     f.xDeg += t.deltaPosition.x * f.xSpeed * 0.02f;
     f.yDeg -= t.deltaPosition.y * f.ySpeed * 0.02f;
     return;
   }
-  if (!in.mouseButton(0) || in.overUi(in.mousePosition())) return;
+  if (!in.leftHeldThisFrame() || in.overUi(in.mousePosition())) return;
   const Vec3 e = cam.localEulerAngles();
   f.xDeg = e.y;
   f.yDeg = e.x;
-  f.xDeg += in.getAxis("Mouse X") * f.xSpeed * 0.2f;
-  f.yDeg -= in.getAxis("Mouse Y") * f.ySpeed * 0.2f;
+  const Vec2 m = in.mouseDrag();  // the drag, however its events fell into frames
+  f.xDeg += m.x * f.xSpeed * 0.2f;
+  f.yDeg -= m.y * f.ySpeed * 0.2f;
 }
 
 }  // namespace

@@ -66,16 +66,21 @@ void orbittarget::orbitInput(bool touchMode) {
   if (touchMode) {
     if (in.touchCount() != 1) return;
     const Touch& t = in.touch(0);
-    if (t.phase != TouchPhase::Moved || in.overUi(t.position)) return;
+    // Moved this frame, whatever its phase: a finger that went down or lifted
+    // within the frame of its movement turns the camera as far as any other.
+    if (t.deltaPosition == Vec2(0.0f) || in.overUi(t.position)) return;
     xDeg += t.deltaPosition.x * xSpeed * 0.02f;
     yDeg = ClampAngle(yDeg - t.deltaPosition.y * ySpeed * 0.02f, static_cast<float>(yMinLimit),
                       static_cast<float>(yMaxLimit));
     change = true;
     return;
   }
-  if (!in.mouseButton(0) || in.overUi(in.mousePosition())) return;
-  xDeg += in.getAxis("Mouse X") * xSpeed * 0.2f;
-  yDeg = ClampAngle(yDeg - in.getAxis("Mouse Y") * ySpeed * 0.2f, static_cast<float>(yMinLimit),
+  // The drag itself, not the button's state at the end of the frame: the
+  // same drag turns the camera by the same angle however its events arrive.
+  if (!in.leftHeldThisFrame() || in.overUi(in.mousePosition())) return;
+  const Vec2 m = in.mouseDrag();
+  xDeg += m.x * xSpeed * 0.2f;
+  yDeg = ClampAngle(yDeg - m.y * ySpeed * 0.2f, static_cast<float>(yMinLimit),
                     static_cast<float>(yMaxLimit));
   change = true;
 }

@@ -62,7 +62,7 @@ Button* buildRestartButton(Scene& scene, Node* hud) {
 // The helm panels' docks and tabs are placed by scene/HelmTabs. The speed row
 // hangs under the read-out, which stands taller in portrait. On a portrait
 // screen the top edge holds the camera-mode button and the read-out, so there
-// the restart button hangs below the speed row.
+// the restart button hangs below the speed row and the sea-conditions panel.
 HudOrientation* addOrientation(Scene& scene, Node* on, GameScene& g) {
   HudOrientation* o = scene.addComponent<HudOrientation>(on);
   PlayerShipRig& p = g.player;
@@ -70,7 +70,7 @@ HudOrientation* addOrientation(Scene& scene, Node* on, GameScene& g) {
     o->places.push_back(
         {speed->getComponent<Widget>(), {1, 1}, {0, 0}, {-270, -225}, {-270, -290}});
   o->places.push_back({p.speedact, {1, 1}, {0, 0}, {-150, -221}, {-150, -286}});
-  o->places.push_back({g.restartbutton, {0.5f, 1}, {0.5f, 1}, {0, -20}, {0, -330}});
+  o->places.push_back({g.restartbutton, {0.5f, 1}, {0.5f, 1}, {0, -20}, {0, -490}});
   return o;
 }
 
@@ -179,7 +179,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
 
   HudOrientation* orientation = addOrientation(scene, manager, g);
   g.tabs = buildHelmTabs(scene, g.hud, g.player, *g.gm, *orientation);
-  orientation->places.push_back({g.settings.open, {0, 1}, {0, 1}, {20, -120}, {20, -120}});
+  orientation->places.push_back({g.settings.open, {0, 1}, {0, 1}, {20, -120}, {20, -150}});
   orientation->apply(scene.input().portrait());
   Node* showcase = buildShowcase(scene);
   if (options.startMenu)

@@ -107,7 +107,8 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   // Single-screw engine panel, left.
   rig.singleproppanel =
       panel(scene, canvas, "singleproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {150.0f, 400.0f});
-  label(scene, rig.singleproppanel, "enginetitle", "ENGINE", {0.0f, 366.0f}, {150.0f, 28.0f});
+  label(scene, rig.singleproppanel, "enginetitle", "ENGINE", {0.0f, 366.0f}, {150.0f, 28.0f},
+        21.0f);
   EngineColumn single = engineColumn(scene, rig.singleproppanel, "rpmset", "rpmsetactual",
                                      "rpmtext", 10.0f, 75.0f, "rpm", 300.0f);
   rig.rpmset = single.order;
@@ -120,9 +121,9 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   // Twin-screw engine panel, left, in the same place: port column, starboard column.
   rig.twinproppanel =
       panel(scene, canvas, "twinproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {290.0f, 400.0f});
-  label(scene, rig.twinproppanel, "enginetitle", "ENGINES", {0.0f, 366.0f}, {290.0f, 28.0f});
-  label(scene, rig.twinproppanel, "porttitle", "PORT", {10.0f, 338.0f}, {126.0f, 22.0f}, 15.0f);
-  label(scene, rig.twinproppanel, "stbdtitle", "STBD", {150.0f, 338.0f}, {126.0f, 22.0f}, 15.0f);
+  label(scene, rig.twinproppanel, "enginetitle", "ENGINES", {0.0f, 366.0f}, {290.0f, 28.0f}, 21.0f);
+  label(scene, rig.twinproppanel, "porttitle", "PORT", {10.0f, 338.0f}, {126.0f, 22.0f}, 19.0f);
+  label(scene, rig.twinproppanel, "stbdtitle", "STBD", {150.0f, 338.0f}, {126.0f, 22.0f}, 19.0f);
   EngineColumn bb = engineColumn(scene, rig.twinproppanel, "rpmBBset", "rpmBBsetactual",
                                  "rpmBBtext", 10.0f, 75.0f, "rpmBB", 270.0f);
   EngineColumn sb = engineColumn(scene, rig.twinproppanel, "rpmSBset", "rpmSBsetactual",
@@ -144,7 +145,7 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   rig.rudderpanel =
       panel(scene, canvas, "rudderpanel", {0.5f, 0.0f}, {0.0f, 20.0f}, {520.0f, 150.0f});
   Node* rp = rig.rudderpanel;
-  label(scene, rp, "ruddertitle", "RUDDER", {0.0f, 120.0f}, {520.0f, 26.0f});
+  label(scene, rp, "ruddertitle", "RUDDER", {0.0f, 120.0f}, {520.0f, 26.0f}, 21.0f);
   rig.rudderset = helmSlider(scene, rp, "rudderset", {40.0f, 84.0f}, {440.0f, 32.0f}, -40.0f, 40.0f,
                              true, false);
   rig.rudderactual = helmSlider(scene, rp, "rudderactual", {40.0f, 66.0f}, {440.0f, 12.0f}, -40.0f,
@@ -168,7 +169,7 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   rig.btPort = button(scene, tp, "btport", "PORT", {20.0f, 12.0f}, {76.0f, 44.0f});
   rig.btMid = button(scene, tp, "btmid", "MID", {122.0f, 12.0f}, {76.0f, 44.0f});
   rig.btStbd = button(scene, tp, "btstbd", "STBD", {224.0f, 12.0f}, {76.0f, 44.0f});
-  rig.bttext = label(scene, tp, "bttext", "0%", {200.0f, 120.0f}, {110.0f, 26.0f}, 18.0f,
+  rig.bttext = label(scene, tp, "bttext", "0%", {200.0f, 120.0f}, {110.0f, 26.0f}, 21.0f,
                      Text::Align::Right);
 }
 

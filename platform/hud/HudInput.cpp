@@ -13,6 +13,9 @@ void HudInput::install(Scene& scene) {
 }
 
 void HudInput::process(Scene& scene, Vec2 screenSize) {
+  captures_.erase(std::remove_if(captures_.begin(), captures_.end(),
+                                 [](const Capture& c) { return c.released; }),
+                  captures_.end());
   layout_.build(scene, screenSize);
   Input& in = scene.input();
   const Vec2 m = in.mousePosition();
@@ -43,8 +46,9 @@ HudInput::Capture* HudInput::capture(int id) {
 }
 
 bool HudInput::held(const Widget* w) const {
-  return std::any_of(captures_.begin(), captures_.end(),
-                     [w](const Capture& c) { return c.widget == w && c.node.get(); });
+  return std::any_of(captures_.begin(), captures_.end(), [w](const Capture& c) {
+    return !c.released && c.widget == w && c.node.get();
+  });
 }
 
 // An open list takes the next tap wherever it lands: on a row it chooses that
@@ -79,7 +83,9 @@ void HudInput::dragSlider(Slider& s, Vec2 p) {
 }
 
 void HudInput::pointerDown(int id, Vec2 p) {
-  pointerUp(id);
+  captures_.erase(std::remove_if(captures_.begin(), captures_.end(),
+                                 [id](const Capture& c) { return c.id == id; }),
+                  captures_.end());
   if (closeExpanded(p)) {
     captures_.push_back({id, nullptr, {}});  // the tap is the list's
     return;
@@ -103,7 +109,7 @@ void HudInput::pointerDown(int id, Vec2 p) {
 
 void HudInput::pointerMove(int id, Vec2 p) {
   Capture* c = capture(id);
-  if (!c || !c->widget) return;
+  if (!c || !c->widget || c->released) return;
   // Destroyed or hidden meanwhile: keep the claim, drop the widget. Checked
   // before the widget is touched, since a destroyed one is freed memory.
   if (!c->node.get() || !layout_.find(c->widget)) {
@@ -120,9 +126,8 @@ void HudInput::pointerMove(int id, Vec2 p) {
 }
 
 void HudInput::pointerUp(int id) {
-  captures_.erase(std::remove_if(captures_.begin(), captures_.end(),
-                                 [id](const Capture& c) { return c.id == id; }),
-                  captures_.end());
+  for (Capture& c : captures_)
+    if (c.id == id) c.released = true;
 }
 
 }  // namespace sh

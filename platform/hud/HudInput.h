@@ -5,7 +5,8 @@
 // drop-down opens it and a tap on one of its rows chooses that option (a tap
 // anywhere else only closes it). While a press that began on a control is
 // held, the HUD claims that pointer: Input::overUi answers true, so the
-// cameras do not turn from a drag that started on a control.
+// cameras do not turn from a drag that started on a control. The claim lasts
+// through the frame of the release, whose last movement belongs to the drag.
 //
 // Headless: works on the layout alone, without GL or ImGui.
 #include <vector>
@@ -48,6 +49,7 @@ class HudInput {
     int id;
     Widget* widget = nullptr;
     NodeRef node;
+    bool released = false;  // let go this frame: still claimed, no longer held
   };
   bool closeExpanded(Vec2 p);
   void dragSlider(Slider& s, Vec2 p);

@@ -39,6 +39,7 @@ void Input::beginFrame() {
   buttonsUp_ = {};
   keysDown_.clear();
   mouseX_ = mouseY_ = scroll_ = 0.0f;
+  drag_ = Vec2(0.0f);
 }
 
 }  // namespace sh

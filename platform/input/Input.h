@@ -47,6 +47,15 @@ class Input {
     mouseY_ = mouseY;
     scroll_ = scroll;
   }
+  // The pointer's movement this frame while the left button was held, in the
+  // units of "Mouse X" / "Mouse Y": motion between a press and its release
+  // counts in full however the events fall into frames (a press, the drag and
+  // the release may all arrive within one frame), and motion outside it not
+  // at all. A drag that ends this frame has mouseButtonUp(0) set.
+  Vec2 mouseDrag() const { return drag_; }
+  void setMouseDrag(Vec2 d) { drag_ = d; }
+  // Whether the left button was down at any moment of this frame.
+  bool leftHeldThisFrame() const { return mouseButton(0) || mouseButtonUp(0); }
 
   // Keyboard, by SDL key code (or any code the face uses consistently).
   bool key(int code) const;
@@ -84,6 +93,7 @@ class Input {
   std::array<bool, 3> buttonsDown_{};
   std::array<bool, 3> buttonsUp_{};
   float mouseX_ = 0.0f, mouseY_ = 0.0f, scroll_ = 0.0f;
+  Vec2 drag_{0.0f};
   std::vector<int> keysHeld_;
   std::vector<int> keysDown_;
   std::string platformName_ = "Linux";

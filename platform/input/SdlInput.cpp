@@ -59,6 +59,7 @@ void SdlInput::beginFrame(Input& in) {
     platformSet_ = true;
   }
   motionX_ = motionY_ = wheel_ = 0.0f;
+  drag_ = Vec2(0.0f);
   auto& ts = in.touches();
   ts.erase(std::remove_if(ts.begin(), ts.end(),
                           [](const Touch& t) {
@@ -78,13 +79,17 @@ void SdlInput::beginFrame(Input& in) {
 
 void SdlInput::handleEvent(Input& in, const SDL_Event& e) {
   switch (e.type) {
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
       in.setMousePosition(
           mouseToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-      motionX_ += static_cast<float>(e.motion.xrel) * (drawable_.x / window_.x);
-      motionY_ -= static_cast<float>(e.motion.yrel) * (drawable_.y / window_.y);
+      const float dx = static_cast<float>(e.motion.xrel) * (drawable_.x / window_.x);
+      const float dy = -static_cast<float>(e.motion.yrel) * (drawable_.y / window_.y);
+      motionX_ += dx;
+      motionY_ += dy;
+      if (leftHeld_) drag_ += Vec2(dx, dy);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return;
@@ -96,6 +101,7 @@ void SdlInput::handleEvent(Input& in, const SDL_Event& e) {
                     : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                            : -1;
       in.setMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+      if (b == 0) leftHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
       break;
     }
     case SDL_MOUSEWHEEL: {
@@ -155,6 +161,7 @@ void SdlInput::handleEvent(Input& in, const SDL_Event& e) {
 
 void SdlInput::endFrame(Input& in) {
   in.setAxes(motionX_ * 0.1f, motionY_ * 0.1f, wheel_);
+  in.setMouseDrag(drag_ * 0.1f);
   in.setScreenSize(drawable_);
   // Desktop platforms always count a mouse as present.
   const std::string& p = in.platformName();

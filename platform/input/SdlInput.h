@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL events into the frame's Input: mouse buttons and position, the
 // "Mouse X" / "Mouse Y" axes (a tenth per pixel moved this frame, y up
-// positive), "Mouse ScrollWheel" (0.1 per notch), keys by SDL key code, and
+// positive) and the part of that movement made with the left button down
+// (Input::mouseDrag), "Mouse ScrollWheel" (0.1 per notch), keys by SDL key code, and
 // touches from finger events. Positions are drawable pixels with y up.
 //
 // Touches: a finger that went down this frame is Began, one that moved is
@@ -45,6 +46,9 @@ class SdlInput {
   Vec2 window_{1.0f};
   Vec2 drawable_{1.0f};
   float motionX_ = 0.0f, motionY_ = 0.0f, wheel_ = 0.0f;
+  // The left button as the events tell it, and the motion made while it was down.
+  bool leftHeld_ = false;
+  Vec2 drag_{0.0f};
   // SDL finger id -> the small id that Touch::fingerId shows (lowest free).
   std::vector<std::pair<SDL_FingerID, int>> fingers_;
   // Positions of the touches at the start of the frame, for deltaPosition.

@@ -127,12 +127,13 @@ TEST_F(FirstPersonCameraTest, AStepOutOfTheSphereIsDroppedButTheLookTurns) {
   const Vec3 p0 = cam->position();
   wheel(0.5f);  // 7.5 units per second: 0.15 this frame, out past 28.8
   in().setMouseButton(0, true);
-  in().setAxes(2.0f, 0.0f, 0.5f);
+  in().setMouseDrag({2.0f, 0.0f});
   frame();
   EXPECT_EQ(cam->position(), p0);
   EXPECT_NEAR(ob->xDeg, 2.0f * 8.0f * 0.2f, 1e-4f);
   EXPECT_NEAR(cam->localEulerAngles().y, ob->xDeg, 1e-3f);
   in().setMouseButton(0, false);
+  frame();  // the release
   // Back toward the ship the step is taken.
   ob->xDeg = 180.0f;
   frame();
@@ -184,7 +185,7 @@ TEST_F(FirstPersonCameraTest, AnObstacleDropsTheStepAndTheLookStillTurns) {
     } else {
       wheel(2.0f);
       in().setMouseButton(0, true);
-      in().setAxes(3.0f, 0.0f, 2.0f);
+      in().setMouseDrag({3.0f, 0.0f});
     }
     frame();
     EXPECT_EQ(cam->position(), p0);

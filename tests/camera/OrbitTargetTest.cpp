@@ -146,11 +146,11 @@ TEST_F(OrbitTargetTest, ClampAngleFoldsOnceThenClamps) {
 TEST_F(OrbitTargetTest, MouseDragTurnsAndPitchStaysInLimits) {
   frame();
   in().setMouseButton(0, true);
-  in().setAxes(1.0f, 0.0f, 0.0f);
+  in().setMouseDrag({1.0f, 0.0f});
   frame();
   EXPECT_FLOAT_EQ(ot->xDeg, 25.0f + 1.0f * 8.0f * 0.2f);
   for (int i = 0; i < 50; ++i) {
-    in().setAxes(0.0f, -20.0f, 0.0f);  // drag down a long way: the camera climbs
+    in().setMouseDrag({0.0f, -20.0f});  // drag down a long way: the camera climbs
     frame();
   }
   EXPECT_FLOAT_EQ(ot->yDeg, 90.0f);
@@ -162,7 +162,7 @@ TEST_F(OrbitTargetTest, DragOverAControlDoesNotTurn) {
   // Mouse held over the control.
   in().setMousePosition({400.0f, 100.0f});
   in().setMouseButton(0, true);
-  in().setAxes(5.0f, 5.0f, 0.0f);
+  in().setMouseDrag({5.0f, 5.0f});
   frame();
   EXPECT_FLOAT_EQ(ot->xDeg, 25.0f);
   EXPECT_FLOAT_EQ(ot->yDeg, 11.0f);
@@ -201,7 +201,7 @@ TEST_F(OrbitTargetTest, PhoneWithAMouseIgnoresTouches) {
   EXPECT_FLOAT_EQ(ot->xDeg, 25.0f);
   in().touches().clear();
   in().setMouseButton(0, true);
-  in().setAxes(2.0f, 0.0f, 0.0f);
+  in().setMouseDrag({2.0f, 0.0f});
   frame();
   EXPECT_FLOAT_EQ(ot->xDeg, 25.0f + 2.0f * 8.0f * 0.2f);
 }

@@ -118,6 +118,8 @@ TEST_F(HudLayoutTest, VerticalSliderFollowsTheDrag) {
   EXPECT_FLOAT_EQ(s->value(), -40.0f);
   EXPECT_TRUE(hud.overUi({900, 600}));  // the pointer is the HUD's while held
   hud.pointerUp(7);
+  EXPECT_TRUE(hud.overUi({900, 600}));  // through the frame of the release
+  hud.process(scene, {1280, 720});
   EXPECT_FALSE(hud.overUi({900, 600}));
   // An indicator takes no drags and lets the pointer through.
   s->interactable = false;
@@ -164,6 +166,9 @@ TEST_F(HudLayoutTest, InputProcessesTouchesAndInstallsOverUi) {
   EXPECT_TRUE(scene.input().overUi({600, 600}));  // the touch is held by the button
   scene.input().touches() = {Touch{0, {50, 50}, {0, 0}, TouchPhase::Ended}};
   hud.process(scene, {1280, 720});
+  EXPECT_TRUE(scene.input().overUi({600, 600}));  // through the frame of the release
+  scene.input().touches().clear();
+  hud.process(scene, {1280, 720});
   EXPECT_FALSE(scene.input().overUi({600, 600}));
   EXPECT_TRUE(scene.input().overUi({50, 50}));
   EXPECT_EQ(clicks, 1);
@@ -197,6 +202,9 @@ TEST_F(HudLayoutTest, HeldButtonThatDestroysItsPanel) {
   }
   in.beginFrame();
   in.setMouseButton(0, false);
+  hud.process(scene, {1280, 720});
+  EXPECT_TRUE(in.overUi({1000, 600}));  // through the frame of the release
+  in.beginFrame();
   hud.process(scene, {1280, 720});
   EXPECT_FALSE(in.overUi({1000, 600}));
 }

@@ -162,6 +162,7 @@ TEST_F(SdlInputTest, QuickTapClicksAHudButton) {
   hudFrame({});
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(hud.held(b));
+  hudFrame({});
   EXPECT_FALSE(sin.overUi({100, 100}));
 }
 

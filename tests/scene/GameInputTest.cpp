@@ -105,7 +105,7 @@ TEST_F(GameInputTest, DragThatStartsOnAControlNeverTurnsTheCamera) {
   frame();
   for (int i = 0; i < 10; ++i) {  // away over the sea, button still held
     in().setMousePosition(in().mousePosition() + Vec2(0.0f, 40.0f));
-    in().setAxes(0.0f, 4.0f, 0.0f);
+    in().setMouseDrag({0.0f, 4.0f});
     frame();
   }
   EXPECT_FLOAT_EQ(ot.xDeg, x0);
@@ -116,7 +116,7 @@ TEST_F(GameInputTest, DragThatStartsOnAControlNeverTurnsTheCamera) {
   in().setMousePosition({900.0f, 450.0f});
   in().setMouseButton(0, true);
   frame();
-  in().setAxes(3.0f, 0.0f, 0.0f);
+  in().setMouseDrag({3.0f, 0.0f});
   frame();
   EXPECT_NE(ot.xDeg, x0);
 }
@@ -167,9 +167,10 @@ TEST_F(GameInputTest, PanelsStayOnScreenAndApartInBothOrientations) {
     frame();
     hud.layout().build(scene, screen);
     std::vector<Rect> rects;
-    for (Node* n :
-         {&game.player.infotekst->node(), game.player.rudderpanel, game.player.singleproppanel,
-          game.player.bowthrusterpanel, game.player.btbutton}) {
+    for (Node* n : {&game.player.infotekst->node(), game.player.rudderpanel,
+                    game.player.singleproppanel, game.player.bowthrusterpanel, game.player.btbutton,
+                    &game.views.button->node(), game.hud->child("speedlabel"), game.lockcontrols,
+                    &game.settings.open->node(), &game.views.cameramodetext->node()}) {
       const HudItem* it = hud.layout().find(n->getComponent<Widget>());
       ASSERT_NE(it, nullptr) << n->name();
       const Rect& r = it->rect;
