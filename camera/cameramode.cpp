@@ -10,10 +10,11 @@
 namespace sh {
 namespace {
 
-// The bulker's two catalogue entries, loaded and empty, share one row.
+// The bulker's two catalogue entries, loaded and empty, share one row. The
+// battleship's eye is on its forward bridge, above the lower bridge's roof.
 constexpr cameramode::BridgeEye kBridgeEyes[] = {
     {"supplyship", {0.0f, 3.6f, -2.5f}}, {"cargoship", {0.0f, 3.5f, -4.4f}},
-    {"battleship", {0.0f, 5.0f, -7.0f}}, {"bulker", {0.0f, 3.5f, -7.5f}},
+    {"battleship", {0.0f, 4.3f, 3.15f}}, {"bulker", {0.0f, 3.5f, -7.5f}},
     {"ulcc", {-0.064f, 5.242f, 4.726f}}, {"cruise", {-0.09f, 4.08f, 9.0f}},
 };
 

@@ -26,6 +26,9 @@ CameraViews buildCameraViews(Scene& scene, Node* camera, PlayerShipRig& player, 
   CameraViews v;
   v.ob = scene.addComponent<onboard>(camera);
   v.ob->setEnabled(false);
+  // The first look from the bridge dips a little, so the bow shows above
+  // the helm panels along the bottom of the screen.
+  v.ob->yDeg = 8.0f;
   v.fl = scene.addComponent<freelook>(camera);
   v.fl->setEnabled(false);
 

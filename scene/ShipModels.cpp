@@ -169,23 +169,25 @@ Node* buildSupply(Scene& scene, Node* model, const MaterialPtr& mat) {
   // Flight deck aft, the superstructure before it, then the replenishment rigs.
   b.box({0, deck + 0.12f, -6.9f}, {2.3f, 0.24f, 1.9f}, h.deck);
   b.box({0, deck + 0.45f, -5.6f}, {2.0f, 0.9f, 0.8f}, kNavyGrey);  // hangar
-  deckHouse(b, -5.3f, -2.7f, 2.25f, deck, 3, 0.55f, kNavyGrey, 0.12f, 0.0f);
-  bridge(b, -3.15f, 0.8f, 1.8f, 2.5f, deck + 1.65f, 0.5f, kNavyGrey);
+  // The bridge front stands just behind the on-board eye (z -2.5, 3.6 up).
+  deckHouse(b, -5.3f, -2.55f, 2.25f, deck, 3, 0.55f, kNavyGrey, 0.12f, 0.0f);
+  bridge(b, -3.0f, 0.8f, 1.8f, 2.5f, deck + 1.65f, 0.5f, kNavyGrey);
   funnel(b, -4.4f, deck + 1.65f, 0.9f, 0.75f, 0.9f, kNavyGrey, kBlack);
   b.cylinder({0, deck + 2.2f, -3.4f}, {0, deck + 3.9f, -3.4f}, 0.05f, kDarkGrey, 6);  // mast
   b.box({0, deck + 3.5f, -3.4f}, {1.1f, 0.05f, 0.05f}, kDarkGrey);                    // yard
   b.box({0, deck + 3.95f, -3.4f}, {0.5f, 0.1f, 0.2f}, kDarkGrey);                     // radar
   // Kingposts: tall paired posts with a crosstree and booms, three stations.
-  for (float z : {-1.6f, 0.7f, 3.0f}) {
+  // Their crosstrees stay under the bridge's line of sight over the bow.
+  for (float z : {-0.6f, 1.4f, 3.4f}) {
     for (float x : {-0.55f, 0.55f}) {
-      b.cylinder({x, deck, z}, {x, deck + 2.3f, z}, 0.08f, kNavyGrey, 8);
+      b.cylinder({x, deck, z}, {x, deck + 1.4f, z}, 0.08f, kNavyGrey, 8);
       b.push();
       b.translate({x, deck + 0.5f, z});
       b.rotate(glm::angleAxis((x > 0 ? -1.0f : 1.0f) * 0.6f, Vec3(0, 0, 1)));
       b.box({0, 0.7f, 0}, {0.05f, 1.4f, 0.05f}, kDarkGrey);
       b.pop();
     }
-    b.box({0, deck + 2.3f, z}, {1.4f, 0.12f, 0.14f}, kNavyGrey);
+    b.box({0, deck + 1.4f, z}, {1.4f, 0.12f, 0.14f}, kNavyGrey);
     b.box({0, deck + 0.25f, z + 0.6f}, {1.4f, 0.5f, 0.6f}, Color(0.42f, 0.44f, 0.46f, 1));
   }
   // Forward mast and the gun on the forecastle.
@@ -207,21 +209,23 @@ Node* buildCargo(Scene& scene, Node* model, const MaterialPtr& mat) {
   MeshBuilder b;
   addHull(b, h);
   const float deck = h.freeboard;
-  deckHouse(b, -7.4f, -5.5f, 2.4f, deck, 3, 0.5f, kWhite, 0.07f);
-  bridge(b, -5.95f, 0.7f, 2.2f, 2.75f, deck + 1.5f, 0.45f, kWhite);
-  funnel(b, -6.9f, deck + 1.5f, 0.85f, 0.6f, 0.7f, Color(0.75f, 0.2f, 0.12f, 1), kBlack);
-  b.cylinder({0, deck + 1.95f, -6.2f}, {0, deck + 2.8f, -6.2f}, 0.04f, kDarkGrey, 6);
+  // The bridge front stands just behind the on-board eye (z -4.4, 3.5 up).
+  deckHouse(b, -7.4f, -4.4f, 2.4f, deck, 3, 0.5f, kWhite, 0.07f);
+  bridge(b, -4.85f, 0.7f, 2.2f, 2.75f, deck + 1.5f, 0.45f, kWhite);
+  funnel(b, -6.6f, deck + 1.5f, 0.85f, 0.6f, 0.7f, Color(0.75f, 0.2f, 0.12f, 1), kBlack);
+  b.cylinder({0, deck + 1.95f, -5.3f}, {0, deck + 2.8f, -5.3f}, 0.04f, kDarkGrey, 6);
   // Forecastle and three holds with raised hatch covers.
   forecastle(b, h, 4.8f, 0.35f, h.hull);
   const Color cover(0.25f, 0.42f, 0.3f, 1);
-  for (float z : {-3.55f, -0.6f, 2.35f}) {
+  for (float z : {-2.9f, -0.15f, 2.6f}) {
     b.box({0, deck + 0.1f, z}, {2.0f, 0.2f, 2.5f}, kDarkGrey);  // coaming
     b.box({0, deck + 0.3f, z}, {1.9f, 0.2f, 2.4f}, cover);
     b.box({0, deck + 0.41f, z - 0.6f}, {1.9f, 0.03f, 0.04f}, kDarkGrey);  // panel joints
     b.box({0, deck + 0.41f, z + 0.6f}, {1.9f, 0.03f, 0.04f}, kDarkGrey);
   }
-  crane(b, {0.7f, deck, -2.1f}, 1.3f, 3.2f, 28.0f, -20.0f, kYellow);
-  crane(b, {-0.7f, deck, 0.85f}, 1.3f, 3.2f, 28.0f, 25.0f, kYellow);
+  // Jibs stowed low and outboard, under the bridge's view over the bow.
+  crane(b, {0.7f, deck, -1.525f}, 1.3f, 3.2f, 8.0f, 60.0f, kYellow);
+  crane(b, {-0.7f, deck, 1.225f}, 1.3f, 3.2f, 8.0f, -60.0f, kYellow);
   b.cylinder({0, deck + 0.35f, 4.9f}, {0, deck + 2.0f, 4.9f}, 0.05f, kDarkGrey, 6);  // foremast
   shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
@@ -282,17 +286,21 @@ Node* buildBulker(Scene& scene, Node* model, const MaterialPtr& mat) {
   b.translate({0, -kBulkerLift, 0});
   addHull(b, h);
   const float deck = h.freeboard;
-  deckHouse(b, -11.1f, -8.9f, 3.1f, deck, 4, 0.5f, kWhite, 0.08f);
-  bridge(b, -9.35f, 0.8f, 2.8f, 3.63f, deck + 2.0f, 0.45f, kWhite);
-  funnel(b, -10.6f, deck + 2.0f, 0.9f, 0.8f, 0.8f, kBlack, kBlack);
+  // The bridge front stands just behind the on-board eye (z -7.5, 3.5 up).
+  deckHouse(b, -11.1f, -7.55f, 3.1f, deck, 4, 0.5f, kWhite, 0.08f);
+  bridge(b, -8.0f, 0.8f, 2.8f, 3.63f, deck + 2.0f, 0.45f, kWhite);
+  funnel(b, -9.9f, deck + 2.0f, 0.9f, 0.8f, 0.8f, kBlack, kBlack);
   forecastle(b, h, 9.6f, 0.4f, h.hull);
   const Color cover(0.6f, 0.3f, 0.16f, 1);
   for (int i = 0; i < 7; ++i) {
-    const float z = -7.4f + 2.45f * i;
+    const float z = -6.35f + 2.35f * i;
     b.box({0, deck + 0.15f, z}, {2.5f, 0.3f, 1.9f}, kDarkGrey);  // coaming
     b.taperedBox({0, deck + 0.38f, z}, {2.4f, 0.18f, 1.8f}, {2.0f, 1.8f}, cover);
   }
-  for (float z : {-6.2f, -1.3f, 3.6f}) crane(b, {0, deck, z}, 1.1f, 2.8f, 25.0f, 90.0f, cover);
+  // Low cranes with their jibs laid to starboard, under the bridge's view
+  // even on the empty ship, which floats higher under the same eye.
+  for (float z : {-5.175f, -0.475f, 4.225f})
+    crane(b, {0, deck, z}, 0.75f, 2.8f, 10.0f, 90.0f, cover);
   shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
   singleScrew(scene, model, h, mat, -kBulkerLift);
@@ -309,9 +317,12 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
   MeshBuilder b;
   addHull(b, h);
   const float deck = h.freeboard;
-  // Deckhouse and bridge aft, a slim funnel behind it.
-  deckHouse(b, -13.2f, -11.0f, 4.2f, deck, 6, 0.5f, kWhite, 0.05f);
-  bridge(b, -11.5f, 0.9f, 4.0f, 6.3f, deck + 3.0f, 0.5f, kWhite);
+  // The bridge stands amidships, its front just behind the on-board eye
+  // (z 4.726, 5.242 up, at its window band); the engine casing and a slim
+  // funnel stay aft.
+  deckHouse(b, 3.2f, 4.65f, 4.2f, deck, 6, 0.5f, kWhite, 0.05f);
+  bridge(b, 4.2f, 0.9f, 4.0f, 6.3f, deck + 3.0f, 0.5f, kWhite);
+  deckHouse(b, -13.2f, -11.0f, 4.2f, deck, 2, 0.5f, kWhite, 0.05f, 0.0f);
   funnel(b, -14.6f, deck, 3.9f, 0.9f, 1.2f, Color(0.85f, 0.85f, 0.82f, 1), kBlack);
   forecastle(b, h, 24.2f, 0.7f, h.hull);
   // Container stacks, bay by bay: 12 rows across, 3 to 7 high, in the colours
@@ -324,8 +335,9 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
   constexpr float kBox = 0.44f, kTier = 0.37f, kBay = 1.75f;
   unsigned seed = 12345u;
   auto next = [&] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+  // Seven bays between the casing and the bridge, the rest before it.
   for (int bay = 0; bay < 17; ++bay) {
-    const float z = -9.5f + 0.35f + kBay * bay + (bay >= 8 ? 0.6f : 0.0f);
+    const float z = bay < 7 ? -9.15f + kBay * bay : 5.7f + kBay * (bay - 7);
     if (z + 0.5f * kBay > 23.8f) break;
     const float half =
         std::min(deckHalfBreadth(h, z - 0.5f * kBay), deckHalfBreadth(h, z + 0.5f * kBay));
@@ -333,7 +345,9 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
     for (int row = 0; row < kRows; ++row) {
       const float x = (row - 0.5f * (kRows - 1)) * kBox;
       if (std::fabs(x) + 0.5f * kBox > half - 0.1f) continue;
-      const int tiers = 3 + static_cast<int>(next() % 5u);
+      // The bays just before the bridge stow low, clear of its view ahead.
+      const int tiers = bay >= 7 && bay < 9 ? 2 + static_cast<int>(next() % 2u)
+                                            : 3 + static_cast<int>(next() % 5u);
       const int split = 1 + static_cast<int>(next() % static_cast<unsigned>(tiers - 1));
       const Color lo = palette[next() % 8u], hi = palette[next() % 8u];
       const float y0 = deck + 0.24f;
@@ -351,7 +365,8 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
 
 Node* buildCruise(Scene& scene, Node* model, const MaterialPtr& mat) {
   HullShape h;
-  h.sternZ = -13.0f, h.bowZ = 10.2f, h.beam = 3.58f, h.draught = 0.8f, h.freeboard = 1.35f;
+  // The stem reaches past the bow thruster (z 11.9).
+  h.sternZ = -13.0f, h.bowZ = 13.0f, h.beam = 3.58f, h.draught = 0.8f, h.freeboard = 1.35f;
   h.bowSheer = 0.3f, h.bowLength = 0.3f, h.sternLength = 0.15f, h.transom = 0.85f;
   h.fullness = 0.8f, h.sternCutUp = 0.55f, h.hull = kWhite, h.boot = Color(0.1f, 0.15f, 0.35f, 1);
   h.bottom = Color(0.1f, 0.15f, 0.35f, 1), h.deck = Color(0.75f, 0.75f, 0.73f, 1);
@@ -363,7 +378,7 @@ Node* buildCruise(Scene& scene, Node* model, const MaterialPtr& mat) {
   constexpr int kDecks = 7;
   constexpr float kDeckH = 0.42f;
   for (int i = 0; i < kDecks; ++i) {
-    const float z0 = -12.5f + 0.15f * i, z1 = 6.4f - 0.55f * i - (i > 4 ? 0.8f : 0.0f);
+    const float z0 = -12.5f + 0.15f * i, z1 = 11.15f - 0.55f * i - (i > 4 ? 0.8f : 0.0f);
     const float w = 3.5f - 0.06f * i;
     const float y = deck + kDeckH * i;
     b.box({0, y + 0.5f * kDeckH, 0.5f * (z0 + z1)}, {w, kDeckH, z1 - z0}, kWhite);
@@ -371,16 +386,17 @@ Node* buildCruise(Scene& scene, Node* model, const MaterialPtr& mat) {
           Color(0.16f, 0.26f, 0.4f, 1));
   }
   const float top = deck + kDeckH * kDecks;
-  // Bridge with wings across the full beam at the front of deck 5.
-  bridge(b, 3.8f, 0.8f, 3.0f, 3.9f, deck + kDeckH * 5, kDeckH, kWhite);
+  // Bridge with wings across the full beam at the front of deck 5, its front
+  // just behind the on-board eye (z 9, 4.08 up).
+  bridge(b, 8.55f, 0.8f, 3.0f, 3.9f, deck + kDeckH * 5, kDeckH, kWhite);
   // Sun deck: pools, a funnel aft, a radar mast.
   b.box({0, top + 0.04f, -2.0f}, {1.6f, 0.08f, 2.2f}, Color(0.2f, 0.6f, 0.8f, 1));
   b.box({0, top + 0.04f, 1.2f}, {1.0f, 0.08f, 1.2f}, Color(0.2f, 0.6f, 0.8f, 1));
   b.taperedBox({0, top + 0.75f, -9.0f}, {1.2f, 1.5f, 2.2f}, {0.9f, 1.7f}, kWhite);
   b.box({0, top + 1.45f, -9.0f}, {0.95f, 0.3f, 1.8f}, Color(0.12f, 0.22f, 0.55f, 1));
   b.box({0, top + 1.65f, -9.0f}, {0.85f, 0.1f, 1.6f}, kBlack);
-  b.cylinder({0, top, 2.8f}, {0, top + 1.3f, 2.6f}, 0.06f, kWhite, 6);
-  b.box({0, top + 1.1f, 2.65f}, {0.9f, 0.06f, 0.08f}, kWhite);
+  b.cylinder({0, top, 7.0f}, {0, top + 1.3f, 6.8f}, 0.06f, kWhite, 6);
+  b.box({0, top + 1.1f, 6.85f}, {0.9f, 0.06f, 0.08f}, kWhite);
   // Lifeboats in a row along each side under the promenade.
   for (float x : {-1.85f, 1.85f})
     for (int i = 0; i < 6; ++i)

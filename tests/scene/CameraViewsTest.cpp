@@ -78,7 +78,9 @@ TEST_F(CameraViewsTest, OnEveryTypeTheBridgeEyeStepsForward) {
     const Vec3 local = game.camera->localPosition();
     in().setAxes(0.0f, 0.0f, 0.5f);  // 7.5 units per second
     frame();
-    EXPECT_NEAR(game.camera->localPosition().z - local.z, 7.5f / 50.0f, 1e-3f);
+    const Vec3 step = game.camera->localPosition() - local;
+    EXPECT_NEAR(glm::length(step), 7.5f / 50.0f, 1e-3f);
+    EXPECT_GT(step.z, 0.9f * glm::length(step));  // along the bow, dipping a little
   }
 }
 

@@ -1,0 +1,64 @@
+// The on-board view from the bridge of every ship type, in a window: straight
+// ahead over the bow the view is open (sea and sky at its centre, no funnel,
+// crane or deckhouse in the way). Screenshots "onboard-<type>.png" are written
+// to the test's working folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "GameWindowFixture.h"
+#include "camera/cameramode.h"
+#include "game/ShipCatalogue.h"
+#include "game/gamemanager.h"
+#include "platform/ui/Dropdown.h"
+
+namespace sh {
+namespace {
+
+using test::Pixels;
+
+class OnBoardRenderTest : public test::GameWindowFixture {
+ protected:
+  void choose(Dropdown* d, std::string_view text) {
+    for (size_t i = 0; i < d->options.size(); ++i)
+      if (d->options[i] == text) d->setValue(static_cast<int>(i));
+  }
+};
+
+TEST_F(OnBoardRenderTest, FromEveryBridgeTheViewAheadIsOpen) {
+  open(1280, 720);
+  simulate(5);
+  gamemanager& gm = *game->gm;
+  for (const ShipType& t : shipTypes()) {
+    gm.restartknop();
+    choose(gm.ddship, t.option);
+    choose(gm.ddloc, "Sea");
+    gm.restart();
+    simulate(10);
+    game->views.modes->changecameramode();
+    simulate(20);
+    const Pixels shot = renderAndRead("onboard-" + std::string(t.key) + ".png");
+    // Over the bow, a little above the middle of the view, lies the horizon:
+    // it looks the same with the ship's model hidden, so nothing of her is
+    // in the way.
+    Node* model = game->player.root->child(t.model);
+    model->setActive(false);
+    const Pixels bare = renderAndRead();
+    model->setActive(true);
+    float worst = 0.0f;
+    // The first look dips 8° in a 60° tall view.
+    const float horizon = shot.h * 0.5f + std::tan(8.0f * kDeg2Rad) /
+                                              std::tan(0.5f * 60.0f * kDeg2Rad) * shot.h * 0.5f;
+    for (float dx = -40.0f; dx <= 40.0f; dx += 8.0f)
+      for (float dy = -6.0f; dy <= 6.0f; dy += 3.0f) {
+        const float x = shot.w * 0.5f + dx, y = horizon + dy;
+        worst = std::max(worst, glm::length(shot.at(x, y) - bare.at(x, y)));
+      }
+    EXPECT_LT(worst, 0.08f) << t.option;
+    game->views.modes->returntoorbit();
+  }
+}
+
+}  // namespace
+}  // namespace sh
