@@ -7,7 +7,7 @@ namespace sh::tools {
 
 namespace {
 
-constexpr float kLand = 1e-3f;
+constexpr float kLand = 0.0f;  // no flow through land: its faces carry nothing
 
 // Conductance of one cell: land if any of 3×3 samples is land (so thin walls
 // stay closed), else the basin and fairway factors at its centre.
@@ -40,7 +40,7 @@ struct Level {
   Vec2 centre(int i, int j) const { return Vec2(-half + (i + 0.5f) * h, -half + (j + 0.5f) * h); }
   double face(int a, int b) const {
     const double ka = k[a], kb = k[b];
-    return 2.0 * ka * kb / (ka + kb);
+    return ka + kb > 0.0 ? 2.0 * ka * kb / (ka + kb) : 0.0;
   }
 };
 
@@ -72,8 +72,10 @@ int relax(Level& l, int maxSweeps, double omega) {
       for (int j = 1; j < n - 1; ++j)
         for (int i = 1 + (j + colour) % 2; i < n - 1; i += 2) {
           const int c = j * n + i;
+          if (l.land[c]) continue;  // land keeps its value; no face reaches it
           const double ke = l.face(c, c + 1), kw = l.face(c, c - 1);
           const double kn = l.face(c, c + n), ks = l.face(c, c - n);
+          if (ke + kw + kn + ks <= 0.0) continue;  // water walled in on all sides
           const double target =
               (ke * l.phi[c + 1] + kw * l.phi[c - 1] + kn * l.phi[c + n] + ks * l.phi[c - n]) /
               (ke + kw + kn + ks);
@@ -144,15 +146,17 @@ StreamField solveStream(const Chart& chart, float half, int n) {
       const double qs = -fine.face(c, c - n) * (fine.phi[c] - fine.phi[c - n]) / h;
       Vec2 q(static_cast<float>(0.5 * (qe + qw)), static_cast<float>(0.5 * (qn + qs)));
       // Eddies: a Lamb-Oseen vortex peaking at `spin` at its radius, faded
-      // out beyond three radii; clockwise is (dz, -dx).
+      // out beyond two radii and damped like the stream in sheltered water;
+      // clockwise is (dz, -dx).
       const Vec2 p = fine.centre(i, j);
+      const float shelter = std::min(fine.k[c], 1.0f);
       for (const Chart::Eddy& e : chart.eddies) {
         const Vec2 d = p - e.centre;
         const float r = glm::length(d);
         if (r < 1e-3f) continue;
         const float x = r / e.radius;
-        const float vt =
-            e.spin * 1.397f / x * (1.0f - std::exp(-1.256f * x * x)) * std::exp(-x * x / 9.0f);
+        const float vt = shelter * e.spin * 1.397f / x * (1.0f - std::exp(-1.256f * x * x)) *
+                         std::exp(-x * x / 4.0f);
         q += vt * Vec2(d.y, -d.x) / r;
       }
       f.velocity[c] = q;

@@ -1,8 +1,9 @@
 #pragma once
 // The tidal stream over a square of the chart, as a steady depth-averaged
 // flow: the water's potential φ obeys ∇·(k ∇φ) = 0, with the conductance k
-// 1 in open water, larger in fairways, smaller in sheltered basins and almost
-// 0 on land, and a uniform ebb gradient held on the square's edges. The flow
+// 1 in open water, larger in fairways, smaller in sheltered basins and 0 on
+// land (no flow through a shore), and a uniform ebb gradient held on the
+// square's edges. The flow
 // q = -k ∇φ then runs along coasts, speeds up through narrows and round the
 // heads of breakwaters, and dies away in dead-end basins; the chart's eddies
 // are added on top as smooth vortices. Speeds are in free-stream units (1 in

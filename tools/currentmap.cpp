@@ -72,14 +72,14 @@ bool writePicture(const std::string& path, const tools::StreamField& f,
       const unsigned char* m = &map[(static_cast<size_t>(row) * kSize + px) * 4];
       img.set(px, row, f.landAt(p) ? Vec3(0.45f, 0.5f, 0.3f) : speedColour(m[1] / 255.0f));
     }
-  // Arrows every 32 pixels (62.5 m), as long as the speed.
-  for (int py = 16; py < kSize; py += 32)
-    for (int px = 16; px < kSize; px += 32) {
+  // Arrows every 24 pixels (47 m), as long as the speed.
+  for (int py = 12; py < kSize; py += 24)
+    for (int px = 12; px < kSize; px += 24) {
       const int row = kSize - 1 - py;
       const unsigned char* m = &map[(static_cast<size_t>(row) * kSize + px) * 4];
       if (f.landAt(Vec2(coordinate(px), coordinate(py))) || m[1] == 0) continue;
       const float dir = m[0] / 255.0f * 360.0f * kDeg2Rad;
-      const float len = 48.0f * m[1] / 255.0f;
+      const float len = 40.0f * m[1] / 255.0f;
       // Image rows grow southward, so the Z part goes up the picture.
       const Vec2 d(std::sin(dir), -std::cos(dir));
       const Vec2 a(px - 0.5f * len * d.x, row - 0.5f * len * d.y);

@@ -53,6 +53,10 @@ void addPortLockWaters(Chart& c) {
        {{690.0f, -820.0f}, L(kLockMouthS - 60.0f, 0.0f), L(kLowerGateS - 20.0f, 0.0f)},
        60.0f,
        1.1f});
+  // The ebb coming down past the port turns west round the point where the
+  // lock's land meets the south shore (about (440, -745)); in its lee, under
+  // the shore, an eddy turns clockwise, its inshore side running back east.
+  c.eddies.push_back({"Lock Point Lee", {350.0f, -805.0f}, 70.0f, 1.0f});
 }
 
 }  // namespace sh
