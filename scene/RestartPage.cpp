@@ -38,9 +38,15 @@ RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig&
                              const SeaConditionsPanel& sea, Button* hudRestart) {
   RestartPage r;
   Node* page = gm.menu2;
-  r.ddship = list(scene, page, "ddship", "SHIP", 450.0f);
+  // Laid out down from the page's title (its top 70 units), above the
+  // settings panel's BACK and CLOSE rows, whatever the card's height.
+  const Widget* card = page->parent() ? page->parent()->getComponent<Widget>() : nullptr;
+  const float top = (card ? card->sizeDelta.y : 590.0f) - 70.0f;
+  const float shipY = top - 12.0f - kRowH, locY = shipY - kRowH - 8.0f;
+  const float seaY = locY - 8.0f - 150.0f;  // the sea-conditions panel is 150 tall
+  r.ddship = list(scene, page, "ddship", "SHIP", shipY);
   for (const ShipType& t : shipTypes()) r.ddship->options.emplace_back(t.option);
-  r.ddloc = list(scene, page, "ddloc", "PLACE", 376.0f);
+  r.ddloc = list(scene, page, "ddloc", "PLACE", locY);
   for (const Location& l : locations()) r.ddloc->options.emplace_back(l.option);
   r.ddship->setValue(indexOf(*r.ddship, player.type ? player.type->option : "Cargo Ship"));
   r.ddloc->setValue(indexOf(*r.ddloc, "Sea"));
@@ -50,11 +56,11 @@ RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig&
     p->setParent(page, false);
     if (auto* w = p->getComponent<Widget>()) {
       w->anchorMin = w->anchorMax = w->pivot = Vec2(0.0f);
-      w->anchoredPosition = {40.0f, 200.0f};
+      w->anchoredPosition = {40.0f, seaY};
     }
   }
-  r.restart = button(scene, page, "restart", "RESTART", {340.0f, 214.0f}, {220.0f, 122.0f}, 30.0f,
-                     kRestartGreen);
+  r.restart = button(scene, page, "restart", "RESTART", {340.0f, seaY + 14.0f}, {220.0f, 122.0f},
+                     30.0f, kRestartGreen);
 
   gm.ddship = r.ddship;
   gm.ddloc = r.ddloc;

@@ -15,6 +15,8 @@
 #include "game/gamemanager.h"
 #include "model/Slots.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/hud/HudLayout.h"
+#include "platform/input/Input.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderers.h"
 #include "platform/services/PreferencesStore.h"
@@ -80,6 +82,37 @@ TEST_F(GameRestartTest, TheListsHoldTheCatalogueTexts) {
   EXPECT_EQ(gm.ddloc->selectedText(), "Sea");
   EXPECT_EQ(gm.ddship->node().parent(), gm.menu2);
   EXPECT_EQ(gm.current->node().root(), gm.menu2->root());  // the sliders are on the page
+}
+
+// Every control of the open page on screen, none over another, in both
+// orientations (the settings card's height is the settings panel's).
+TEST_F(GameRestartTest, ThePageControlsDoNotOverlap) {
+  gm.restartknop();
+  for (Vec2 screen : {Vec2(1280.0f, 720.0f), Vec2(720.0f, 1280.0f), Vec2(390.0f, 844.0f)}) {
+    scene.input().setScreenSize(screen);
+    frames(1);
+    HudLayout layout;
+    layout.build(scene, screen);
+    std::vector<const HudItem*> controls;
+    for (const HudItem& it : layout.items())
+      if (it.widget->interactive() && it.widget->node().root() == gm.menu2->root())
+        controls.push_back(&it);
+    ASSERT_GE(controls.size(), 7u);  // lists, sliders, RESTART, BACK, CLOSE
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const Rect& a = controls[i]->rect;
+      EXPECT_GE(a.min.x, 0.0f);
+      EXPECT_GE(a.min.y, 0.0f);
+      EXPECT_LE(a.max.x, screen.x);
+      EXPECT_LE(a.max.y, screen.y);
+      for (size_t j = i + 1; j < controls.size(); ++j) {
+        const Rect& b = controls[j]->rect;
+        const bool apart =
+            a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+        EXPECT_TRUE(apart) << controls[i]->widget->node().name() << " over "
+                           << controls[j]->widget->node().name() << " at " << screen.x;
+      }
+    }
+  }
 }
 
 TEST_F(GameRestartTest, RestartButtonOpensThePausedRestartPage) {
