@@ -10,6 +10,7 @@
 #include "game/Ads.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
+#include "platform/hud/HudInput.h"
 #include "platform/hud/HudLayout.h"
 #include "platform/services/Card.h"
 #include "platform/services/TipCards.h"
@@ -120,7 +121,10 @@ TEST_F(GameRestartRenderTest, ATipCardBetweenScenarios) {
   Widget* close = card->findDescendant("close")->getComponent<Widget>();
   const HudItem* it = laidOut(close);
   ASSERT_NE(it, nullptr);
-  click(it->rect.center());
+  // A tap through the HUD's pointer handling (the layout of this frame).
+  HudInput& hud = frame->hudInput();
+  hud.pointerDown(HudInput::kMouse, it->rect.center());
+  hud.pointerUp(HudInput::kMouse);
   simulate(3);
   EXPECT_EQ(scene->find("InterstitialCard"), nullptr);
   EXPECT_GT(game->ads->timelastad, 0.0f);
