@@ -142,6 +142,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.land = buildLandTerrain(scene);
   g.port = buildPortLocation(scene);
   g.lock = buildLockLocation(scene);
+  g.scenery = buildScenery(scene);
 
   g.hud = buildHudCanvas(scene);
   g.canvas = g.hud->getComponent<Canvas>();

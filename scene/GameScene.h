@@ -21,6 +21,7 @@
 #include "scene/PlayerWake.h"
 #include "scene/PortLocation.h"
 #include "scene/RestartPage.h"
+#include "scene/Scenery.h"
 #include "scene/SeaConditionsPanel.h"
 #include "scene/SeaLocation.h"
 #include "scene/SettingsPanel.h"
@@ -59,6 +60,7 @@ struct GameScene {
   LandTerrain land;  // "Land": the terrain and shores around the port and the lock
   PortLocation port;
   LockLocation lock;
+  Scenery scenery;               // floating buoys and boats, windmills, current arrows
   Node* lockcontrols = nullptr;  // "lockcontrols": HUD buttons bound to the four gate toggles
   touch* pick = nullptr;         // the scene pick of the gate controls
   PlayerShipRig player;

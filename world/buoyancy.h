@@ -5,8 +5,8 @@
 // hit d below the point with surface normal n the body takes the force
 // n · forceMultiplier · clamp(1 - d / 3, 0, 1) at the point. So the force is
 // forceMultiplier at the surface, half of it 1.5 above, none from 3 above,
-// and none once a point is under the surface (the ray starts inside and
-// meets nothing).
+// and none once a point is under the surface (the ray would start inside
+// and meet nothing).
 #include "platform/core/Component.h"
 
 namespace sh {
