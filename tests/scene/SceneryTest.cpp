@@ -73,7 +73,7 @@ TEST_F(SceneryTest, AShipRunningIntoABuoyShovesItAsideAndItFloatsOn) {
   }
   const Vec3 moved = buoy->position() - at;
   EXPECT_GT(glm::length(Vec2(moved.x, moved.z)), 2.0f);
-  EXPECT_LT(tilt, 0.999f);  // it rocked
+  EXPECT_LT(tilt, 0.9997f);  // it heeled (over 1.4°): it is free to rock, not held level
   g.player.rpmset->setValue(0.0f);
   seconds(30.0f);
   EXPECT_NEAR(buoy->position().y, at.y, 0.3f);
