@@ -1,5 +1,7 @@
 #include "game/ExerciseCatalogue.h"
 
+#include "world/WorldOutline.h"
+
 namespace sh {
 namespace {
 
@@ -68,8 +70,8 @@ const Exercise kExercises[] = {
         .timeLimit = 120.0f,
         .goal = GoalKind::Berthing,
         // The cargo ship's berth on the slip's west quay, whose fenders stand
-        // 0.6 m proud of the face at x 727.5.
-        .berth = {{733.66f, 181.4f}, 0.0f, 728.1f - 733.66f, 60.0f},
+        // 0.6 m proud of the quay face.
+        .berth = {{733.66f, 181.4f}, 0.0f, outline::kSlipWest + 0.6f - 733.66f, 60.0f},
         .criteria = kBerthing,
     },
     {
@@ -81,8 +83,12 @@ const Exercise kExercises[] = {
         .location = "Lock",
         .timeLimit = 240.0f,
         .goal = GoalKind::LockPassage,
-        // The lower gates 75 m up the axis from the start, the upper ones at 225.
-        .lock = {{387.0f, -593.0f}, 328.0f, 75.0f, 225.0f, 26.0f},
+        // The lock's own axis, gate lines and chamber width.
+        .lock = {{outline::kLockOrigin.x, outline::kLockOrigin.z},
+                 360.0f + outline::kLockYaw,
+                 outline::kLowerGateS,
+                 outline::kUpperGateS,
+                 outline::kChamberWidth},
         .criteria = kLock,
     },
     {
