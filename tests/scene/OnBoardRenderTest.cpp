@@ -9,6 +9,8 @@
 
 #include "GameWindowFixture.h"
 #include "camera/cameramode.h"
+#include "camera/freelook.h"
+#include "camera/onboard.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/ui/Dropdown.h"
@@ -58,6 +60,43 @@ TEST_F(OnBoardRenderTest, FromEveryBridgeTheViewAheadIsOpen) {
     EXPECT_LT(worst, 0.08f) << t.option;
     game->views.modes->returntoorbit();
   }
+}
+
+// From the ship's bridge at the port up into the free look: the camera flies
+// off where the on-board view looked and climbs over the basin, never above 50.
+TEST_F(OnBoardRenderTest, FreeLookOverThePort) {
+  open(1280, 720);
+  simulate(5);
+  gamemanager& gm = *game->gm;
+  gm.restartknop();
+  choose(gm.ddship, "Cruiseship");
+  choose(gm.ddloc, "Port");
+  gm.restart();
+  simulate(10);
+  cameramode& cm = *game->views.modes;
+  cm.changecameramode();
+  simulate(5);
+  // Turn to look back over the stern and up, then into the free look.
+  game->views.ob->xDeg = 160.0f;
+  game->views.ob->yDeg = -35.0f;
+  simulate(2);
+  cm.changecameramode();
+  ASSERT_EQ(cm.modeValue(), "freelook");
+  // Wheel steps along the line of sight: 7.5 units a second per notch.
+  for (int i = 0; i < 200; ++i) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = 10;
+    SDL_PushEvent(&e);
+    simulate(1);
+  }
+  EXPECT_GT(game->camera->position().y, 30.0f);
+  EXPECT_LE(game->camera->position().y, 50.0f);
+  // Then look down over the port.
+  game->views.fl->yDeg = 30.0f;
+  game->views.fl->xDeg = 20.0f;
+  simulate(2);
+  renderAndRead("freelook-port.png");
 }
 
 }  // namespace
