@@ -9,8 +9,10 @@
 namespace sh {
 namespace {
 
-constexpr float kCardW = 600.0f, kCardH = 672.0f;
-constexpr float kButtonW = 500.0f, kButtonH = 70.0f, kGap = 12.0f;
+// The card fits the shortest canvas the HUD gets (a phone held in landscape,
+// about 650 units tall) with six rows of buttons and CLOSE under them.
+constexpr float kCardW = 600.0f, kCardH = 630.0f;
+constexpr float kButtonW = 500.0f, kButtonH = 64.0f, kGap = 10.0f;
 constexpr float kFont = 28.0f;
 const Color kCard{0.06f, 0.1f, 0.16f, 0.96f};
 const Color kQuit{0.6f, 0.16f, 0.12f, 0.95f};

@@ -8,7 +8,8 @@
 // BACK button, the restart page `menu2` (empty here: the restart fills it,
 // with a BACK button calling restartpanel), a CLOSE button under every page
 // and the QUIT confirmation. A SETTINGS button at the HUD's top right opens it.
-// Buttons are 70 units tall: a thumb's width on a phone in either orientation.
+// Buttons are 64 units tall, about 38 points on a phone in either orientation:
+// a thumb's width.
 #include "platform/core/Scene.h"
 
 namespace sh {

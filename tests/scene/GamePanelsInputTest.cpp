@@ -139,5 +139,31 @@ TEST_F(GamePanelsInputTest, TabsSlideThePanelsOutOfSightAndBack) {
   }
 }
 
+// The whole card, every button of the main page included, is on screen on
+// desktops and on phones held either way, and its buttons are a thumb wide
+// (at least 36 points high on a phone whose screen is 390 points across).
+TEST_F(GamePanelsInputTest, TheSettingsCardFitsEveryScreen) {
+  for (Vec2 size : {Vec2(1280, 720), Vec2(844, 390), Vec2(390, 844), Vec2(720, 1280)}) {
+    screen = size;
+    frame();
+    game.gm->opensettings();
+    frame();
+    const HudItem* card = item(game.settings.card->getComponent<Widget>());
+    ASSERT_NE(card, nullptr);
+    EXPECT_GE(card->rect.min.y, 0.0f) << size.x;
+    EXPECT_LE(card->rect.max.y, size.y) << size.x;
+    EXPECT_GE(card->rect.min.x, 0.0f) << size.x;
+    EXPECT_LE(card->rect.max.x, size.x) << size.x;
+    for (Button* b : {game.settings.graphics, game.settings.quit, game.settings.close}) {
+      const HudItem* it = item(b);
+      ASSERT_NE(it, nullptr);
+      if (std::min(size.x, size.y) == 390.0f) {
+        EXPECT_GE(it->rect.size().y, 36.0f) << size.x;
+      }
+    }
+    game.gm->sluitsettings();
+  }
+}
+
 }  // namespace
 }  // namespace sh
