@@ -24,7 +24,9 @@ struct DockPlace {
 constexpr DockPlace kEngineDock{{0, 0}, {20, 130}, {20, 290}};
 constexpr DockPlace kRudderDock{{0.5f, 0}, {0, -70}, {0, -70}};
 constexpr DockPlace kBowThrusterDock{{1, 0}, {-20, -70}, {-20, 220}};
-constexpr DockPlace kTimeDock{{1, 0}, {-20, 160}, {-20, 160}};
+// Landscape: the time panel opens above the rudder panel, centred, clear of
+// the right-hand column; portrait: at the right, between BT panel and rudder.
+constexpr DockPlace kTimeDock{{0.5f, 0}, {170, 160}, {305, 160}};
 
 Node* dock(Scene& scene, Node* hud, const char* name, const DockPlace& p, HudOrientation& o) {
   Widget* w = scene.addComponent<Widget>(scene.createNode(name, hud));

@@ -105,9 +105,10 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
       settingButton(scene, gm.shipmenu, "changenpcships", "NPC Ships - OFF", 2, gm.npcshipstext);
   Button* shBack = pageButton(scene, gm.shipmenu, "shipback", "BACK", 4, kBack);
 
-  // The restart page: the restart's own controls go here.
+  // The restart page: the restart's own controls go here, above its BACK on
+  // the last row.
   gm.menu2 = page(scene, r.card, "menu2", "RESTART");
-  Button* rBack = pageButton(scene, gm.menu2, "restartback", "BACK", 4, kBack);
+  Button* rBack = pageButton(scene, gm.menu2, "restartback", "BACK", 5, kBack);
 
   r.close = button(scene, r.card, "sluitsettings", "CLOSE", {(kCardW - kButtonW) * 0.5f, 24.0f},
                    {kButtonW, kButtonH}, kFont);
