@@ -55,10 +55,8 @@ function(sh_web_app target)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
     "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
-  # The page and its script beside the game's files.
+  # The page and its script beside the game's files (copied again whenever they change).
   foreach(f index.html page.js)
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/${f}
-              $<TARGET_FILE_DIR:${target}>/${f})
+    configure_file(${CMAKE_SOURCE_DIR}/web/${f} ${CMAKE_CURRENT_BINARY_DIR}/${f} COPYONLY)
   endforeach()
 endfunction()

@@ -40,6 +40,7 @@
   // click or key that can start it.
   var NativeAudio = window.AudioContext || window.webkitAudioContext;
   var audio = [];
+  window.shAudio = audio;
   if (NativeAudio) {
     var Tracked = function (options) {
       var ctx = new NativeAudio(options);

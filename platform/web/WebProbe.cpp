@@ -6,6 +6,7 @@
 //                    scene render, HUD, swap
 //   "position:NAME"  the world position of the node named NAME, "x y z"
 //   "slider:NAME"    the value of the slider on the node named NAME
+//   "text:NAME"      the text of the label on the node named NAME
 //   "rect:NAME"      the screen rectangle of the widget on node NAME in the
 //                    page's CSS pixels, top-left origin: "left top width height"
 // An unknown query, a missing node or a hidden widget answer "none".
@@ -57,6 +58,10 @@ std::string answer(const std::string& q) {
     if (!s) return "none";
     std::snprintf(buf, sizeof buf, "%.4f", s->value());
     return buf;
+  }
+  if (kind == "text") {
+    auto* t = n->getComponent<Text>();
+    return t ? t->text : "none";
   }
   if (kind == "rect" && run.frame) {
     const HudItem* item = run.frame->hudInput().layout().find(n->getComponent<Widget>());

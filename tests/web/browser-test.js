@@ -199,6 +199,8 @@ async function touchChecks(page) {
   await tap(page, cdp, "rudderstbd");
   const rudder = await until(page, "slider:rudderset", (v) => Number(v) === 10);
   check(Number(rudder) === 10, `a tap on STBD orders 10° of rudder (${rudder})`);
+  const audio = await page.evaluate(() => (window.shAudio || []).map((c) => c.state));
+  check(audio.length > 0 && audio.every((s) => s === "running"), `the game's sound runs after the taps (${audio})`);
 
   const vw = page.viewport().width, vh = page.viewport().height;
   const before = await orbit(page);
@@ -274,22 +276,40 @@ async function main() {
     if (opts.shots) fs.writeFileSync(path.join(opts.shots, "web-390x844.png"), tall);
     await checkFrame(browser, page, tall, 390, 844, "390x844");
 
-    console.log("the consent answer kept over a reload and a browser restart");
-    // It was given on the first page; this one opened on the start menu.
+    console.log("a setting and the consent answer kept over a reload and a browser restart");
+    // The engine sound toggled on the settings panel's SOUND page; CLOSE saves the settings file.
+    const cdp = await touchscreen(page);
+    const sound = () => probe(page, "text:changesoundtext");
+    const before = await sound();
+    for (const name of ["opensettings", "switchsound", "changesound"]) {
+      await sleep(400);
+      await tap(page, cdp, name);
+    }
+    const changed = await until(page, "text:changesoundtext", (t) => t !== before);
+    check(changed !== before && /Engine Sound/.test(changed), `a tap on the sound setting turns it ("${before}" to "${changed}")`);
+    await sleep(400);
+    const synced = await page.evaluate(() => Module.storageSyncs);
+    await tap(page, cdp, "sluitsettings");
+    await cdp.detach();
+    const stored = await page.waitForFunction((n) => Module.storageSyncs > n && !Module.storageBusy(),
+      { timeout: 20000 }, synced).then(() => true, () => false);
+    check(stored, "closing the settings panel writes the browser storage");
+    // The consent was given on the first page; later pages open on the start menu.
     const noCard = async (p) => {
       await until(p, "rect:start", (r) => r !== "none", 20000);
       await sleep(1500);  // the card would have come up by now (it shows a frame or two after the menu)
       return (await probe(p, "rect:agree")) === "none";
     };
-    check(await noCard(page), "a second page opens without the consent card");
     await page.reload({ waitUntil: "load" });
     await firstFrame(page);
-    check(await noCard(page), "and so does a reload");
+    check(await noCard(page), "after a reload the consent card stays away");
+    check((await sound()) === changed, `and the sound setting reads "${changed}" (${await sound()})`);
     await browser.close();
     browser = await launch(profile);
     page = await openGame(browser, url, { width: 640, height: 360 });
     await firstFrame(page);
-    check(await noCard(page), "and a restarted browser");
+    check(await noCard(page), "after a browser restart the consent card stays away");
+    check((await sound()) === changed, `and the sound setting reads "${changed}" (${await sound()})`);
 
     console.log("failures shown on the page");
     const lost = await page.evaluate(() => {
