@@ -80,6 +80,7 @@ void gamemanager::opensettings() {
 void gamemanager::sluitsettings() {
   savesettings();
   if (settingspanel) settingspanel->setActive(false);
+  if (quitconfirm) quitconfirm->setActive(false);
   if (!settingsOpen_) return;
   settingsOpen_ = false;
   // Back to the state before the panel opened: running at the same scale, or

@@ -98,6 +98,7 @@ class gamemanager : public Component {
   Node* graphicsmenu = nullptr;
   Node* soundmenu = nullptr;
   Node* shipmenu = nullptr;
+  Node* quitconfirm = nullptr;  // the QUIT question, withdrawn whenever the panel closes
 
   void changewaterhq();
   void changesky();

@@ -121,6 +121,7 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   r.quitYes = pageButton(scene, r.quitconfirm, "quityes", "QUIT", 2, kQuit);
   r.quitNo = pageButton(scene, r.quitconfirm, "quitno", "CANCEL", 3);
   r.quitconfirm->setActive(false);
+  gm.quitconfirm = r.quitconfirm;
 
   for (Node* p : {gm.graphicsmenu, gm.soundmenu, gm.shipmenu, gm.menu2}) p->setActive(false);
   panelNode->setActive(false);

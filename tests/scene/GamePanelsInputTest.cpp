@@ -71,6 +71,12 @@ TEST_F(GamePanelsInputTest, TheBackdropKeepsClicksFromTheHelmWhileTheSettingsSho
   EXPECT_TRUE(game.player.root->child("Line")->getComponent<LineRenderer>()->enabled());
   click(game.settings.historytrail);
   EXPECT_TRUE(game.player.root->child("Trail")->getComponent<TrailRenderer>()->enabled());
+  click(game.gm->shipmenu->child("shipback")->getComponent<Button>());
+  click(game.settings.quit);
+  EXPECT_TRUE(game.settings.quitconfirm->activeInHierarchy());
+  press(keys::kEscape);  // the question goes with the panel
+  press(keys::kEscape);
+  EXPECT_FALSE(game.settings.quitconfirm->activeSelf());
   click(game.settings.close);
   EXPECT_FALSE(game.gm->settingsOpen());
   EXPECT_FLOAT_EQ(scale(), 0.1f);
