@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/EngineClip.h"
+#include "platform/audio/MenuMusic.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -31,6 +32,27 @@ TEST(EngineClipTest, OneSecondLoudAndSeamless) {
   for (size_t i = 1; i < pcm.size(); ++i) meanStep += std::abs(pcm[i] - pcm[i - 1]);
   meanStep /= double(pcm.size() - 1);
   EXPECT_LT(std::abs(pcm.front() - pcm.back()), 4.0 * meanStep);
+}
+
+// The menu music: twelve seconds, never clipped, heard all through (no
+// silent second), and a seam no bigger than a step inside the loop.
+TEST(MenuMusicTest, TwelveSecondsAudibleThroughoutAndSeamless) {
+  const int rate = 22050;
+  const std::vector<int16_t> pcm = synthesizeClip("menu", rate);
+  ASSERT_EQ(pcm.size(), static_cast<size_t>(kMenuMusicSeconds * rate));
+  int peak = 0;
+  for (int16_t s : pcm) peak = std::max(peak, std::abs(int(s)));
+  EXPECT_LE(peak, 32767 * 71 / 100);
+  for (int second = 0; second < 12; ++second) {
+    double sum = 0.0;
+    for (int i = second * rate; i < (second + 1) * rate; ++i) sum += double(pcm[i]) * pcm[i];
+    EXPECT_GT(std::sqrt(sum / rate), 1000.0) << second;
+  }
+  double meanStep = 0.0;
+  for (size_t i = 1; i < pcm.size(); ++i) meanStep += std::abs(pcm[i] - pcm[i - 1]);
+  meanStep /= double(pcm.size() - 1);
+  EXPECT_LT(std::abs(pcm.front() - pcm.back()), 4.0 * meanStep);
+  EXPECT_NE(pcm, synthesizeClip("engine", rate));
 }
 
 TEST(AudioSystemTest, RunsWithOrWithoutADevice) {
