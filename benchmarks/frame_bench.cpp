@@ -5,13 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
+#include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/hud/GameFrame.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Slider.h"
 #include "platform/window/GameWindow.h"
 #include "scene/GameScene.h"
+#include "ship/ShipMMG.h"
 
 namespace sh {
 namespace {
@@ -92,6 +95,48 @@ void BM_GameFrameAtQuality(benchmark::State& state) {
   gm.changewaterhq();
 }
 BENCHMARK(BM_GameFrameAtQuality)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
+
+// The whole frame with the ship lying stopped at each location (0 Sea,
+// 1 Port, 2 Lock), the orbit camera on her: what the port's and the lock's
+// scenery cost against the open sea. Run after the others (it stops the ship).
+void BM_GameFrameAtLocation(benchmark::State& state) {
+  Game& g = game();
+  if (!g.ok) {
+    state.SkipWithError("no display for a GLES 3.0 window");
+    return;
+  }
+  const Location& at = locations()[static_cast<size_t>(state.range(0))];
+  PlayerShipRig& p = g.game->player;
+  ShipMMG& ship = *p.smmg;
+  p.rpmset->setValue(0.0f);
+  p.rudderset->setValue(0.0f);
+  const Vec3 berth = berthFor(at, *p.type);
+  p.root->setPosition(berth);
+  p.root->setRotation(yawRotation(at.sceneYaw));
+  ship.x = berth.z;
+  ship.y = berth.x;
+  ship.ψ = at.ψ;
+  ship.u = ship.v = ship.r = 0.0f;
+  for (int i = 0; i < 60; ++i) g.frame->frame(1.0f / 50.0f);
+  double scene = 0;
+  for (auto _ : state) {
+    g.frame->frame(1.0f / 50.0f);
+    scene += g.frame->sceneMs;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+  state.counters["render_scene_ms"] = scene / n;
+  state.counters["triangles"] = static_cast<double>(g.window.renderer().triangles());
+  state.counters["draw_calls"] = static_cast<double>(g.window.renderer().drawCalls());
+  state.SetLabel(std::string(at.option));
+}
+BENCHMARK(BM_GameFrameAtLocation)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)

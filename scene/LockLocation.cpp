@@ -15,7 +15,7 @@ namespace {
 
 using namespace outline;
 
-const Color kConcrete(0.6f, 0.58f, 0.55f, 1), kCoping(0.82f, 0.8f, 0.74f, 1);
+const Color kConcrete(0.6f, 0.58f, 0.55f, 1), kCoping(0.68f, 0.66f, 0.62f, 1);
 const Color kGateSteel(0.25f, 0.3f, 0.34f, 1), kGateStripe(0.9f, 0.75f, 0.1f, 1);
 const Color kKiosk(0.95f, 0.75f, 0.1f, 1), kPanel(0.1f, 0.12f, 0.15f, 1);
 
