@@ -74,9 +74,6 @@ bool Renderer::init() {
                         reinterpret_cast<void*>(offsetof(StripVertex, uv)));
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  GLint stencilBits = 0;
-  glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
-  stencil_ = stencilBits > 0;
   ready_ = true;
   return true;
 }
@@ -87,6 +84,7 @@ void Renderer::shutdown() {
   water_.release();
   sky_.release();
   strip_.release();
+  reflection_.release();
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &stripVao_);
   glDeleteBuffers(1, &stripVbo_);
@@ -198,7 +196,7 @@ void Renderer::drawSky(const Frame& f) {
 }
 
 void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m,
-                        const glm::mat4* mirror, float clipY, int waterPass) {
+                        const glm::mat4* mirror, float clipY) {
   const Node& node = r.node();
   const Mesh* chosen = r.mesh.get();
   if (!upload(*chosen)) return;
@@ -230,7 +228,7 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     p.set("uColor", m.color);
     p.set("uDeepColor", Vec3(m.getColor("_DeepColor", m.color * 0.6f)));
     p.set("uReflect", m.getFloat("_Reflection", 0.0f) > 0.5f ? 1 : 0);
-    p.set("uMirror", waterPass == 2 ? 1 : 0);
+    p.set("uMirror", f.mirror ? 1 : 0);
     p.set("uPlain", m.getFloat("_Plain", 0.0f) > 0.5f ? 1 : 0);
     p.set("uFoam", f.waterEffects ? m.getFloat("_Foam", 0.0f) : 0.0f);
     glActiveTexture(GL_TEXTURE0);
@@ -239,6 +237,12 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     glBindTexture(GL_TEXTURE_2D, textureId(*normalB_));
     p.set("uNormalA", 0);
     p.set("uNormalB", 1);
+    if (f.mirror) {
+      glActiveTexture(GL_TEXTURE2);
+      glBindTexture(GL_TEXTURE_2D, reflection_.texture());
+      p.set("uReflection", 2);
+      p.set("uInvScreen", f.invScreen);
+    }
   } else {
     const glm::mat4 model = mirror ? *mirror * node.localToWorld() : node.localToWorld();
     const float rad = mesh.gpu.radius;
@@ -378,62 +382,19 @@ void Renderer::render(Scene& scene, Vec2 size) {
   }
 
   // Planar reflection: the opaque meshes near the camera mirrored in the
-  // first reflecting sea's plane, marked in the stencil, under the real scene.
-  const PlanarReflection* mirrorOf = nullptr;
-  float waterY = 0.0f;
+  // first reflecting sea's plane, drawn into their own smaller image, which
+  // the water samples where it reflects.
   const float mirrorReach = rs && rs->qualityLevel < 2 ? 0.25f : 1.0f;
   for (auto& [r, m] : water) {
     const auto* pr = r->node().getComponent<PlanarReflection>();
-    if (stencil_ && pr && pr->enabled() && m->getFloat("_Reflection", 0.0f) > 0.5f) {
-      mirrorOf = pr;
-      waterY = r->node().position().y;
+    if (pr && pr->enabled() && m->getFloat("_Reflection", 0.0f) > 0.5f) {
+      drawReflection(f, opaque, r->node().position().y, pr->maxDistance * mirrorReach, size);
       break;
     }
   }
-  if (mirrorOf && f.camPos.y > waterY) {
-    const glm::mat4 mirror = glm::translate(glm::mat4(1.0f), Vec3(0, waterY, 0)) *
-                             glm::scale(glm::mat4(1.0f), Vec3(1, -1, 1)) *
-                             glm::translate(glm::mat4(1.0f), Vec3(0, -waterY, 0));
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    for (auto& [r, m] : opaque) {
-      if (r->node().getComponent<Terrain>()) continue;  // hills are too far to show
-      if (glm::length(r->node().position() - f.camPos) > mirrorOf->maxDistance * mirrorReach)
-        continue;
-      drawMesh(f, *r, *m, &mirror, waterY);
-    }
-    glDisable(GL_STENCIL_TEST);
-    glClear(GL_DEPTH_BUFFER_BIT);
-  } else {
-    mirrorOf = nullptr;
-  }
 
-  if (mirrorOf) {
-    // The real meshes clear the mark where they draw: their underwater parts
-    // must be covered by plain water, not show through the mirror blend.
-    glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 0, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  }
   for (auto& [r, m] : opaque) drawMesh(f, *r, *m);
-  if (mirrorOf) {
-    // Where nothing was mirrored the water reflects the sky; where something
-    // was, it blends over the mirrored image.
-    glEnable(GL_STENCIL_TEST);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glStencilFunc(GL_EQUAL, 0, 0xff);
-    for (auto& [r, m] : water) drawMesh(f, *r, *m, nullptr, 0.0f, 1);
-    glStencilFunc(GL_EQUAL, 1, 0xff);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_SRC_ALPHA);
-    for (auto& [r, m] : water) drawMesh(f, *r, *m, nullptr, 0.0f, 2);
-    glDisable(GL_STENCIL_TEST);
-  } else {
-    for (auto& [r, m] : water) drawMesh(f, *r, *m);
-  }
+  for (auto& [r, m] : water) drawMesh(f, *r, *m);
   glDisable(GL_BLEND);
   if (f.hasSky) drawSky(f);
 
@@ -458,6 +419,8 @@ void Renderer::render(Scene& scene, Vec2 size) {
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);

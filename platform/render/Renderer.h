@@ -26,6 +26,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/ReflectionTarget.h"
 #include "platform/render/Texture.h"
 
 namespace sh {
@@ -70,13 +71,21 @@ class Renderer {
     Color clear{0.5f, 0.7f, 0.9f, 1};
     float time = 0.0f;
     bool waterEffects = false;
+    // The planar reflection's image is ready in reflection_ for the water.
+    bool mirror = false;
+    Vec2 invScreen{1.0f};
     Vec4 planes[6];
   };
   void setFrameUniforms(GlProgram& p, const Frame& f);
   void drawSky(const Frame& f);
   // `mirror`: the reflection pass's matrix (mirroring in the plane y = clipY).
   void drawMesh(const Frame& f, const MeshRenderer& r, const Material& m,
-                const glm::mat4* mirror = nullptr, float clipY = 0.0f, int waterPass = 0);
+                const glm::mat4* mirror = nullptr, float clipY = 0.0f);
+  // The opaque meshes near the camera mirrored in the plane y = waterY, drawn
+  // into reflection_; false when the sea is out of view or there is no target.
+  bool drawReflection(Frame& f,
+                      const std::vector<std::pair<const MeshRenderer*, const Material*>>& opaque,
+                      float waterY, float reach, Vec2 size);
   void drawBatch(const Frame& f, const std::vector<StripVertex>& verts, unsigned mode, int shade,
                  const Texture* tex);
   // Lines, trails, particles, sprites; fills debug_ for the last pass.
@@ -89,10 +98,9 @@ class Renderer {
   unsigned emptyVao_ = 0, stripVao_ = 0, stripVbo_ = 0;
   std::vector<StripVertex> lines_, particles_, debug_, sprite_;
   std::vector<unsigned> ownedTextures_;
+  ReflectionTarget reflection_;
   bool ready_ = false;
-  bool stencil_ = false;
-  int context_ = 0;  // generation of the context the GPU handles belong to  // the framebuffer has
-                     // a stencil buffer (planar reflections)
+  int context_ = 0;  // generation of the context the GPU handles belong to
   int drawCalls_ = 0;
   long triangles_ = 0;
 };

@@ -132,7 +132,9 @@ uniform float uTime;
 uniform vec4 uColor;       // water body colour
 uniform vec3 uDeepColor;   // looking straight down
 uniform int uReflect;      // sky reflection with fresnel, and the sun's glint
-uniform int uMirror;       // 1: the framebuffer holds the mirrored scene to reflect
+uniform int uMirror;       // 1: uReflection holds the mirrored scene to reflect
+uniform sampler2D uReflection;  // premultiplied: alpha 0 where nothing was mirrored
+uniform vec2 uInvScreen;   // 1 / the screen's size in pixels
 uniform float uFoam;       // whitecap strength, 0: none
 uniform int uPlain;        // 1: one ripple layer carries both strengths (the cheap water)
 out vec4 fragColor;
@@ -181,15 +183,13 @@ void main() {
     // the sun's halo in the reflected sky below (skyColor's, term for term).
     float ls = log2(max(s, 1e-8));
     vec3 glint = uSunColor * (0.9 * exp2(700.0 * ls) + 0.12 * exp2(40.0 * ls));
-    if (uMirror == 1) {
-      // Blended (ONE, SRC_ALPHA) over the mirrored scene: out = src + dst * alpha.
-      float fog = fogFactor(vWorld);
-      fragColor = vec4((1.0 - fog) * (c * (1.0 - f) + glint) + fog * uFogColor, (1.0 - fog) * f);
-      return;
-    }
     // The reflected ray points up (r.y >= 0): the sky above the horizon.
     vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.45)) +
                uSunColor * (0.35 * exp2(12.0 * ls) + 0.25 * exp2(200.0 * ls));
+    if (uMirror == 1) {
+      vec4 m = texture(uReflection, gl_FragCoord.xy * uInvScreen);
+      sky = sky * (1.0 - m.a) + m.rgb;
+    }
     c = mix(c, sky, f) + glint;
   } else {
     // Plain water still brightens toward the horizon as it turns to grazing view.
