@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Log.h"
@@ -88,6 +89,7 @@ void Renderer::shutdown() {
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &stripVao_);
   glDeleteBuffers(1, &stripVbo_);
+  stripCapacity_ = stripUsed_ = 0;
   if (!ownedTextures_.empty())
     glDeleteTextures(static_cast<GLsizei>(ownedTextures_.size()), ownedTextures_.data());
   ownedTextures_.clear();
@@ -287,9 +289,31 @@ void Renderer::drawBatch(const Frame& f, const std::vector<StripVertex>& v, unsi
   (void)f;
   glBindVertexArray(stripVao_);
   glBindBuffer(GL_ARRAY_BUFFER, stripVbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(StripVertex)), v.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(mode, 0, static_cast<GLsizei>(v.size()));
+  // A ring: each batch goes after the last one, written unsynchronised (no
+  // draw reads that range). Only when the ring is full does it get a fresh
+  // store, the old one living on until the draws that read it are done.
+  const size_t count = v.size();
+  if (stripUsed_ + count > stripCapacity_) {
+    while (stripCapacity_ < count) stripCapacity_ = std::max<size_t>(2 * stripCapacity_, 1 << 15);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stripCapacity_ * sizeof(StripVertex)),
+                 nullptr, GL_STREAM_DRAW);
+    stripUsed_ = 0;
+  }
+  const GLsizeiptr bytes = static_cast<GLsizeiptr>(count * sizeof(StripVertex));
+  const auto offset = static_cast<GLintptr>(stripUsed_ * sizeof(StripVertex));
+#ifdef __EMSCRIPTEN__
+  // WebGL 2 has no buffer mapping; its copy into the range is the same ring.
+  glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, v.data());
+#else
+  void* dst =
+      glMapBufferRange(GL_ARRAY_BUFFER, offset, bytes,
+                       GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (!dst) return;
+  std::memcpy(dst, v.data(), static_cast<size_t>(bytes));
+  glUnmapBuffer(GL_ARRAY_BUFFER);
+#endif
+  glDrawArrays(mode, static_cast<GLint>(stripUsed_), static_cast<GLsizei>(count));
+  stripUsed_ += count;
   ++drawCalls_;
 }
 

@@ -96,6 +96,7 @@ class Renderer {
   GlProgram lit_, water_, sky_, strip_;
   TexturePtr normalA_, normalB_;
   unsigned emptyVao_ = 0, stripVao_ = 0, stripVbo_ = 0;
+  size_t stripCapacity_ = 0, stripUsed_ = 0;  // the strip ring, in vertices
   std::vector<StripVertex> lines_, particles_, debug_, sprite_;
   std::vector<unsigned> ownedTextures_;
   ReflectionTarget reflection_;
