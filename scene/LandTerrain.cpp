@@ -23,6 +23,9 @@ constexpr float kTile = 250.0f;
 // Cells near the port and the lock are fine enough to follow the quays; far
 // tiles are coarse (they are seen small).
 constexpr float kFineCell = 10.0f, kCoarseCell = 25.0f;
+// Base maps, drawn beyond the quality's terrain detail distance: two and a
+// half times coarser (a sixth of the triangles); their shore is rougher.
+constexpr float kBasemapFactor = 2.5f;
 // The base map drawn beyond the terrain detail distance (Terrain::basemap).
 constexpr float kBaseCell = 62.5f;
 constexpr float kFineRadius = 500.0f;
@@ -114,8 +117,11 @@ LandTerrain buildLandTerrain(Scene& scene) {
       const float near =
           std::min(glm::length(c - kPortCentre), glm::length(c - lock)) - 0.7f * kTile;
       bool anyLand = false;
-      MeshPtr mesh = tileMesh(x0, z0, near < kFineRadius ? kFineCell : kCoarseCell, anyLand);
+      const float cell = near < kFineRadius ? kFineCell : kCoarseCell;
+      MeshPtr mesh = tileMesh(x0, z0, cell, anyLand);
       if (!anyLand) continue;
+      bool coarseLand = false;
+      MeshPtr basemap = tileMesh(x0, z0, cell * kBasemapFactor, coarseLand);
       Node* n = scene.createNode("Land Tile " + std::to_string(++k), t.root);
       auto* r = scene.addComponent<MeshRenderer>(n);
       r->mesh = mesh;
