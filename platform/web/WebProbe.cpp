@@ -7,18 +7,22 @@
 //   "position:NAME"  the world position of the node named NAME, "x y z"
 //   "slider:NAME"    the value of the slider on the node named NAME
 //   "text:NAME"      the text of the label on the node named NAME
+//   "format:LOCALE:PATTERN:VALUE"  the float VALUE under PATTERN in LOCALE
+//                    (the locale in force is put back afterwards)
 //   "rect:NAME"      the screen rectangle of the widget on node NAME in the
 //                    page's CSS pixels, top-left origin: "left top width height"
 // An unknown query, a missing node or a hidden widget answer "none".
 #include <emscripten.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/hud/GameFrame.h"
 #include "platform/hud/HudLayout.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/Slider.h"
 #include "platform/web/WebRun.h"
 
@@ -35,6 +39,16 @@ std::string answer(const std::string& q) {
   const WebRunView& run = webRun();
   char buf[128];
   if (q == "frames") return std::to_string(run.frames);
+  if (q.rfind("format:", 0) == 0) {
+    const size_t a = q.find(':', 7), b = a == std::string::npos ? a : q.find(':', a + 1);
+    if (b == std::string::npos) return "none";
+    const std::string old = NumberFormat::locale();
+    NumberFormat::setLocale(q.substr(7, a - 7));
+    const float v = std::strtof(q.c_str() + b + 1, nullptr);
+    std::string out = NumberFormat::format(v, q.substr(a + 1, b - a - 1));
+    NumberFormat::setLocale(old);
+    return out;
+  }
   if (!run.scene) return "none";
   if (q == "timing" && run.frame) {
     const GameFrame& f = *run.frame;

@@ -147,13 +147,19 @@ async function checkFrame(browser, page, png, w, h, label) {
 async function touch(cdp, type, points) {
   await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
 }
-async function gesture(cdp, from, to, steps = 12) {
+// The game reads a gesture frame by frame, so each step waits for a frame
+// to pass: a slow software renderer still sees every step as a move.
+async function nextFrame(page) {
+  const f = Number(await probe(page, "frames"));
+  await until(page, "frames", (n) => Number(n) > f, 5000);
+}
+async function gesture(page, cdp, from, to, steps = 12) {
   await touch(cdp, "touchStart", from);
-  await sleep(60);
+  await nextFrame(page);
   for (let s = 1; s <= steps; ++s) {
     const f = s / steps;
     await touch(cdp, "touchMove", from.map((p, i) => [p[0] + (to[i][0] - p[0]) * f, p[1] + (to[i][1] - p[1]) * f]));
-    await sleep(40);
+    await nextFrame(page);
   }
   await touch(cdp, "touchEnd", []);
 }
@@ -204,18 +210,88 @@ async function touchChecks(page) {
 
   const vw = page.viewport().width, vh = page.viewport().height;
   const before = await orbit(page);
-  await gesture(cdp, [[vw * 0.3, vh * 0.35]], [[vw * 0.6, vh * 0.35]]);
+  await gesture(page, cdp, [[vw * 0.3, vh * 0.35]], [[vw * 0.6, vh * 0.35]]);
   await sleep(800);
   const dragged = await orbit(page);
   const turned = Math.abs(((dragged.azimuth - before.azimuth + 540) % 360) - 180);
   check(turned > 5, `a one-finger drag orbits the camera (${turned.toFixed(1)}° round the ship)`);
 
-  await gesture(cdp, [[vw * 0.45, vh * 0.4], [vw * 0.55, vh * 0.4]], [[vw * 0.25, vh * 0.4], [vw * 0.75, vh * 0.4]]);
+  await gesture(page, cdp, [[vw * 0.45, vh * 0.4], [vw * 0.55, vh * 0.4]], [[vw * 0.25, vh * 0.4], [vw * 0.75, vh * 0.4]]);
   await sleep(1500);
   const pinched = await orbit(page);
   check(Math.abs(pinched.distance - dragged.distance) > 0.5,
     `a two-finger pinch zooms (${dragged.distance.toFixed(1)} m to ${pinched.distance.toFixed(1)} m)`);
   await cdp.detach();
+}
+
+// A desktop browser: mouse and keys, no touch.
+async function desktopChecks(browser, url) {
+  const page = await browser.newPage();
+  page.on("pageerror", (e) => console.log("    page error: " + e.message));
+  await page.setViewport({ width: 1280, height: 720 });
+  await page.goto(url, { waitUntil: "load", timeout: 120000 });
+  await firstFrame(page);
+  const click = async (name) => {
+    const rect = await until(page, "rect:" + name, (r) => r !== "none", 20000);
+    if (rect === "none") return false;
+    const [x, y, w, h] = vec(rect);
+    await page.mouse.click(x + w / 2, y + h / 2, { delay: 60 });
+    return true;
+  };
+  check(await click("start"), "desktop: a click on START");
+  await until(page, "rect:rudderpanel", (r) => r !== "none", 20000);
+  await sleep(500);
+  await page.keyboard.down("ArrowRight");
+  await nextFrame(page);
+  await page.keyboard.up("ArrowRight");
+  const rudder = await until(page, "slider:rudderset", (v) => Number(v) === 10);
+  check(Number(rudder) === 10, `desktop: the → key orders 10° of rudder (${rudder})`);
+  const before = await orbit(page);
+  await page.mouse.move(400, 250);
+  await page.mouse.down();
+  await nextFrame(page);
+  for (let s = 1; s <= 12; ++s) {
+    await page.mouse.move(400 + s * 25, 250);
+    await nextFrame(page);
+  }
+  await page.mouse.up();
+  await sleep(800);
+  const dragged = await orbit(page);
+  const turned = Math.abs(((dragged.azimuth - before.azimuth + 540) % 360) - 180);
+  check(turned > 5, `desktop: a mouse drag orbits the camera (${turned.toFixed(1)}°)`);
+  await page.mouse.move(640, 250);
+  for (let s = 0; s < 5; ++s) {
+    await page.mouse.wheel({ deltaY: -200 });
+    await nextFrame(page);
+  }
+  await sleep(1500);
+  const wheeled = await orbit(page);
+  check(Math.abs(wheeled.distance - dragged.distance) > 0.5,
+    `desktop: the wheel zooms (${dragged.distance.toFixed(1)} m to ${wheeled.distance.toFixed(1)} m)`);
+  await page.close();
+}
+
+// The browser's number formats (Intl.NumberFormat) give the desktop's (ICU) texts.
+const formats = [
+  [0, "0", "0", "0"], [2.5, "0", "3", "3"], [-2.5, "0", "-3", "-3"], [37.5, "0", "38", "38"],
+  [12345.4, "0", "12345", "12345"], [4, "0.0", "4.0", "4,0"], [0.25, "0.0", "0.3", "0,3"],
+  [0.35, "0.0", "0.4", "0,4"], [-1.25, "0.0", "-1.3", "-1,3"], [1234.56, "0.0", "1234.6", "1234,6"],
+  [90, "000.0", "090.0", "090,0"], [5.25, "000.0", "005.3", "005,3"], [354.27, "000.0", "354.3", "354,3"],
+  [1, "0%", "100%", "100%"], [0.335, "0%", "34%", "34%"], [-0.5, "0%", "-50%", "-50%"],
+  [3330000, "N0", "3,330,000", "3.330.000"], [999.5, "N0", "1,000", "1.000"], [-40, "0°", "-40°", "-40°"],
+  [12.5, "0°", "13°", "13°"], [0.5, "", "0.5", "0,5"], [1, "", "1", "1"], [16, "", "16", "16"],
+  [0.1, "", "0.1", "0,1"], [-2.75, "", "-2.75", "-2,75"], [1234567, "", "1234567", "1234567"],
+  [-0.3, "0", "-0", "-0"], [9.96, "0.0", "10.0", "10,0"], [0.0004, "0.0", "0.0", "0,0"],
+];
+async function formatChecks(page) {
+  const wrong = [];
+  for (const [value, pattern, en, de] of formats) {
+    for (const [locale, want] of [["en_US", en], ["de_DE", de]]) {
+      const got = await probe(page, `format:${locale}:${pattern}:${value}`);
+      if (got !== want) wrong.push(`${value} "${pattern}" ${locale}: "${got}", not "${want}"`);
+    }
+  }
+  check(wrong.length === 0, `number patterns in en_US and de_DE through Intl.NumberFormat ${wrong.join("; ")}`);
 }
 
 // What the page downloads, as served and gzip-compressed.
@@ -252,6 +328,7 @@ async function main() {
     if (opts.shots) fs.writeFileSync(path.join(opts.shots, "web-1280x720.png"), shot);
     await checkFrame(browser, page, shot, 1280, 720, "1280x720");
     await touchChecks(page);
+    await formatChecks(page);
 
     console.log("turned to portrait");
     await page.setViewport({ width: 390, height: 844 });
@@ -310,6 +387,9 @@ async function main() {
     await firstFrame(page);
     check(await noCard(page), "after a browser restart the consent card stays away");
     check((await sound()) === changed, `and the sound setting reads "${changed}" (${await sound()})`);
+
+    console.log("a desktop browser");
+    await desktopChecks(browser, url);
 
     console.log("failures shown on the page");
     const lost = await page.evaluate(() => {
