@@ -4,9 +4,9 @@
 // 60 simulated seconds at time scale 1 and their tracks are printed once per
 // simulated second (t, x, y, ψ in degrees, u).
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
+#include "platform/core/CommandLine.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Math.h"
 #include "platform/hud/GameFrame.h"
@@ -62,29 +62,17 @@ int runWindowed() {
                      });
 }
 
-void usage(std::FILE* to) {
-  std::fprintf(to,
-               "usage: shiphandler-bench [--headless] [--help]\n"
-               "  (no option)  the bench in a window: drag to orbit, wheel to zoom, Escape quits\n"
-               "  --headless   no window: print the bench ships' tracks for 60 simulated seconds\n"
-               "  --help       this text\n");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   bool headless = false;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) {
-      headless = true;
-    } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      usage(stdout);
-      return 0;
-    } else {
-      std::fprintf(stderr, "shiphandler-bench: unknown option '%s'\n", argv[i]);
-      usage(stderr);
-      return 2;
-    }
-  }
+  CLI::App app(
+      "The model bench: in a window the bench ships on the open sea with their panels (drag to "
+      "orbit, wheel to zoom, Escape quits).",
+      "shiphandler-bench");
+  app.add_flag("--headless", headless,
+               "no window: print the bench ships' tracks for 60 simulated seconds");
+  const int status = parseCommandLine(app, argc, argv);
+  if (status >= 0) return status;
   return headless ? runHeadless() : runWindowed();
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/CommandLine.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/render/MeshBuilder.h"
@@ -24,58 +25,58 @@ using namespace sh;
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: shiphandler-gallery [--view ships|sea|restart|fx|one:<key>|under:<key>]\n"
-    "                           [--out file.png] [--sky day|dusk|dawn] [--water low|medium|high]\n"
-    "                           [--seastate s] [--frames n] [--size WxH] [--help]\n"
-    "  <key> is a ship model: supply, cargo, battleship, bulker, ulcc, cruise\n"
-    "  --frames n renders n frames and prints the mean render time\n";
+const char* const kKeys[] = {"supply", "cargo", "battleship", "bulker", "ulcc", "cruise"};
 
-int usageError(const std::string& message) {
-  std::fprintf(stderr, "shiphandler-gallery: %s\n%s", message.c_str(), kUsage);
-  return 2;
+bool knownModel(const std::string& key) {
+  for (const char* k : kKeys)
+    if (key == k) return true;
+  return false;
+}
+
+std::string checkView(std::string& v) {
+  if (v == "ships" || v == "sea" || v == "restart" || v == "fx") return {};
+  for (const char* prefix : {"one:", "under:"})
+    if (v.rfind(prefix, 0) == 0 && knownModel(v.substr(std::strlen(prefix)))) return {};
+  return "wants ships, sea, restart, fx, one:<key> or under:<key> with a ship model key, not '" +
+         v + "'";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string view = "ships", out = "gallery.png", sky = "day", water = "medium";
+  std::string view = "ships", out = "gallery.png", sky = "day", water = "medium", size;
   int frames = 1, width = 1280, height = 720;
   float seastate = 3.0f;
-  for (int i = 1; i < argc; i += 2) {
-    const std::string k = argv[i];
-    if (k == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (i + 1 >= argc) return usageError("option '" + k + "' needs a value");
-    const std::string v = argv[i + 1];
-    char* end = nullptr;
-    if (k == "--view") {
-      view = v;
-    } else if (k == "--out") {
-      out = v;
-    } else if (k == "--sky" && (v == "day" || v == "dusk" || v == "dawn")) {
-      sky = v;
-    } else if (k == "--water" && (v == "low" || v == "medium" || v == "high")) {
-      water = v;
-    } else if (k == "--frames") {
-      const long n = std::strtol(v.c_str(), &end, 10);
-      if (end == v.c_str() || *end != '\0' || n < 1 || n > 100000)
-        return usageError("--frames wants a whole number from 1 to 100000");
-      frames = static_cast<int>(n);
-    } else if (k == "--seastate") {
-      seastate = std::strtof(v.c_str(), &end);
-      if (end == v.c_str() || *end != '\0' || !std::isfinite(seastate))
-        return usageError("--seastate wants a number");
-    } else if (k == "--size") {
-      if (std::sscanf(v.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
-          width > 8192 || height > 8192)
-        return usageError("--size wants WxH, for example 1280x720");
-    } else {
-      return usageError("unknown option or value '" + k + " " + v + "'");
-    }
-  }
+  CLI::App app(
+      "Renders the ship models or the sea scene to a PNG.\n"
+      "<key> is a ship model: supply, cargo, battleship, bulker, ulcc, cruise.",
+      "shiphandler-gallery");
+  app.add_option("--view", view, "ships, sea, restart, fx, one:<key> or under:<key>")
+      ->check(CLI::Validator(checkView, "VIEW"));
+  app.add_option("--out", out, "the PNG to write (default gallery.png)")
+      ->check(CLI::Validator(
+          [](std::string& t) { return t.empty() ? std::string("wants a file name") : ""; },
+          "FILE"));
+  app.add_option("--sky", sky, "day, dusk or dawn")->check(CLI::IsMember({"day", "dusk", "dawn"}));
+  app.add_option("--water", water, "low, medium or high")
+      ->check(CLI::IsMember({"low", "medium", "high"}));
+  app.add_option("--seastate", seastate, "sea state, scales the wave normals (default 3)")
+      ->check(CLI::Validator(
+          [](std::string& t) {
+            char* end = nullptr;
+            const float v = std::strtof(t.c_str(), &end);
+            return t.empty() || *end != '\0' || !std::isfinite(v)
+                       ? "wants a number, not '" + t + "'"
+                       : std::string();
+          },
+          "S"));
+  app.add_option("--frames", frames, "renders n frames and prints the mean render time")
+      ->check(CLI::Range(1, 100000));
+  app.add_option("--size", size, "window size WxH (default 1280x720)")
+      ->check(sizeValidator(16, 8192));
+  const int status = parseCommandLine(app, argc, argv);
+  if (status >= 0) return status;
+  if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &width, &height);
 
   Scene scene;
   FrameLoop loop(scene);
@@ -106,14 +107,13 @@ int main(int argc, char** argv) {
   scene.addComponent<Camera>(cam);
   scene.setMainCamera(cam);
 
-  const char* keys[] = {"supply", "cargo", "battleship", "bulker", "ulcc", "cruise"};
   const Vec3 start(734.2f, 0.0f, -1148.0f);
   if (view == "ships") {
     // Side by side along X, 14 m apart, bows north; seen from the south-east, high.
     for (int i = 0; i < 6; ++i) {
-      Node* holder = scene.createNode(std::string("ship ") + keys[i]);
+      Node* holder = scene.createNode(std::string("ship ") + kKeys[i]);
       holder->setPosition(start + Vec3(-40.0f + 16.0f * i, 0, 0));
-      buildShipModel(scene, holder, keys[i]);
+      buildShipModel(scene, holder, kKeys[i]);
     }
     cam->setPosition(start + Vec3(52, 30, -42));
     cam->lookAt(start + Vec3(2, 0, 6));
@@ -188,8 +188,12 @@ int main(int argc, char** argv) {
   opt.height = height;
   opt.vsync = false;
   opt.title = "Shiphandler gallery";
-  if (!window.open(opt)) return 1;
+  if (!window.open(opt)) {
+    std::fprintf(stderr, "shiphandler-gallery: cannot open a window with OpenGL ES 3.0\n");
+    return 1;
+  }
   double total = 0.0;
+  bool written = false;
   for (int f = 0; f < frames; ++f) {
     loop.runFrame(1.0f / 30.0f);
     if (view == "fx") {
@@ -199,11 +203,15 @@ int main(int argc, char** argv) {
     window.beginFrame();
     window.renderScene(scene);
     total += window.lastRenderMs();
-    if (f + 1 == frames) window.saveScreenshot(out);
+    if (f + 1 == frames) written = window.saveScreenshot(out);
     window.swap();
   }
   std::printf("%s: %d frames, %.2f ms per render, %d draws, %ld triangles -> %s\n", view.c_str(),
               frames, total / frames, window.renderer().drawCalls(), window.renderer().triangles(),
               out.c_str());
+  if (!written) {
+    std::fprintf(stderr, "shiphandler-gallery: cannot write '%s'\n", out.c_str());
+    return 1;
+  }
   return 0;
 }

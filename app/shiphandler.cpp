@@ -5,12 +5,12 @@
 // once. --help lists the options.
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/ShipCatalogue.h"
+#include "platform/core/CommandLine.h"
 #include "platform/hud/GameFrame.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/services/DataFolder.h"
@@ -33,14 +33,8 @@ int main(int argc, char** argv) {
   bool skipMenu = false, dev = false;
   app.add_flag("--skip-menu", skipMenu, "start in play instead of on the start menu");
   app.add_flag("--dev", dev, "start with the development view on (F3 toggles it)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    std::fprintf(stderr, "shiphandler: %s\nRun with --help for the options.\n", e.what());
-    return 2;
-  }
+  const int status = parseCommandLine(app, argc, argv);
+  if (status >= 0) return status;
   game.startMenu = !skipMenu;
   setDevelopmentView(dev);
 

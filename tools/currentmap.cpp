@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/core/CommandLine.h"
 #include "tools/StreamSolver.h"
 #include "world/Chart.h"
 
@@ -27,11 +28,6 @@ constexpr float kOpenWaterGreen = 0.5f;
 // The solve reaches past the square so that its edges do not pinch the stream.
 constexpr float kSolveHalf = 1300.0f;
 constexpr int kSolveCells = 648;
-
-constexpr const char* kUsage =
-    "usage: shiphandler-currentmap [--out file.png] [--picture file.png] [--help]\n"
-    "  writes the current map (default: the source tree's assets/currentmap.png)\n"
-    "  --picture also draws the stream over the coastline for people\n";
 
 // The scene position of a map pixel: the inverse of the game's lookup
 // u = (X + 1000) / 2000 × 1023.
@@ -97,17 +93,14 @@ bool writePicture(const std::string& path, const tools::StreamField& f,
 
 int main(int argc, char** argv) {
   std::string out = sourceAssetFolder() + "/currentmap.png", picture;
-  for (int i = 1; i < argc; ++i) {
-    const std::string k = argv[i];
-    if (k == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if ((k == "--out" || k == "--picture") && i + 1 < argc) {
-      (k == "--out" ? out : picture) = argv[++i];
-      continue;
-    }
-    std::fprintf(stderr, "shiphandler-currentmap: bad option '%s'\n%s", k.c_str(), kUsage);
+  CLI::App app("Writes the current map (default: the source tree's assets/currentmap.png).",
+               "shiphandler-currentmap");
+  app.add_option("--out", out, "the map PNG to write");
+  app.add_option("--picture", picture, "also draws the stream over the coastline for people");
+  const int status = parseCommandLine(app, argc, argv);
+  if (status >= 0) return status;
+  if (out.empty()) {
+    std::fprintf(stderr, "shiphandler-currentmap: --out: wants a file name (see --help)\n");
     return 2;
   }
 

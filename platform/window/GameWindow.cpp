@@ -1,6 +1,8 @@
 #include "platform/window/GameWindow.h"
 
 #include <GLES3/gl3.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <stb/stb_image_write.h>
 
 #include <chrono>
@@ -10,6 +12,26 @@
 #include "platform/render/Renderer.h"
 
 namespace sh {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// LeakSanitizer reports at exit, after the GL driver has been unloaded, and
+// cannot then name the driver's frames. In a sanitizer build every library
+// loaded once the context exists stays loaded, so that the reports name their
+// modules (tests/sanitizers/lsan.supp lists the system libraries' own leaks).
+int pinLibrary(dl_phdr_info* info, size_t, void*) {
+  if (info->dlpi_name && info->dlpi_name[0])
+    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+void pinLoadedLibraries() {
+  dl_iterate_phdr(pinLibrary, nullptr);
+}
+#else
+void pinLoadedLibraries() {}
+#endif
+
+}  // namespace
 
 GameWindow::GameWindow() : renderer_(std::make_unique<Renderer>()) {}
 GameWindow::~GameWindow() {
@@ -48,6 +70,7 @@ bool GameWindow::tryOpen(const WindowOptions& o) {
   }
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+  pinLoadedLibraries();
   return true;
 }
 

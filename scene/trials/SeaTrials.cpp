@@ -72,6 +72,7 @@ class Trial {
   // Starts the clock and the reference frame at the execute order.
   void execute(Run& run) {
     run_ = &run;
+    stepsSinceExecute_ = 0;
     t_ = 0.0f;
     x0_ = ship_->x;
     y0_ = ship_->y;
@@ -83,7 +84,10 @@ class Trial {
   // One fixed step; records every csvStride steps.
   void step() {
     loop_.runFixedSteps(1);
-    t_ += dt();
+    // Counted in whole steps: a float sum of step lengths drifts (35000 steps
+    // of 0.002 s add up to 69.985 s).
+    ++stepsSinceExecute_;
+    t_ = static_cast<float>(static_cast<double>(stepsSinceExecute_) * dt());
     if (++sinceSample_ >= options_.csvStride) {
       sinceSample_ = 0;
       record();
@@ -123,6 +127,7 @@ class Trial {
   PlayerShipRig rig_;
   ShipMMG* ship_ = nullptr;
   Run* run_ = nullptr;
+  long stepsSinceExecute_ = 0;
   float t_ = 0.0f;
   float x0_ = 0.0f, y0_ = 0.0f, ψ0_ = 0.0f;
   int sinceSample_ = 0;
@@ -253,14 +258,14 @@ CrashStopResult crashStop(const ShipType& type, const Options& o, Run& run, Appr
     res.trackReach += std::hypot(s.x - px, s.y - py);
     px = s.x;
     py = s.y;
-    if (s.u <= 0.0f) {
+    if (s.u <= 0.0f && u0 > 0.0f) {
       res.stopped = true;
       res.time = cross(u0, s.u, trial.t() - trial.dt(), trial.t(), 0.0f);
       res.headReach = trial.along();
       break;
     }
   }
-  if (!res.stopped) {
+  if (!res.stopped) {  // never under way, or still making way at the limit
     res.time = trial.t();
     res.headReach = trial.along();
   }

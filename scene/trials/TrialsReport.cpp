@@ -47,7 +47,10 @@ std::vector<Criterion> criteria(const ShipTrials& t) {
   const float L = t.length;
   const float V = t.approach.speed;
   const float lv = V > 0.0f ? L / V : 0.0f;
+  // A ship that never got under way has not run any manoeuvre.
+  const bool underWay = V > 0.0f;
   auto add = [&](std::string name, bool measured, float value, float limit) {
+    measured = measured && underWay;
     c.push_back(Criterion{std::move(name), value, limit, measured, measured && value <= limit});
   };
   if (t.ranTurn) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/CommandLine.h"
 #include "scene/trials/TrialsReport.h"
 
 namespace sh::trials {
@@ -48,91 +49,109 @@ std::string fileStem(const ShipTrials& t, const Run& r) {
 
 }  // namespace
 
-void printUsage(std::ostream& out) {
-  out << "usage: shiphandler-trials [--ships LIST] [--manoeuvres LIST] [--time-scale S] "
-         "[--out DIR]\n"
-         "  --ships LIST        comma-separated option texts or keys (default: all):\n";
+namespace {
+
+std::string shipList() {
+  std::string list = "comma-separated option texts or keys (default: all):";
   for (const ShipType& t : shipTypes())
-    out << "                        " << t.key << "  \"" << t.option << "\"\n";
-  out << "  --manoeuvres LIST   turn,zigzag10,zigzag20,crashstop (default: all)\n"
-         "  --time-scale S      simulation time scale, > 0 (default 0.1)\n"
-         "  --out DIR           folder for the CSV tracks and SVG plots (default trials)\n"
-         "  --help              this text\n";
+    list += "\n  " + std::string(t.key) + "  \"" + std::string(t.option) + "\"";
+  return list;
 }
 
-bool parseOptions(const std::vector<std::string>& args, ToolOptions& o, std::ostream& err) {
-  bool shipsGiven = false, manoeuvresGiven = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-      continue;
-    }
-    if (a != "--ships" && a != "--manoeuvres" && a != "--time-scale" && a != "--out") {
-      err << "shiphandler-trials: unknown option '" << a << "' (see --help)\n";
-      return false;
-    }
-    if (i + 1 >= args.size()) {
-      err << "shiphandler-trials: " << a << " needs a value\n";
-      return false;
-    }
-    const std::string& value = args[++i];
-    if (a == "--ships") {
-      shipsGiven = true;
-      o.ships.clear();
-      for (const std::string& n : split(value)) {
-        const ShipType* t = findShipType(n);
-        if (!t) {
-          err << "shiphandler-trials: unknown ship '" << n << "' (see --help for the list)\n";
-          return false;
-        }
-        if (std::find(o.ships.begin(), o.ships.end(), t) == o.ships.end()) o.ships.push_back(t);
+// The tool's options; `ships` and `manoeuvres` are checked after the parse.
+struct RawOptions {
+  std::string ships, manoeuvres;
+  double timeScale = 0.1;
+  std::string out = "trials";
+};
+
+void describe(CLI::App& app, RawOptions& raw) {
+  app.description(
+      "Sea trials of the player ship types: turning circles, zig-zags and crash stops, "
+      "with a CSV track and an SVG plot per run.");
+  app.add_option("--ships", raw.ships, shipList())->type_name("LIST");
+  app.add_option("--manoeuvres", raw.manoeuvres, "turn,zigzag10,zigzag20,crashstop (default: all)")
+      ->type_name("LIST");
+  app.add_option("--time-scale", raw.timeScale,
+                 "simulation time scale, from 0.01 to 10 (default 0.1)")
+      ->type_name("S")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double s = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(s))
+              return "wants a number, not '" + text + "'";
+            // Below the smallest scale each step is so short that the ships'
+            // float positions stop advancing, and a trial would take tens of
+            // millions of steps.
+            if (s < kMinTimeScale || s > kMaxTimeScale)
+              return "wants a number from 0.01 to 10, not '" + text + "'";
+            return {};
+          },
+          "S"));
+  app.add_option("--out", raw.out, "folder for the CSV tracks and SVG plots (default trials)")
+      ->type_name("DIR")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            return text.empty() ? "wants a folder name" : std::string();
+          },
+          "DIR"));
+}
+
+}  // namespace
+
+void printUsage(std::ostream& out) {
+  CLI::App app("", "shiphandler-trials");
+  RawOptions raw;
+  describe(app, raw);
+  out << app.help();
+}
+
+int parseOptions(const std::vector<std::string>& args, ToolOptions& o, std::ostream& out,
+                 std::ostream& err) {
+  CLI::App app("", "shiphandler-trials");
+  RawOptions raw;
+  describe(app, raw);
+  const int status = parseCommandLine(app, args, out, err);
+  if (status >= 0) return status;
+  o.run.timeScale = static_cast<float>(raw.timeScale);
+  o.out = raw.out;
+  o.ships.clear();
+  if (!app.count("--ships")) {
+    for (const ShipType& t : shipTypes()) o.ships.push_back(&t);
+  } else {
+    for (const std::string& n : split(raw.ships)) {
+      const ShipType* t = findShipType(n);
+      if (!t) {
+        err << "shiphandler-trials: unknown ship '" << n << "' (see --help for the list)\n";
+        return 2;
       }
-    } else if (a == "--manoeuvres") {
-      manoeuvresGiven = true;
-      o.manoeuvres.clear();
-      for (const std::string& n : split(value)) {
-        Manoeuvre m;
-        if (!manoeuvreFromName(n, m)) {
-          err << "shiphandler-trials: unknown manoeuvre '" << n
-              << "' (turn, zigzag10, zigzag20, crashstop)\n";
-          return false;
-        }
-        if (std::find(o.manoeuvres.begin(), o.manoeuvres.end(), m) == o.manoeuvres.end())
-          o.manoeuvres.push_back(m);
-      }
-    } else if (a == "--time-scale") {
-      char* end = nullptr;
-      const double s = std::strtod(value.c_str(), &end);
-      if (value.empty() || *end != '\0' || !std::isfinite(s) || s <= 0.0 || s > 10.0) {
-        err << "shiphandler-trials: --time-scale needs a number above 0 and at most 10, not '"
-            << value << "'\n";
-        return false;
-      }
-      o.run.timeScale = static_cast<float>(s);
-    } else {
-      if (value.empty()) {
-        err << "shiphandler-trials: --out needs a folder name\n";
-        return false;
-      }
-      o.out = value;
+      if (std::find(o.ships.begin(), o.ships.end(), t) == o.ships.end()) o.ships.push_back(t);
     }
   }
-  if (!shipsGiven)
-    for (const ShipType& t : shipTypes()) o.ships.push_back(&t);
-  if (!manoeuvresGiven)
+  o.manoeuvres.clear();
+  if (!app.count("--manoeuvres")) {
     o.manoeuvres = {Manoeuvre::Turn, Manoeuvre::ZigZag10, Manoeuvre::ZigZag20,
                     Manoeuvre::CrashStop};
-  return true;
+  } else {
+    for (const std::string& n : split(raw.manoeuvres)) {
+      Manoeuvre m;
+      if (!manoeuvreFromName(n, m)) {
+        err << "shiphandler-trials: unknown manoeuvre '" << n
+            << "' (turn, zigzag10, zigzag20, crashstop)\n";
+        return 2;
+      }
+      if (std::find(o.manoeuvres.begin(), o.manoeuvres.end(), m) == o.manoeuvres.end())
+        o.manoeuvres.push_back(m);
+    }
+  }
+  return -1;
 }
 
 int runTrialsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   ToolOptions o;
-  if (!parseOptions(args, o, err)) return 2;
-  if (o.help) {
-    printUsage(out);
-    return 0;
-  }
+  const int status = parseOptions(args, o, out, err);
+  if (status >= 0) return status;
   const std::filesystem::path dir(o.out);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

@@ -55,7 +55,10 @@ TEST_F(TimeAndPanelsTest, StepsThroughTheStopsWithTheirLabels) {
       {&gamemanager::timedown, 0.4f, "4X"},
   };
   for (const Step& s : steps) {
-    (gm->*s.press)();
+    // Called through a reference: GCC 12's UndefinedBehaviorSanitizer reports
+    // a null `this` for a member-function pointer called on a member.
+    gamemanager& g = *gm;
+    (g.*s.press)();
     EXPECT_EQ(scale(), s.scale) << s.label;
     EXPECT_EQ(label->text, s.label);
     if (s.scale > 0.0f) {
@@ -148,8 +151,9 @@ TEST_F(TimeAndPanelsTest, NoSequenceLeavesTheTimeStuckAtZero) {
   void (gamemanager::*ops[])() = {&gamemanager::timeup, &gamemanager::timedown,
                                   &gamemanager::timepause, &gamemanager::opensettings,
                                   &gamemanager::sluitsettings};
+  gamemanager& g = *gm;  // a reference, as above
   for (int run = 0; run < 500; ++run) {
-    for (int i = 0; i < 12; ++i) (gm->*ops[rng() % 5])();
+    for (int i = 0; i < 12; ++i) (g.*ops[rng() % 5])();
     gm->sluitsettings();
     if (scale() == 0.0f) gm->timepause();
     ASSERT_GT(scale(), 0.0f) << "run " << run;

@@ -1,8 +1,10 @@
 #include "scene/trials/TrialsTool.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,8 +21,9 @@ class TrialsTool : public ::testing::Test {
   fs::path dir;
   std::ostringstream out, err;
   void SetUp() override {
+    // The process id keeps runs of the suite from several checkouts apart.
     dir = fs::temp_directory_path() /
-          ("sh-trials-" +
+          ("sh-trials-" + std::to_string(getpid()) + "-" +
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
   }
@@ -36,9 +39,8 @@ struct BadInput {
 class TrialsBadInput : public TrialsTool, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(TrialsBadInput, ExitsWithTwoAndWritesNothing) {
-  std::vector<std::string> args = GetParam().args;
-  args.push_back("--out");
-  args.push_back(dir.string());
+  std::vector<std::string> args = {"--out", dir.string()};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
   EXPECT_EQ(run(args), 2);
   EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
   EXPECT_FALSE(fs::exists(dir));
@@ -47,18 +49,20 @@ TEST_P(TrialsBadInput, ExitsWithTwoAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrialsBadInput,
-    ::testing::Values(BadInput{{"--speed", "3"}, "unknown option '--speed'"},
+    ::testing::Values(BadInput{{"--speed", "3"}, "not expected: 3 --speed"},
                       BadInput{{"--ships", "cargo,Tanker"}, "unknown ship 'Tanker'"},
                       BadInput{{"--ships", ""}, "unknown ship ''"},
                       BadInput{{"--manoeuvres", "turn,spiral"}, "unknown manoeuvre 'spiral'"},
-                      BadInput{{"--time-scale", "0"}, "--time-scale needs a number"},
-                      BadInput{{"--time-scale", "fast"}, "--time-scale needs a number"},
-                      BadInput{{"--ships"}, "unknown ship '--out'"}));
-
-TEST_F(TrialsTool, MissingValueIsBadInput) {
-  EXPECT_EQ(run({"--manoeuvres"}), 2);
-  EXPECT_NE(err.str().find("--manoeuvres needs a value"), std::string::npos);
-}
+                      BadInput{{"--time-scale", "0"}, "--time-scale: wants a number from 0.01"},
+                      BadInput{{"--time-scale", "1e-6"}, "not '1e-6'"},
+                      BadInput{{"--time-scale", "1e-300"}, "not '1e-300'"},
+                      BadInput{{"--time-scale", "11"}, "not '11'"},
+                      BadInput{{"--time-scale", "nan"}, "--time-scale: wants a number"},
+                      BadInput{{"--time-scale", "fast"}, "--time-scale: wants a number"},
+                      BadInput{{"--time-scale", "0.1", "stray"}, "not expected: stray"},
+                      BadInput{{"--out", ""}, "--out: wants a folder name"},
+                      BadInput{{"--manoeuvres"}, "--manoeuvres"},
+                      BadInput{{"--ships"}, "--ships"}));
 
 TEST_F(TrialsTool, UnwritableOutputFolderExitsWithOne) {
   fs::create_directories(dir);
@@ -77,7 +81,8 @@ TEST_F(TrialsTool, HelpListsTheShipsAndWritesNothing) {
 
 TEST_F(TrialsTool, OptionTextsAndKeysBothNameShips) {
   ToolOptions o;
-  ASSERT_TRUE(parseOptions({"--ships", "Cruiseship, ulcc,cruise", "--time-scale", "0.2"}, o, err));
+  ASSERT_EQ(
+      parseOptions({"--ships", "Cruiseship, ulcc,cruise", "--time-scale", "0.2"}, o, out, err), -1);
   ASSERT_EQ(o.ships.size(), 2u);
   EXPECT_EQ(o.ships[0]->key, "cruise");
   EXPECT_EQ(o.ships[1]->option, "Large Containership");
@@ -99,6 +104,49 @@ TEST_F(TrialsTool, CrashStopRunWritesTrackAndPlot) {
   std::getline(csv, first);
   EXPECT_EQ(header, "t_s,x_m,y_m,psi_rad,u_mps,v_mps,r_radps,rudder_deg,rpm,rpm2");
   EXPECT_EQ(first.rfind("0.000,", 0), 0u) << first;
+}
+
+// Time counts whole steps: at scale 0.1 a row (50 steps of 0.002 s) is 0.1 s,
+// so row k reads exactly k / 10 all the way (a float sum of step lengths
+// drifts by tens of milliseconds over a turning circle).
+TEST_F(TrialsTool, TrackTimeCountsWholeSteps) {
+  ASSERT_EQ(run({"--ships", "cargo", "--manoeuvres", "turn", "--out", dir.string()}), 0)
+      << err.str();
+  for (const char* name : {"cargo_turn-stbd.csv", "cargo_turn-port.csv"}) {
+    std::ifstream csv(dir / name);
+    std::string row;
+    std::getline(csv, row);
+    std::getline(csv, row);
+    std::vector<std::string> rows;
+    while (std::getline(csv, row)) rows.push_back(row);
+    ASSERT_GT(rows.size(), 400u) << name;
+    for (size_t k = 0; k + 1 < rows.size(); ++k) {  // the last row is the end, between rows
+      char want[32];
+      std::snprintf(want, sizeof want, "%.3f,", 0.1 * static_cast<double>(k));
+      ASSERT_EQ(rows[k].rfind(want, 0), 0u) << name << " row " << k << ": " << rows[k];
+    }
+  }
+}
+
+// A ship that never got under way ran no manoeuvre: nothing is "met".
+TEST(TrialsCriteria, NothingIsMetWithoutWay) {
+  ShipTrials t;
+  t.type = findShipType("cargo");
+  t.length = 100.0f;
+  t.approach.speed = 0.0f;
+  t.ranCrashStop = t.ranTurn = t.ranZigZag10 = t.ranZigZag20 = true;
+  t.crashStop.stopped = true;
+  t.turnStbd = t.turnPort = {true, true, true, 1, 1, 1, 1, 1, 1};
+  t.zigzag10 = t.zigzag20 = {true, true, 1, 1};
+  const auto cr = criteria(t);
+  ASSERT_FALSE(cr.empty());
+  for (const Criterion& c : cr) {
+    EXPECT_FALSE(c.measured) << c.name;
+    EXPECT_FALSE(c.met) << c.name;
+  }
+  std::ostringstream table;
+  printTable(table, t);
+  EXPECT_EQ(table.str().find(" met"), std::string::npos) << table.str();
 }
 
 // The criteria's zig-zag limits follow L/V.

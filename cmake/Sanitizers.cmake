@@ -1,0 +1,17 @@
+# SH_SANITIZE: a sanitizer build of everything (scripts/test --sanitize, --tsan).
+#   address  AddressSanitizer with LeakSanitizer, and UndefinedBehaviorSanitizer;
+#            any undefined behaviour stops the program
+#   thread   ThreadSanitizer
+set(SH_SANITIZE "" CACHE STRING "Sanitizer build: empty, address or thread")
+if(SH_SANITIZE STREQUAL "address")
+  set(sh_san_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                   -fno-omit-frame-pointer)
+elseif(SH_SANITIZE STREQUAL "thread")
+  set(sh_san_flags -fsanitize=thread -fno-omit-frame-pointer)
+elseif(NOT SH_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "SH_SANITIZE must be empty, address or thread, not '${SH_SANITIZE}'")
+endif()
+if(sh_san_flags)
+  add_compile_options(${sh_san_flags})
+  add_link_options(${sh_san_flags})
+endif()

@@ -1,0 +1,24 @@
+#pragma once
+// Every program's command line goes through CLI11 and these rules:
+//   --help (-h)          usage on `out`, exit status 0, nothing else done
+//   an unknown option,   one line on `err`: "<program>: <what is wrong> (see
+//   a bad or missing     --help)", exit status 2
+//   value
+// A program that then fails to write what it was asked to write exits with 1.
+#include <CLI/CLI.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace sh {
+
+// Parses `args` (without the program name). Returns -1 when the program
+// should go on, else the exit status to return at once.
+int parseCommandLine(CLI::App& app, const std::vector<std::string>& args, std::ostream& out,
+                     std::ostream& err);
+int parseCommandLine(CLI::App& app, int argc, char** argv);
+
+// A CLI11 check that wants a whole text of the form WxH (both within [lo, hi]).
+CLI::Validator sizeValidator(int lo, int hi);
+
+}  // namespace sh

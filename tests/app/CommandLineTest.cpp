@@ -1,0 +1,119 @@
+// Every program's command line, run as a player or a script would run it:
+// --help and bad options never open a window (they are run without a
+// display), a bad option is one line and exit status 2, a failed write 1.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string output;  // stdout and stderr
+};
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+Result run(const std::string& program, const std::vector<std::string>& args, bool display) {
+  std::string cmd = display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ";
+  const bool tool = program == "shiphandler-currentmap";
+  cmd += quoted(std::string(tool ? SH_TOOLS_DIR : SH_APP_DIR) + "/" + program);
+  for (const std::string& a : args) cmd += " " + quoted(a);
+  cmd += " 2>&1";
+  Result r;
+  std::FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+  const int w = pclose(p);
+  r.status = WIFEXITED(w) ? WEXITSTATUS(w) : 128 + WTERMSIG(w);
+  return r;
+}
+
+int lines(const std::string& s) {
+  int n = 0;
+  for (char c : s) n += c == '\n';
+  return n;
+}
+
+struct Case {
+  const char* program;
+  std::vector<std::string> args;
+  int status;
+  const char* message;
+};
+
+class BadArguments : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BadArguments, OneLineAndExitStatusTwo) {
+  const Case& c = GetParam();
+  const Result r = run(c.program, c.args, false);
+  EXPECT_EQ(r.status, c.status) << r.output;
+  EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.rfind(std::string(c.program) + ": ", 0), 0u) << r.output;
+  EXPECT_EQ(lines(r.output), 1) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, BadArguments,
+    ::testing::Values(
+        Case{"shiphandler", {"--bogus"}, 2, "not expected: --bogus"},
+        Case{"shiphandler", {"extra"}, 2, "not expected: extra"},
+        Case{"shiphandler", {"--location", "Moon"}, 2, "--location"},
+        Case{"shiphandler", {"--ship", "tanker"}, 2, "--ship"},
+        Case{"shiphandler", {"--skip-menu=maybe"}, 2, "--skip-menu"},
+        Case{"shiphandler-bench", {"--headless", "--bogus"}, 2, "not expected: --bogus"},
+        Case{"shiphandler-bench", {"--headless=maybe"}, 2, "--headless"},
+        Case{"shiphandler-gallery", {"--bogus"}, 2, "not expected: --bogus"},
+        Case{"shiphandler-gallery", {"--view", "bogus"}, 2, "not 'bogus'"},
+        Case{"shiphandler-gallery", {"--view", "one:nosuch"}, 2, "not 'one:nosuch'"},
+        Case{"shiphandler-gallery", {"--view", "under:"}, 2, "not 'under:'"},
+        Case{"shiphandler-gallery", {"--size", "640x480junk"}, 2, "not '640x480junk'"},
+        Case{"shiphandler-gallery", {"--size", "8x8"}, 2, "not '8x8'"},
+        Case{"shiphandler-gallery", {"--out", ""}, 2, "--out: wants a file name"},
+        Case{"shiphandler-gallery", {"--out"}, 2, "--out"},
+        Case{"shiphandler-gallery", {"--frames", "0"}, 2, "--frames"},
+        Case{"shiphandler-gallery", {"--frames", "2x"}, 2, "--frames"},
+        Case{"shiphandler-gallery", {"--sky", "night"}, 2, "--sky"},
+        Case{"shiphandler-gallery", {"--seastate", "nan"}, 2, "not 'nan'"},
+        Case{"shiphandler-trials", {"--time-scale", "1e-30"}, 2, "from 0.01 to 10, not '1e-30'"},
+        Case{"shiphandler-trials", {"--bogus"}, 2, "not expected: --bogus"},
+        Case{"shiphandler-currentmap", {"--bogus"}, 2, "not expected: --bogus"},
+        Case{"shiphandler-currentmap", {"--out", ""}, 2, "--out: wants a file name"},
+        Case{"shiphandler-currentmap", {"--picture"}, 2, "--picture"}));
+
+TEST(CommandLine, HelpNeedsNoWindow) {
+  for (const char* program : {"shiphandler", "shiphandler-bench", "shiphandler-gallery",
+                              "shiphandler-trials", "shiphandler-currentmap"}) {
+    const Result r = run(program, {"--help"}, false);
+    EXPECT_EQ(r.status, 0) << program << ": " << r.output;
+    EXPECT_NE(r.output.find("Usage: "), std::string::npos) << program << ": " << r.output;
+    EXPECT_NE(r.output.find("--help"), std::string::npos) << program;
+  }
+}
+
+// A file the gallery cannot write: exit status 1 with the name, never 0.
+TEST(CommandLine, GalleryFailedWriteExitsWithOne) {
+  const std::string missing =
+      (std::filesystem::temp_directory_path() / "sh-no-such-folder" / "x.png").string();
+  for (const std::string& out : {std::string("/proc/x.png"), missing}) {
+    const Result r = run("shiphandler-gallery", {"--view", "one:cargo", "--out", out}, true);
+    if (r.output.find("cannot open a window") != std::string::npos)
+      GTEST_SKIP() << "no display for a GLES 3.0 window";
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("shiphandler-gallery: cannot write '" + out + "'"), std::string::npos)
+        << r.output;
+  }
+}
+
+}  // namespace
