@@ -12,6 +12,8 @@ elseif(NOT SH_SANITIZE STREQUAL "")
   message(FATAL_ERROR "SH_SANITIZE must be empty, address or thread, not '${SH_SANITIZE}'")
 endif()
 if(sh_san_flags)
-  add_compile_options(${sh_san_flags})
+  # The instrumentation makes GCC 12 see "maybe uninitialized" values that the
+  # normal build (which keeps the warning) does not.
+  add_compile_options(${sh_san_flags} -Wno-maybe-uninitialized)
   add_link_options(${sh_san_flags})
 endif()

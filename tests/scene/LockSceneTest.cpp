@@ -91,7 +91,10 @@ TEST_F(LockSceneTest, AClickOnEachKioskTogglesItsGateThroughTheCameraRay) {
     constexpr void (gamemanager::*kToggles[])() = {
         &gamemanager::opensluislo, &gamemanager::opensluisro, &gamemanager::opensluislb,
         &gamemanager::opensluisrb};
-    (g.gm->*kToggles[i])();
+    // Through a reference: GCC 12's UndefinedBehaviorSanitizer misreads a
+    // member-function pointer called on a member.
+    gamemanager& manager = *g.gm;
+    (manager.*kToggles[i])();
     seconds(1.2f);
     EXPECT_EQ(gate->licht->color, gate->red);
   }
