@@ -1,40 +1,74 @@
 #include "platform/hud/HudFonts.h"
 
-#include <imgui.h>
-
-#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/hud/FontCheck.h"
 
 namespace sh {
 namespace {
 
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Down to 9 px: small text on a phone held upright is drawn from a near size,
 // not shrunk from a larger one, which would thin the minus sign to nothing.
 constexpr float kSizes[] = {9, 10, 11, 13, 15, 17, 20, 24, 28, 34, 42, 52};
+// A font file larger than this is not ours (DejaVu Sans is about 750 kB).
+constexpr std::streamoff kMaxFontBytes = 32 << 20;
 
-bool readable(const char* path) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+// The file's bytes when it is a font the renderer may read; else empty, with
+// the reason.
+std::vector<unsigned char> readFont(const std::string& path, std::string& why) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) {
+    why = "not found";
+    return {};
+  }
+  const std::streamoff size = in.tellg();
+  if (size < 0 || size > kMaxFontBytes) {
+    why = "not a font file of a plausible size";
+    return {};
+  }
+  std::vector<unsigned char> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    why = "cannot be read";
+    return {};
+  }
+  if (!checkFont(bytes.data(), bytes.size(), &why)) return {};
+  return bytes;
 }
 
 }  // namespace
 
-void HudFonts::load() {
+const ImWchar HudFonts::kGlyphRanges[] = {
+    0x0020, 0x00FF,  // Basic Latin and Latin-1 (the no-break space, the degree sign)
+    0x0660, 0x066C,  // Arabic-Indic digits, Arabic percent, decimal and group signs
+    0x06F0, 0x06F9,  // extended Arabic-Indic digits
+    0x2009, 0x2009,  // thin space
+    0x2019, 0x2019,  // right single quotation mark
+    0x202F, 0x202F,  // narrow no-break space
+    0x2030, 0x2030,  // per mille sign
+    0x2212, 0x2212,  // minus sign
+    0,
+};
+
+void HudFonts::load(const std::string& regular, const std::string& bold) {
   ImGuiIO& io = ImGui::GetIO();
   baked_.clear();
-  if (!readable(kRegular)) {
-    logLine("hud: DejaVu Sans not found, using the built-in font");
+  fallback_ = false;
+  std::string why;
+  regularBytes_ = readFont(regular, why);
+  if (regularBytes_.empty()) {
+    logLine("hud: font " + regular + " " + why + ", using the built-in font");
     fallback_ = true;
     ImFont* f = io.Fonts->AddFontDefault();
     baked_.push_back({13.0f, f, f});
     return;
   }
-  const bool haveBold = readable(kBold);
+  std::string boldWhy;
+  boldBytes_ = readFont(bold, boldWhy);
+  if (boldBytes_.empty())
+    logLine("hud: font " + bold + " " + boldWhy + ", bold text uses the regular font");
   for (float s : kSizes) {
     ImFontConfig cfg;
     cfg.OversampleH = 2;
@@ -43,8 +77,13 @@ void HudFonts::load() {
     // sizes (a minus sign at 9 px peaks at 43 % coverage); brightening the
     // small sizes keeps such strokes readable.
     cfg.RasterizerMultiply = s <= 13.0f ? 1.6f : 1.0f;
-    ImFont* r = io.Fonts->AddFontFromFileTTF(kRegular, s, &cfg);
-    ImFont* b = haveBold ? io.Fonts->AddFontFromFileTTF(kBold, s, &cfg) : r;
+    cfg.FontDataOwnedByAtlas = false;
+    ImFont* r = io.Fonts->AddFontFromMemoryTTF(
+        regularBytes_.data(), static_cast<int>(regularBytes_.size()), s, &cfg, kGlyphRanges);
+    ImFont* b = boldBytes_.empty() ? r
+                                   : io.Fonts->AddFontFromMemoryTTF(
+                                         boldBytes_.data(), static_cast<int>(boldBytes_.size()), s,
+                                         &cfg, kGlyphRanges);
     baked_.push_back({s, r, b});
   }
 }

@@ -4,6 +4,8 @@
 #include <unicode/decimfmt.h>
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
+#include <unicode/numsys.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <bit>
@@ -51,21 +53,56 @@ struct State {
   std::map<std::string, Entry, std::less<>> formats;
   std::string decimalText = ".";
   std::string minusText = "-";
+  icu::UnicodeString minus = icu::UnicodeString("-");
 };
 
 std::string utf8(const icu::UnicodeString& u);
 
+// The HUD's font has the Latin, Arabic-Indic and extended Arabic-Indic
+// digits; a locale that writes numbers in another script (Devanagari, Bengali,
+// Thai, ...) gets Latin digits instead, with its own separators.
+icu::Locale withDrawableDigits(const icu::Locale& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::NumberingSystem> ns(icu::NumberingSystem::createInstance(locale, status));
+  if (U_FAILURE(status) || !ns) return locale;
+  const std::string name = ns->getName();
+  if (name == "latn" || name == "arab" || name == "arabext") return locale;
+  icu::Locale latin(locale);
+  latin.setKeywordValue("numbers", "latn", status);
+  return U_SUCCESS(status) ? latin : locale;
+}
+
+// The HUD draws text left to right and has no use for the invisible bidi
+// marks ICU puts around Arabic numbers (U+061C, U+200E, U+200F).
+void dropBidiMarks(icu::UnicodeString& u) {
+  for (UChar32 mark : {0x061C, 0x200E, 0x200F}) u.findAndReplace(icu::UnicodeString(mark), "");
+}
+
+// A number that rounds to zero reads as zero, never "-0" or "-0.0".
+void dropNegativeZero(icu::UnicodeString& u, const icu::UnicodeString& minus) {
+  for (int32_t i = 0; i < u.length(); ++i)
+    if (u_charDigitValue(u.char32At(i)) > 0) return;
+  const int32_t at = u.indexOf(minus);
+  if (at >= 0) u.remove(at, minus.length());
+}
+
 void applyLocale(State& s, std::string_view name) {
-  s.locale = icu::Locale(icuName(name).c_str());
+  s.locale = withDrawableDigits(icu::Locale(icuName(name).c_str()));
   s.formats.clear();
   UErrorCode status = U_ZERO_ERROR;
   icu::DecimalFormatSymbols sym(s.locale, status);
   if (U_SUCCESS(status)) {
-    s.decimalText = utf8(sym.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-    s.minusText = utf8(sym.getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol));
+    icu::UnicodeString decimal = sym.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol);
+    icu::UnicodeString minus = sym.getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol);
+    dropBidiMarks(decimal);
+    dropBidiMarks(minus);
+    s.decimalText = utf8(decimal);
+    s.minusText = utf8(minus);
+    s.minus = minus;
   } else {
     s.decimalText = ".";
     s.minusText = "-";
+    s.minus = icu::UnicodeString("-");
   }
 }
 
@@ -127,6 +164,7 @@ icu::DecimalFormat* formatterFor(std::string_view pattern) {
 // The shortest text that reads back as the same float, with the locale's
 // decimal separator and minus sign; exponents as 1E+15 and 1E-05.
 std::string plain(float value) {
+  if (value == 0.0f) value = 0.0f;  // -0 reads as 0
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   const State& s = state();
@@ -168,6 +206,8 @@ std::string formatDecimal(const char* decimal, double fallback, std::string_view
   if (U_FAILURE(status)) number = icu::Formattable(fallback);
   icu::UnicodeString out;
   f->format(number, out, status);
+  dropBidiMarks(out);
+  dropNegativeZero(out, state().minus);
   return utf8(out);
 }
 
