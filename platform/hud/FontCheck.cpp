@@ -173,6 +173,8 @@ struct Checker {
       switch (s.u16(0)) {
         case 0:
           if (!s.has(0, 262)) return fail("cmap format 0 too short");
+          for (size_t c = 0; c < 256; ++c)
+            if (s.p[6 + c] >= glyphs) return fail("cmap names a glyph that is not there");
           break;
         case 4: {
           if (!s.has(0, 14)) return fail("cmap format 4 too short");
@@ -187,24 +189,51 @@ struct Checker {
           const size_t ends = 14, starts = ends + 2 * segs + 2, deltas = starts + 2 * segs,
                        ranges = deltas + 2 * segs;
           if (!s.has(0, ranges + 2 * segs)) return fail("cmap format 4 segments past its end");
+          // Sorted, separate segments (the binary search relies on it), and
+          // every glyph id they give names a glyph (the renderer then reads
+          // that glyph's metrics without checking).
+          long previousEnd = -1;
           for (size_t k = 0; k < segs; ++k) {
             const uint16_t end = s.u16(ends + 2 * k), start = s.u16(starts + 2 * k);
-            const uint16_t range = s.u16(ranges + 2 * k);
-            if (range == 0 || end < start) continue;
-            const size_t last = ranges + 2 * k + range + 2 * static_cast<size_t>(end - start);
-            if (!s.has(last, 2)) return fail("cmap format 4 glyph ids past its end");
+            const uint16_t delta = s.u16(deltas + 2 * k), range = s.u16(ranges + 2 * k);
+            if (start > end || start <= previousEnd) return fail("cmap format 4 segments unsorted");
+            previousEnd = end;
+            if (range == 0) {
+              const long lo = (start + delta) & 0xFFFF, hi = lo + (end - start);
+              if (hi >= glyphs && !(start == 0xFFFF && lo == 0))
+                return fail("cmap names a glyph that is not there");
+              continue;
+            }
+            const size_t first = ranges + 2 * k + range;
+            if (!s.has(first, 2 * (static_cast<size_t>(end - start) + 1)))
+              return fail("cmap format 4 glyph ids past its end");
+            for (size_t c = 0; c <= static_cast<size_t>(end - start); ++c)
+              if (s.u16(first + 2 * c) >= glyphs)
+                return fail("cmap names a glyph that is not there");
           }
           break;
         }
-        case 6:
+        case 6: {
           if (!s.has(0, 10) || !s.has(10, 2 * static_cast<size_t>(s.u16(8))))
             return fail("cmap format 6 past its end");
+          for (size_t c = 0; c < s.u16(8); ++c)
+            if (s.u16(10 + 2 * c) >= glyphs) return fail("cmap names a glyph that is not there");
           break;
+        }
         case 12:
-        case 13:
+        case 13: {
           if (!s.has(0, 16) || !s.has(16, 12 * static_cast<size_t>(s.u32(12))))
             return fail("cmap groups past its end");
+          const bool constant = s.u16(0) == 13;
+          for (size_t k = 0; k < s.u32(12); ++k) {
+            const size_t at = 16 + 12 * k;
+            const uint64_t first = s.u32(at), last = s.u32(at + 4), glyph = s.u32(at + 8);
+            if (first > last) return fail("cmap groups unsorted");
+            if (glyph + (constant ? 0 : last - first) >= static_cast<uint64_t>(glyphs))
+              return fail("cmap names a glyph that is not there");
+          }
           break;
+        }
         default:
           break;  // formats the renderer does not read
       }

@@ -143,6 +143,21 @@ const Corrupt kCorrupt[] = {
        return b;
      },
      "cmap subtable past its end"},
+    {"cmap names a glyph that is not there",
+     [](const Bytes& r) {
+       Bytes b = r;
+       const uint32_t cmap = be32(b, record(b, "cmap") + 8);
+       const int subtables = b[cmap + 2] << 8 | b[cmap + 3];
+       for (int i = 0; i < subtables; ++i) {
+         const uint32_t sub = cmap + be32(b, cmap + 4 + 8 * i + 4);
+         if ((b[sub] << 8 | b[sub + 1]) != 4) continue;
+         const size_t segs = (b[sub + 6] << 8 | b[sub + 7]) / 2;
+         const size_t delta = sub + 14 + 2 * segs + 2 + 2 * segs;  // the first segment's
+         b[delta] = 0x7f;
+       }
+       return b;
+     },
+     "cmap names a glyph that is not there"},
 };
 
 // Each corrupt file: refused by the check, and the HUD falls back to the

@@ -67,6 +67,13 @@ class LockSceneTest : public ::testing::Test {
   }
 };
 
+// Plain functions, not member-function pointers: GCC 12 with the
+// UndefinedBehaviorSanitizer miscompiles a call through such a pointer here
+// (it reports a garbage `this` or index; the normal build runs it right).
+void (*const kToggles[])(gamemanager&) = {
+    [](gamemanager& m) { m.opensluislo(); }, [](gamemanager& m) { m.opensluisro(); },
+    [](gamemanager& m) { m.opensluislb(); }, [](gamemanager& m) { m.opensluisrb(); }};
+
 TEST_F(LockSceneTest, AClickOnEachKioskTogglesItsGateThroughTheCameraRay) {
   build("cargo");
   frame();
@@ -88,13 +95,7 @@ TEST_F(LockSceneTest, AClickOnEachKioskTogglesItsGateThroughTheCameraRay) {
     seconds(1.2f);
     EXPECT_EQ(gate->licht->color, gate->green);
     // Close it again for the next pair.
-    constexpr void (gamemanager::*kToggles[])() = {
-        &gamemanager::opensluislo, &gamemanager::opensluisro, &gamemanager::opensluislb,
-        &gamemanager::opensluisrb};
-    // Through a reference: GCC 12's UndefinedBehaviorSanitizer misreads a
-    // member-function pointer called on a member.
-    gamemanager& manager = *g.gm;
-    (manager.*kToggles[i])();
+    kToggles[i](*g.gm);
     seconds(1.2f);
     EXPECT_EQ(gate->licht->color, gate->red);
   }
