@@ -1,7 +1,17 @@
 #include "platform/hud/FontCheck.h"
 
+// The renderer's own reader, compiled in privately (static functions), so
+// that the last check is the renderer's and no other copy is needed.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -94,10 +104,11 @@ struct Checker {
     size_t at = 10;
     if (!g.has(at, 2 * static_cast<size_t>(contours) + 2))
       return fail("glyph contours past its end");
-    int points = 0;
+    int points = 0, lastStart = 0;
     for (int c = 0; c < contours; ++c) {
       const int end = g.u16(at + 2 * c) + 1;
-      if (end < points) return fail("glyph contour ends out of order");
+      if (end <= points) return fail("glyph contour ends out of order");
+      lastStart = points;
       points = end;
     }
     at += 2 * static_cast<size_t>(contours);
@@ -106,6 +117,7 @@ struct Checker {
     if (!g.has(at, instructions)) return fail("glyph instructions past its end");
     at += instructions;
     size_t xBytes = 0, yBytes = 0;
+    uint8_t lastFlag = 0;
     for (int i = 0; i < points;) {
       if (!g.has(at, 1)) return fail("glyph flags past its end");
       const uint8_t flag = g.p[at++];
@@ -116,11 +128,17 @@ struct Checker {
       }
       const size_t xs = (flag & 2) ? 1 : (flag & 16) ? 0 : 2;
       const size_t ys = (flag & 4) ? 1 : (flag & 32) ? 0 : 2;
-      xBytes += xs * repeat;
-      yBytes += ys * repeat;
-      i += repeat;
+      const int used = std::min(repeat, points - i);
+      xBytes += xs * static_cast<size_t>(used);
+      yBytes += ys * static_cast<size_t>(used);
+      i += used;
+      lastFlag = flag;
     }
     if (!g.has(at, xBytes + yBytes)) return fail("glyph coordinates past its end");
+    // A last contour of one off-curve point makes the renderer look at the
+    // point after it, past its array.
+    if (lastStart == points - 1 && !(lastFlag & 1))
+      return fail("glyph ends on a lone off-curve point");
     return true;
   }
 
