@@ -44,9 +44,11 @@ void gamemanager::slidePanels() {
 void gamemanager::startPanels() {
   // No fixed frame-rate target: the platform's default.
   scene().setTargetFrameRate(-1);
-  enginepaneltarget = kEngineStops.closed;
-  rudderpaneltarget = kRudderStops.closed;
-  bowthrusterpaneltarget = kBowThrusterStops.closed;
+  // The helm panels start in view, so their targets start open: the first
+  // press of a tab closes its panel instead of doing nothing visible.
+  enginepaneltarget = kEngineStops.open;
+  rudderpaneltarget = kRudderStops.open;
+  bowthrusterpaneltarget = kBowThrusterStops.open;
   if (timetext) timetext->text = timeLabel(scene().time().timeScale());
 }
 

@@ -88,12 +88,12 @@ TEST_F(TimeAndPanelsTest, TabsToggleTargetsAndRestartTheSlide) {
     EXPECT_EQ(gm->timepaneltarget, t);
     EXPECT_EQ(gm->ttimepanel, 0.5f);
   }
-  EXPECT_EQ(gm->enginepaneltarget, -350.0f);  // set at start: the first press opens
-  gm->openengine();
-  EXPECT_EQ(gm->enginepaneltarget, 350.0f);
-  frames(1);
+  EXPECT_EQ(gm->enginepaneltarget, 350.0f);  // the panel starts in view: the first press closes
   gm->openengine();
   EXPECT_EQ(gm->enginepaneltarget, -350.0f);
+  frames(1);
+  gm->openengine();
+  EXPECT_EQ(gm->enginepaneltarget, 350.0f);
   EXPECT_EQ(gm->tenginepanel, 0.5f);
 }
 
@@ -113,8 +113,7 @@ TEST_F(TimeAndPanelsTest, PanelsFollowThePerFrameRule) {
   EXPECT_LE(gm->ttimepanel, 0.0f);
 
   gm->timepause();
-  gm->openengine();  // already at 350: opens in place
-  gm->openengine();  // and back down
+  gm->openengine();  // from 350, in view, down out of sight
   frames(30, 0.1f);
   EXPECT_EQ(gm->tenginepanel, 0.5f);
   EXPECT_NEAR(engine->anchoredPosition.y, -350.0f, 1e-3f);
