@@ -388,6 +388,30 @@ async function main() {
     check(await noCard(page), "after a browser restart the consent card stays away");
     check((await sound()) === changed, `and the sound setting reads "${changed}" (${await sound()})`);
 
+    console.log("a browser that refuses its storage");
+    const refused = await browser.newPage();
+    const storageLines = [];
+    refused.on("console", (m) => { if (/^storage:/.test(m.text())) storageLines.push(m.text()); });
+    await refused.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, "indexedDB", {
+        get: () => ({ open: () => { throw new DOMException("refused", "SecurityError"); } }),
+      });
+    });
+    await refused.setUserAgent(phone);
+    await refused.setViewport({ width: 640, height: 360 });
+    await refused.goto(url, { waitUntil: "load" });
+    await firstFrame(refused);
+    const refusedCdp = await touchscreen(refused);
+    const answered = await tap(refused, refusedCdp, "agree");  // a save that cannot reach the storage
+    await refusedCdp.detach();
+    await sleep(1000);
+    const f0 = Number(await probe(refused, "frames"));
+    await nextFrame(refused);
+    const f1 = Number(await probe(refused, "frames"));
+    check(answered && f1 > f0 && storageLines.length === 1,
+      `refused storage: one console line (${storageLines.join(" | ")}) and the game goes on`);
+    await refused.close();
+
     console.log("a desktop browser");
     await desktopChecks(browser, url);
 
