@@ -81,6 +81,8 @@ struct Checker {
     glyphs = maxp.u16(4);
     if (glyphs == 0) return fail("no glyphs");
     if (!hhea.has(0, 36)) return fail("hhea table too short");
+    // The renderer divides a pixel height by ascender minus descender.
+    if (hhea.s16(4) <= hhea.s16(6)) return fail("ascender not above descender");
     const int hMetrics = hhea.u16(34);
     if (hMetrics == 0 || hMetrics > glyphs) return fail("bad number of horizontal metrics");
     if (!hmtx.has(0,

@@ -1,5 +1,6 @@
 #include "platform/hud/GameFrame.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/input/Keys.h"
@@ -36,6 +37,17 @@ bool GameFrame::pollInput() {
     if (escapeQuits && e.type == SDL_KEYDOWN &&
         (e.key.keysym.sym == keys::kEscape || e.key.keysym.sym == keys::kBack))
       quit_ = true;
+    const bool window = e.type == SDL_WINDOWEVENT;
+    if (e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND ||
+        (window &&
+         (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)))
+      backgrounded_ = true;
+    if (e.type == SDL_APP_DIDENTERFOREGROUND ||
+        (window &&
+         (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN))) {
+      resumed_ = resumed_ || backgrounded_;
+      backgrounded_ = false;
+    }
     hud_.processEvent(e);
     sdlInput_.handleEvent(in, e);
   }
@@ -44,6 +56,11 @@ bool GameFrame::pollInput() {
 }
 
 void GameFrame::simulate(float realDt) {
+  if (backgrounded_) return;
+  if (resumed_) {
+    realDt = std::min(realDt, 1.0f / 50.0f);
+    resumed_ = false;
+  }
   const auto t0 = Clock::now();
   // The HUD acts on this frame's pointers before any component sees them.
   hudInput_.process(scene_, drawableSize());
@@ -70,6 +87,10 @@ void GameFrame::present() {
 
 bool GameFrame::frame(float realDt) {
   const bool go = pollInput();
+  if (backgrounded_) {
+    SDL_Delay(20);  // nothing to draw; do not spin
+    return go;
+  }
   simulate(realDt);
   render();
   present();

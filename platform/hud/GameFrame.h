@@ -32,7 +32,8 @@ class GameFrame {
   // Scene and HUD into the back buffer (screenshots are read from here), then the swap.
   void render();
   void present();
-  // pollInput, simulate, render, present.
+  bool backgrounded() const { return backgrounded_; }
+  // pollInput, simulate, render, present; while backgrounded only pollInput.
   bool frame(float realDt);
 
   HudInput& hudInput() { return hudInput_; }
@@ -53,6 +54,10 @@ class GameFrame {
   HudInput hudInput_;
   HudRenderer hud_;
   bool quit_ = false;
+  // Minimised, hidden or sent to the background: no frames run, so the game
+  // stands still as it was; the first frame back is one ordinary frame, not
+  // the time spent away.
+  bool backgrounded_ = false, resumed_ = false;
 };
 
 // Opens the window, builds the scene with `build` and runs frames until the

@@ -128,6 +128,15 @@ const Corrupt kCorrupt[] = {
        return b;
      },
      ""},
+    {"ascender on the descender",
+     [](const Bytes& r) {
+       Bytes b = r;
+       const uint32_t hhea = be32(b, record(b, "hhea") + 8);
+       b[hhea + 4] = b[hhea + 6];
+       b[hhea + 5] = b[hhea + 7];
+       return b;
+     },
+     "ascender not above descender"},
     {"no cmap",
      [](const Bytes& r) {
        Bytes b = r;
