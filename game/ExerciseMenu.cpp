@@ -37,6 +37,7 @@ std::string limitsText(const Criterion& c) {
 }
 
 std::string conditionsText(const Exercise& e) {
+  // Short lines: the card must read on a phone held upright.
   std::string s = "Ship: " + std::string(e.shipType) + "   Place: " + std::string(e.location);
   s += "\nCurrent: ";
   s += e.current == 0.0f ? std::string("none")
@@ -54,7 +55,7 @@ std::string conditionsText(const Exercise& e) {
 }  // namespace
 
 std::string ExerciseMenu::briefingOf(const Exercise& e) {
-  std::string s = wrapText(e.task, 56) + "\n\n" + conditionsText(e) + "\n\nGraded on:";
+  std::string s = wrapText(e.task, 46) + "\n\n" + conditionsText(e) + "\n\nGraded on:";
   for (const Criterion& c : e.criteria)
     s += "\n- " + std::string(c.label) + "\n   " + limitsText(c);
   return s;

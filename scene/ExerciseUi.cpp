@@ -46,7 +46,7 @@ void buildBriefing(Scene& scene, Node* canvas, ExerciseMenu* m) {
   m->briefingTitle =
       label(scene, m->briefing, "briefingtitle", "", {20.0f, 640.0f}, {580.0f, 44.0f}, 28.0f);
   m->briefingText = label(scene, m->briefing, "briefingtext", "", {24.0f, 96.0f}, {572.0f, 536.0f},
-                          17.0f, Text::Align::Left);
+                          21.0f, Text::Align::Left);
   Button* go = button(scene, m->briefing, "exercisestart", "START", {330.0f, 16.0f},
                       {260.0f, 66.0f}, 26.0f, kGo);
   go->onClick.addListener([m] { m->startexercise(); });
@@ -71,7 +71,7 @@ void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o
                        {640.0f, 1240.0f}});
   m->debriefTitle = label(scene, d, "debrieftitle", "", {}, {}, 24.0f);
   place(m->debriefTitle, {20, 650}, {1220, 40}, {20, 1190}, {600, 40});
-  m->debriefGrades = label(scene, d, "debriefgrades", "", {}, {}, 15.0f, Text::Align::Left);
+  m->debriefGrades = label(scene, d, "debriefgrades", "", {}, {}, 18.0f, Text::Align::Left);
   place(m->debriefGrades, {24, 330}, {596, 310}, {24, 880}, {596, 300});
   m->trackChart = widget<Plot>(scene, d, "debrieftrack", {}, {});
   place(m->trackChart, {640, 70}, {600, 570}, {20, 450}, {600, 420});
@@ -81,9 +81,9 @@ void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o
   for (int i = 0; i < 3; ++i) {
     const float k = 94.0f * static_cast<float>(i);
     const std::string name = names[i];
-    Text* t = label(scene, d, name + "title", titles[i], {}, {}, 15.0f, Text::Align::Left);
+    Text* t = label(scene, d, name + "title", titles[i], {}, {}, 17.0f, Text::Align::Left);
     place(t, {24, 300 - k}, {596, 24}, {24, 420 - k}, {596, 24});
-    m->graphRanges[i] = label(scene, d, name + "range", "", {}, {}, 15.0f, Text::Align::Right);
+    m->graphRanges[i] = label(scene, d, name + "range", "", {}, {}, 17.0f, Text::Align::Right);
     place(m->graphRanges[i], {24, 300 - k}, {592, 24}, {24, 420 - k}, {592, 24});
     m->graphs[i] = widget<Plot>(scene, d, name, {}, {});
     place(m->graphs[i], {20, 232 - k}, {600, 66}, {20, 352 - k}, {600, 66});
