@@ -12,6 +12,7 @@
 #pragma GCC diagnostic pop
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct Checker {
   bool longLoca = false;
   std::vector<uint32_t> offsets;  // glyph g is glyf[offsets[g], offsets[g + 1])
   std::vector<uint8_t> state;     // per glyph: 0 unchecked, 1 being checked, 2 sound
+  std::vector<float> extent;      // per sound glyph: its largest coordinate
+  std::vector<uint8_t> pointFlags;
+  int current = 0;  // the simple glyph being checked
   std::string why;
 
   bool fail(const std::string& w) {
@@ -120,6 +124,7 @@ struct Checker {
     at += instructions;
     size_t xBytes = 0, yBytes = 0;
     uint8_t lastFlag = 0;
+    pointFlags.clear();
     for (int i = 0; i < points;) {
       if (!g.has(at, 1)) return fail("glyph flags past its end");
       const uint8_t flag = g.p[at++];
@@ -131,12 +136,30 @@ struct Checker {
       const size_t xs = (flag & 2) ? 1 : (flag & 16) ? 0 : 2;
       const size_t ys = (flag & 4) ? 1 : (flag & 32) ? 0 : 2;
       const int used = std::min(repeat, points - i);
+      pointFlags.insert(pointFlags.end(), static_cast<size_t>(used), flag);
       xBytes += xs * static_cast<size_t>(used);
       yBytes += ys * static_cast<size_t>(used);
       i += used;
       lastFlag = flag;
     }
     if (!g.has(at, xBytes + yBytes)) return fail("glyph coordinates past its end");
+    // The largest coordinate, as the renderer decodes them (16-bit values).
+    float largest = 0.0f;
+    for (int axis = 0; axis < 2; ++axis) {
+      const uint8_t shortBit = axis ? 4 : 2, sameBit = axis ? 32 : 16;
+      int v = 0;
+      for (uint8_t f : pointFlags) {
+        if (f & shortBit) {
+          v += (f & sameBit) ? g.p[at] : -g.p[at];
+          at += 1;
+        } else if (!(f & sameBit)) {
+          v += g.s16(at);
+          at += 2;
+        }
+        largest = std::max(largest, std::fabs(static_cast<float>(static_cast<int16_t>(v))));
+      }
+    }
+    extent[current] = largest;
     // A last contour of one off-curve point makes the renderer look at the
     // point after it, past its array.
     if (lastStart == points - 1 && !(lastFlag & 1))
@@ -154,20 +177,49 @@ struct Checker {
       if (!g.has(0, 10)) return fail("glyph header past its end");
       const int contours = g.s16(0);
       if (contours >= 0) {
+        current = index;
         if (!simpleGlyph(g, contours)) return false;
       } else {
+        float largest = 0.0f;
         size_t at = 10;
         for (bool more = true; more;) {
           if (!g.has(at, 4)) return fail("glyph component past its end");
           const uint16_t flags = g.u16(at);
           const int part = g.u16(at + 2);
-          at += 4 + ((flags & 1) ? 4 : 2);
+          // The renderer handles only offsets, not matched points.
+          if (!(flags & 2)) return fail("glyph component placed by matching points");
+          const size_t args = at + 4;
+          at = args + ((flags & 1) ? 4 : 2);
+          const size_t scales = at;
           at += (flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0;
           if (!g.has(0, at)) return fail("glyph component past its end");
           if (part >= glyphs) return fail("glyph component names no glyph");
           if (!glyph(part, depth + 1)) return false;
+          // Its transformed points must still fit the renderer's 16-bit vertices.
+          const float dx = (flags & 1) ? g.s16(args) : static_cast<int8_t>(g.p[args]);
+          const float dy = (flags & 1) ? g.s16(args + 2) : static_cast<int8_t>(g.p[args + 1]);
+          float a = 1, b = 0, c = 0, d = 1;
+          auto f2dot14 = [&](size_t k) {
+            return static_cast<float>(g.s16(scales + 2 * k)) / 16384.0f;
+          };
+          if (flags & 8) {
+            a = d = f2dot14(0);
+          } else if (flags & 0x40) {
+            a = f2dot14(0);
+            d = f2dot14(1);
+          } else if (flags & 0x80) {
+            a = f2dot14(0), b = f2dot14(1), c = f2dot14(2), d = f2dot14(3);
+          }
+          const float m = std::sqrt(a * a + b * b), n = std::sqrt(c * c + d * d);
+          const float e = extent[part];
+          const float reach = std::max(m * ((std::fabs(a) + std::fabs(c)) * e + std::fabs(dx)),
+                                       n * ((std::fabs(b) + std::fabs(d)) * e + std::fabs(dy)));
+          if (!(reach < 32767.0f))
+            return fail("glyph component placed outside the coordinate range");
+          largest = std::max(largest, reach);
           more = flags & 0x20;
         }
+        extent[index] = largest;
       }
     }
     state[index] = 2;
@@ -176,6 +228,7 @@ struct Checker {
 
   bool outlines() {
     state.assign(static_cast<size_t>(glyphs), 0);
+    extent.assign(static_cast<size_t>(glyphs), 0.0f);
     for (int g = 0; g < glyphs; ++g)
       if (!glyph(g, 0)) return false;
     return true;
