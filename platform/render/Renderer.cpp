@@ -20,6 +20,9 @@
 namespace sh {
 
 namespace {
+// The switches of the lit and the water programs (bits of a variant key).
+enum LitSwitch : unsigned { kLit = 1, kTex = 2, kClip = 4 };
+enum WaterSwitch : unsigned { kPlain = 1, kFoam = 2, kReflect = 4, kMirror = 8, kWaves = 16 };
 constexpr int kMeshStride = 12;  // floats: position 3, normal 3, colour 4, uv 2
 
 // Frustum planes (a, b, c, d with a·x + b·y + c·z + d >= 0 inside) of a
@@ -50,8 +53,14 @@ int gContextGeneration = 0;
 bool Renderer::init() {
   if (ready_) return true;
   context_ = ++gContextGeneration;
-  bool ok = lit_.build("lit", shaders::kLitVertex, shaders::kLitFragment);
-  ok = water_.build("water", shaders::kWaterVertex, shaders::kWaterFragment) && ok;
+  lit_.setup("lit", shaders::kLitVertex, shaders::kLitFragment, {"LIT", "TEX", "CLIP"});
+  water_.setup("water", shaders::kWaterVertex, shaders::kWaterFragment,
+               {"PLAIN", "FOAM", "REFLECT", "MIRROR", "WAVES"});
+  // The variants the default look draws first are built now, so a driver
+  // that refuses the sources fails here; the others on their first use.
+  bool fresh = false;
+  bool ok = lit_.get(kLit, 0, fresh) != nullptr;
+  ok = water_.get(kFoam | kReflect | kMirror, 0, fresh) && ok;
   ok = sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
   ok = strip_.build("strip", shaders::kStripVertex, shaders::kStripFragment) && ok;
   if (!ok) return false;
@@ -218,28 +227,38 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
     const Vec3 np = node.position();
     const Vec3 off(std::floor(f.camPos.x / 8.0f) * 8.0f, np.y,
                    std::floor(f.camPos.z / 8.0f) * 8.0f);
-    GlProgram& p = water_;
+    const float intA = m.getFloat("_NormalMapAIntensity", 0.6f);
+    const float intB = m.getFloat("_NormalMapBIntensity", 0.6f);
+    const float waves = m.getFloat("_WaveHeight", 0.0f) * 0.5f * (intA + intB);
+    const float foam = f.waterEffects ? m.getFloat("_Foam", 0.0f) : 0.0f;
+    unsigned key = waves > 0.0f ? kWaves : 0u;
+    if (m.getFloat("_Plain", 0.0f) > 0.5f) {
+      key |= kPlain;
+    } else {
+      if (foam > 0.0f) key |= kFoam;
+      if (m.getFloat("_Reflection", 0.0f) > 0.5f) key |= f.mirror ? kReflect | kMirror : kReflect;
+    }
+    bool fresh = false;
+    GlProgram* program = water_.get(key, frameNo_, fresh);
+    if (!program) return;
+    if (fresh) setFrameUniforms(*program, f);
+    GlProgram& p = *program;
     p.use();
     p.set("uOffset", off);
     p.set("uTime", f.time);
-    p.set("uWaveHeight", m.getFloat("_WaveHeight", 0.0f) * 0.5f *
-                             (m.getFloat("_NormalMapAIntensity", 0.6f) +
-                              m.getFloat("_NormalMapBIntensity", 0.6f)));
-    p.set("uIntA", m.getFloat("_NormalMapAIntensity", 0.6f));
-    p.set("uIntB", m.getFloat("_NormalMapBIntensity", 0.6f));
+    p.set("uWaveHeight", waves);
+    p.set("uIntA", intA);
+    p.set("uIntB", intB);
     p.set("uColor", m.color);
     p.set("uDeepColor", Vec3(m.getColor("_DeepColor", m.color * 0.6f)));
-    p.set("uReflect", m.getFloat("_Reflection", 0.0f) > 0.5f ? 1 : 0);
-    p.set("uMirror", f.mirror ? 1 : 0);
-    p.set("uPlain", m.getFloat("_Plain", 0.0f) > 0.5f ? 1 : 0);
-    p.set("uFoam", f.waterEffects ? m.getFloat("_Foam", 0.0f) : 0.0f);
+    p.set("uFoam", foam);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textureId(*normalA_));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textureId(*normalB_));
     p.set("uNormalA", 0);
     p.set("uNormalB", 1);
-    if (f.mirror) {
+    if (key & kMirror) {
       glActiveTexture(GL_TEXTURE2);
       glBindTexture(GL_TEXTURE_2D, reflection_.texture());
       p.set("uReflection", 2);
@@ -253,14 +272,17 @@ void Renderer::drawMesh(const Frame& f, const MeshRenderer& r, const Material& m
         {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
     for (const Vec4& pl : f.planes)
       if (glm::dot(Vec3(pl), wc) + pl.w < -rad * s) return;
-    GlProgram& p = lit_;
+    const unsigned key = (m.shader == Material::Shader::Lit ? kLit : 0u) | (m.texture ? kTex : 0u) |
+                         (mirror ? kClip : 0u);
+    bool fresh = false;
+    GlProgram* program = lit_.get(key, frameNo_, fresh);
+    if (!program) return;
+    if (fresh) setFrameUniforms(*program, f);
+    GlProgram& p = *program;
     p.use();
     p.set("uModel", model);
     p.set("uNormalMat", glm::mat3(glm::transpose(glm::inverse(model))));
     p.set("uColor", Color(Vec3(m.color), alpha));
-    p.set("uLit", m.shader == Material::Shader::Lit ? 1 : 0);
-    p.set("uHasTex", m.texture ? 1 : 0);
-    p.set("uClip", mirror ? 1 : 0);
     p.set("uClipY", clipY);
     if (m.texture) {
       glActiveTexture(GL_TEXTURE0);
@@ -385,8 +407,7 @@ void Renderer::render(Scene& scene, Vec2 size) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
 
-  setFrameUniforms(lit_, f);
-  setFrameUniforms(water_, f);
+  ++frameNo_;
   setFrameUniforms(strip_, f);
 
   // Opaque meshes first, then the sea, then see-through meshes far to near.

@@ -26,6 +26,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/ProgramVariants.h"
 #include "platform/render/ReflectionTarget.h"
 #include "platform/render/Texture.h"
 
@@ -93,7 +94,9 @@ class Renderer {
   bool upload(const Mesh& mesh);
   unsigned textureId(const Texture& tex);
 
-  GlProgram lit_, water_, sky_, strip_;
+  GlProgram sky_, strip_;
+  ProgramVariants lit_, water_;  // switches: LitSwitch, WaterSwitch (Renderer.cpp)
+  int frameNo_ = 0;
   TexturePtr normalA_, normalB_;
   unsigned emptyVao_ = 0, stripVao_ = 0, stripVbo_ = 0;
   size_t stripCapacity_ = 0, stripUsed_ = 0;  // the strip ring, in vertices

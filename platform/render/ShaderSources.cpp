@@ -1,6 +1,18 @@
 #include "platform/render/ShaderSources.h"
 
+#include <string>
+#include <vector>
+
 namespace sh::shaders {
+
+std::string withDefines(const char* source, const std::vector<const char*>& defines) {
+  // The version line must stay first; the defines go right after it.
+  const std::string src = source;
+  const size_t eol = src.find('\n') + 1;
+  std::string out = src.substr(0, eol);
+  for (const char* d : defines) out += std::string("#define ") + d + "\n";
+  return out + src.substr(eol);
+}
 
 // Shared by every fragment program: frame uniforms, fog, and the sky colour
 // seen along a direction (the sky dome and the water's reflections).
@@ -56,35 +68,39 @@ void main() {
 }
 )";
 
+// Variants: LIT (Lambert + Blinn, else unlit), TEX (times a texture), CLIP
+// (the mirrored pass: nothing above the water plane).
 const char* const kLitFragment = "#version 300 es\n" SH_COMMON R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUV;
 uniform vec4 uColor;
-uniform int uLit;
-uniform int uHasTex;
 uniform sampler2D uTex;
-uniform int uClip;       // the mirrored pass: nothing above the water plane
 uniform float uClipY;
 out vec4 fragColor;
 void main() {
-  if (uClip == 1 && vWorld.y > uClipY) discard;
+#ifdef CLIP
+  if (vWorld.y > uClipY) discard;
+#endif
   vec4 base = vColor * uColor;
-  if (uHasTex == 1) base *= texture(uTex, vUV);
+#ifdef TEX
+  base *= texture(uTex, vUV);
+#endif
   vec3 c = base.rgb;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCamPos - vWorld);
-    if (dot(n, v) < 0.0) n = -n;  // procedural parts are seen from both sides
-    float diff = max(dot(n, uSunDir), 0.0);
-    float spec = pow(max(dot(n, normalize(v + uSunDir)), 0.0), 40.0);
-    c = base.rgb * (uAmbient + uSunColor * diff) + uSunColor * spec * 0.12;
-  }
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  vec3 v = normalize(uCamPos - vWorld);
+  if (dot(n, v) < 0.0) n = -n;  // procedural parts are seen from both sides
+  float diff = max(dot(n, uSunDir), 0.0);
+  float spec = pow(max(dot(n, normalize(v + uSunDir)), 0.0), 40.0);
+  c = base.rgb * (uAmbient + uSunColor * diff) + uSunColor * spec * 0.12;
+#endif
   fragColor = vec4(applyFog(c, vWorld), base.a);
 }
 )";
 
+// Variant: WAVES (moving waves of uWaveHeight; without it the sea is flat).
 const char* const kWaterVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 uniform mat4 uViewProj;
@@ -96,7 +112,8 @@ out vec3 vGeoNormal;
 void main() {
   vec3 w = aPos + uOffset;
   vec3 n = vec3(0.0, 1.0, 0.0);
-  if (uWaveHeight > 0.0) {
+#ifdef WAVES
+  {
     // A few long-crested sines; heights and slopes fade out with distance.
     float fade = 1.0 - smoothstep(150.0, 600.0, length(aPos.xz));
     vec2 dirs[3] = vec2[3](vec2(0.8, 0.6), vec2(-0.4, 0.9), vec2(0.95, -0.3));
@@ -115,12 +132,18 @@ void main() {
     w.y += h;
     n = normalize(vec3(-slope.x, 1.0, -slope.y));
   }
+#endif
   vWorld = w;
   vGeoNormal = n;
   gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
 
+// Variants: PLAIN (one ripple layer carrying both strengths, no whitecaps
+// or reflection: the cheap water), else FOAM (whitecaps), REFLECT (sky
+// reflection with fresnel and the sun's glint) and MIRROR (the reflection
+// also shows the mirrored scene in uReflection). Software rasterisers run
+// both sides of a branch, so what a material does not use is left out.
 const char* const kWaterFragment = "#version 300 es\n" SH_COMMON R"(
 in vec3 vWorld;
 in vec3 vGeoNormal;
@@ -131,28 +154,23 @@ uniform float uIntB;
 uniform float uTime;
 uniform vec4 uColor;       // water body colour
 uniform vec3 uDeepColor;   // looking straight down
-uniform int uReflect;      // sky reflection with fresnel, and the sun's glint
-uniform int uMirror;       // 1: uReflection holds the mirrored scene to reflect
 uniform sampler2D uReflection;  // premultiplied: alpha 0 where nothing was mirrored
 uniform vec2 uInvScreen;   // 1 / the screen's size in pixels
-uniform float uFoam;       // whitecap strength, 0: none
-uniform int uPlain;        // 1: one ripple layer carries both strengths (the cheap water)
+uniform float uFoam;       // whitecap strength
 out vec4 fragColor;
 void main() {
   vec2 p = vWorld.xz;
   vec4 ta = texture(uNormalA, p / 31.0 + uTime * vec2(0.011, 0.017));
-  if (uPlain == 1) {
-    vec3 na = ta.xyz * 2.0 - 1.0;
-    vec2 t = 0.45 * na.xy * (uIntA + uIntB);
-    vec3 n = normalize(vGeoNormal + vec3(t.x, 0.0, t.y));
-    vec3 v = normalize(uCamPos - vWorld);
-    float ndv = max(dot(n, v), 0.0);
-    vec3 c = mix(uColor.rgb, uDeepColor, ndv) * (uAmbient + 0.5 * uSunColor * max(dot(n, uSunDir), 0.0));
-    float g = 1.0 - ndv;
-    c = mix(c, uHorizon, 0.8 * (g * g) * (g * g) * g);
-    fragColor = vec4(applyFog(c, vWorld), 1.0);
-    return;
-  }
+#ifdef PLAIN
+  vec3 na = ta.xyz * 2.0 - 1.0;
+  vec2 t = 0.45 * na.xy * (uIntA + uIntB);
+  vec3 n = normalize(vGeoNormal + vec3(t.x, 0.0, t.y));
+  vec3 v = normalize(uCamPos - vWorld);
+  float ndv = max(dot(n, v), 0.0);
+  vec3 c = mix(uColor.rgb, uDeepColor, ndv) * (uAmbient + 0.5 * uSunColor * max(dot(n, uSunDir), 0.0));
+  float g = 1.0 - ndv;
+  c = mix(c, uHorizon, 0.8 * (g * g) * (g * g) * g);
+#else
   vec4 tb = texture(uNormalB, p / 9.0 + uTime * vec2(-0.023, 0.008));
   vec3 na = ta.xyz * 2.0 - 1.0;
   vec3 nb = tb.xyz * 2.0 - 1.0;
@@ -164,37 +182,38 @@ void main() {
   vec3 body = mix(uColor.rgb, uDeepColor, ndv);
   float diff = max(dot(n, uSunDir), 0.0);
   vec3 c = body * (uAmbient + 0.5 * uSunColor * diff);
-  if (uFoam > 0.0) {
-    // Whitecaps on the highest crests of both layers; a rougher sea (larger
-    // intensities) lowers the crest height at which they break.
-    float crest = 0.6 * ta.a + 0.4 * tb.a;
-    float th = 1.05 - 0.1 * (uIntA + uIntB);
-    float foam = uFoam * smoothstep(th, th + 0.07, crest);
-    c = mix(c, vec3(0.9) * (uAmbient + 0.6 * uSunColor), foam);
-  }
+#ifdef FOAM
+  // Whitecaps on the highest crests of both layers; a rougher sea (larger
+  // intensities) lowers the crest height at which they break.
+  float crest = 0.6 * ta.a + 0.4 * tb.a;
+  float th = 1.05 - 0.1 * (uIntA + uIntB);
+  float foam = uFoam * smoothstep(th, th + 0.07, crest);
+  c = mix(c, vec3(0.9) * (uAmbient + 0.6 * uSunColor), foam);
+#endif
   float g = 1.0 - ndv;
   float g5 = (g * g) * (g * g) * g;  // Schlick's (1 - n.v)^5
-  if (uReflect == 1) {
-    vec3 r = reflect(-v, n);
-    r.y = abs(r.y);
-    float f = clamp(0.02 + 0.98 * g5, 0.0, 0.85);
-    float s = max(dot(r, uSunDir), 0.0);
-    // One logarithm serves every power of s: the glint's two lobes here and
-    // the sun's halo in the reflected sky below (skyColor's, term for term).
-    float ls = log2(max(s, 1e-8));
-    vec3 glint = uSunColor * (0.9 * exp2(700.0 * ls) + 0.12 * exp2(40.0 * ls));
-    // The reflected ray points up (r.y >= 0): the sky above the horizon.
-    vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.45)) +
-               uSunColor * (0.35 * exp2(12.0 * ls) + 0.25 * exp2(200.0 * ls));
-    if (uMirror == 1) {
-      vec4 m = texture(uReflection, gl_FragCoord.xy * uInvScreen);
-      sky = sky * (1.0 - m.a) + m.rgb;
-    }
-    c = mix(c, sky, f) + glint;
-  } else {
-    // Plain water still brightens toward the horizon as it turns to grazing view.
-    c = mix(c, uHorizon, 0.8 * g5);
-  }
+#ifdef REFLECT
+  vec3 r = reflect(-v, n);
+  r.y = abs(r.y);
+  float f = clamp(0.02 + 0.98 * g5, 0.0, 0.85);
+  float s = max(dot(r, uSunDir), 0.0);
+  // One logarithm serves every power of s: the glint's two lobes here and
+  // the sun's halo in the reflected sky below (skyColor's, term for term).
+  float ls = log2(max(s, 1e-8));
+  vec3 glint = uSunColor * (0.9 * exp2(700.0 * ls) + 0.12 * exp2(40.0 * ls));
+  // The reflected ray points up (r.y >= 0): the sky above the horizon.
+  vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.45)) +
+             uSunColor * (0.35 * exp2(12.0 * ls) + 0.25 * exp2(200.0 * ls));
+#ifdef MIRROR
+  vec4 m = texture(uReflection, gl_FragCoord.xy * uInvScreen);
+  sky = sky * (1.0 - m.a) + m.rgb;
+#endif
+  c = mix(c, sky, f) + glint;
+#else
+  // Plain water still brightens toward the horizon as it turns to grazing view.
+  c = mix(c, uHorizon, 0.8 * g5);
+#endif
+#endif
   fragColor = vec4(applyFog(c, vWorld), 1.0);
 }
 )";
