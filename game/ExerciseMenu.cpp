@@ -132,6 +132,7 @@ void ExerciseMenu::back() {
 
 void ExerciseMenu::closelist() {
   show(nullptr);
+  if (leave) leave();
 }
 
 void ExerciseMenu::next() {

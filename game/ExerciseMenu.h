@@ -53,6 +53,9 @@ class ExerciseMenu : public Component {
   // The best grade kept for an exercise (−1: none) and keeping a new one.
   std::function<int(std::string_view key)> loadBest;
   std::function<void(std::string_view key, int grade)> saveBest;
+  // The player leaves the exercises (BACK on the list): what the exercises
+  // changed of the player's own settings goes back.
+  std::function<void()> leave;
   // Whether the scene has an exercise's location (an exercise elsewhere is not listed).
   std::function<bool(const Exercise&)> available;
 

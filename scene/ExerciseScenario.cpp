@@ -47,10 +47,14 @@ struct ScenarioSetUp {
   PlayerShipRig player;
   gamemanager* gm = nullptr;
   current* field = nullptr;
+  // The player's own traffic setting before the first exercise (−1: none
+  // taken yet); an exercise shows or hides the traffic through that setting.
+  std::shared_ptr<int> ownTraffic;
 
   bool operator()(const Exercise& e) const {
     const ShipType* type = findShipType(e.shipType);
     if (!type || !gm) return false;
+    if (*ownTraffic < 0) *ownTraffic = gm->npc;
     if (!gm->startScenario(
             {std::string(e.shipType), std::string(e.location), e.current, e.seaState, e.traffic}))
       return false;
@@ -87,7 +91,12 @@ struct ScenarioSetUp {
 }  // namespace
 
 void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
-  rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field};
+  auto ownTraffic = std::make_shared<int>(-1);
+  rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field, ownTraffic};
+  rig.menu->leave = [gm = g.gm, ownTraffic] {
+    if (*ownTraffic >= 0 && gm->npc != *ownTraffic) gm->changenpcships();
+    *ownTraffic = -1;
+  };
   rig.menu->available = [](const Exercise& e) { return findLocation(e.location) != nullptr; };
   // The pages pause the game through the time panel's own pause, so its label
   // reads "0X" and its resume brings back the scale in force; a game the

@@ -109,5 +109,23 @@ TEST(ExerciseEntry, FromTheSettingsPagePausedAndBackAsItWas) {
   EXPECT_FLOAT_EQ(scene.time().timeScale(), running);
 }
 
+TEST(ExerciseEntry, TheTrafficSettingIsThePlayersAgainAfterTheExercises) {
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene game = buildGameScene(scene);
+  loop.runFrame(1.0f / 50.0f);
+  const int own = game.gm->npc;
+  ExerciseMenu& m = *game.exercises.menu;
+  m.openlist();
+  // The Williamson turn sails without traffic, the channel transit with it.
+  m.choose(own == 1 ? 3 : 4);
+  m.startexercise();
+  EXPECT_EQ(game.gm->npc, 1 - own);
+  game.exercises.runner->abort();
+  m.openlist();
+  m.closelist();
+  EXPECT_EQ(game.gm->npc, own);
+}
+
 }  // namespace
 }  // namespace sh
