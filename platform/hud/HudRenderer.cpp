@@ -54,6 +54,10 @@ void HudRenderer::draw(const HudLayout& layout, const HudInput* input) {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
+  // The backend has made its font texture from the atlas's pixels on its
+  // first frame. Those pixels (an alpha and an RGBA copy of every baked size,
+  // tens of MB) are not read again; new fonts would build them anew.
+  if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
   // Two frames can read the same clock (the browser's is coarse), and
   // ImGui asserts on a zero frame time.
   if (io.DeltaTime <= 0.0f) io.DeltaTime = 1.0e-4f;
