@@ -11,10 +11,12 @@ namespace sh {
 namespace {
 
 // ψ grows without bound while the ship turns; only the display wraps it.
+// A heading a hair west of north would round up to "360.0" at the display's
+// one decimal: it reads 000.0.
 float wrapDegrees(float rad) {
   float deg = std::fmod(rad * kRad2Deg, 360.0f);
   if (deg < 0.0f) deg += 360.0f;
-  return deg;
+  return deg >= 359.95f ? 0.0f : deg;
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ TEST_P(Readout, WrapsTheHeadingForDisplayOnly) {
   s->displaydata();
   EXPECT_EQ(wrapped, s->infotekst->text);
   EXPECT_NE(wrapped.find("Hdg: 028"), std::string::npos) << wrapped;
+  // Just west of north: never "360.0".
+  s->ψ = -0.0005f * kDeg2Rad;
+  s->displaydata();
+  EXPECT_NE(s->infotekst->text.find("Hdg: 000"), std::string::npos) << s->infotekst->text;
 }
 
 TEST_P(Readout, AddsTheDamageLineOnceHit) {
