@@ -3,6 +3,8 @@
 // (its own hull does not count as an obstacle).
 #include <gtest/gtest.h>
 
+#include "GameHudFixture.h"
+
 #include "camera/cameramode.h"
 #include "camera/freelook.h"
 #include "camera/onboard.h"
@@ -17,28 +19,9 @@
 namespace sh {
 namespace {
 
-class CameraViewsTest : public ::testing::Test {
+class CameraViewsTest : public test::GameHudFixture {
  protected:
-  Scene scene;
-  FrameLoop loop{scene};
-  GameScene game = buildGameScene(scene);
-  HudInput hud;
-  Vec2 screen{1280.0f, 720.0f};
-
-  void SetUp() override { hud.install(scene); }
-  Input& in() { return scene.input(); }
-  void frame() {
-    in().setScreenSize(screen);
-    hud.process(scene, screen);
-    loop.runFrame(1.0f / 50.0f);
-    in().beginFrame();
-  }
-  void pressC() {
-    in().setKey(keys::letter('c'), true);
-    frame();
-    in().setKey(keys::letter('c'), false);
-    frame();
-  }
+  void pressC() { press(keys::letter('c')); }
 };
 
 TEST_F(CameraViewsTest, TheKeyAndTheButtonCycleTheViews) {

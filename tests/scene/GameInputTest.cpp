@@ -2,6 +2,8 @@
 // the helm keys, and the HUD's places on screens of both orientations.
 #include <gtest/gtest.h>
 
+#include "GameHudFixture.h"
+
 #include "camera/orbittarget.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/hud/HudInput.h"
@@ -14,37 +16,7 @@
 namespace sh {
 namespace {
 
-class GameInputTest : public ::testing::Test {
- protected:
-  Scene scene;
-  FrameLoop loop{scene};
-  GameScene game = buildGameScene(scene);
-  HudInput hud;
-  Vec2 screen{1280.0f, 720.0f};
-
-  void SetUp() override { hud.install(scene); }
-  Input& in() { return scene.input(); }
-  // One frame as the face runs it: HUD first, then the scene; edges cleared after.
-  void frame() {
-    in().setScreenSize(screen);
-    hud.process(scene, screen);
-    loop.runFrame(1.0f / 50.0f);
-    in().beginFrame();
-  }
-  Vec2 centreOf(const Widget* w) {
-    hud.layout().build(scene, screen);
-    const HudItem* it = hud.layout().find(w);
-    EXPECT_NE(it, nullptr);
-    return it ? it->rect.center() : Vec2(-1.0f);
-  }
-  void click(const Widget* w) {
-    in().setMousePosition(centreOf(w));
-    in().setMouseButton(0, true);
-    frame();
-    in().setMouseButton(0, false);
-    frame();
-  }
-};
+class GameInputTest : public test::GameHudFixture {};
 
 TEST_F(GameInputTest, ClickOnStarboardRudderStepTurnsTheShip) {
   frame();

@@ -2,6 +2,8 @@
 // drives them: clicks through the HUD and key presses, frame by frame.
 #include <gtest/gtest.h>
 
+#include "GameHudFixture.h"
+
 #include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/hud/HudInput.h"
@@ -15,44 +17,8 @@
 namespace sh {
 namespace {
 
-class GamePanelsInputTest : public ::testing::Test {
+class GamePanelsInputTest : public test::GameHudFixture {
  protected:
-  Scene scene;
-  FrameLoop loop{scene};
-  GameScene game = buildGameScene(scene);
-  HudInput hud;
-  Vec2 screen{1280.0f, 720.0f};
-
-  void SetUp() override { hud.install(scene); }
-  Input& in() { return scene.input(); }
-  void frame() {
-    in().setScreenSize(screen);
-    hud.process(scene, screen);
-    loop.runFrame(1.0f / 50.0f);
-    in().beginFrame();
-  }
-  const HudItem* item(const Widget* w) {
-    hud.layout().build(scene, screen);
-    return hud.layout().find(w);
-  }
-  void clickAt(Vec2 p) {
-    in().setMousePosition(p);
-    in().setMouseButton(0, true);
-    frame();
-    in().setMouseButton(0, false);
-    frame();
-  }
-  void click(const Widget* w) {
-    const HudItem* it = item(w);
-    ASSERT_NE(it, nullptr);
-    clickAt(it->rect.center());
-  }
-  void press(int key) {
-    in().setKey(key, true);
-    frame();
-    in().setKey(key, false);
-    frame();
-  }
   float scale() const { return scene.time().timeScale(); }
 };
 
