@@ -18,28 +18,28 @@ namespace sh {
 
 void gamemanager::restartknop() {
   opensettings();
-  restartpanel();
+  showRestartPage();
   if (restartbutton) restartbutton->setActive(false);
 }
 
-void gamemanager::restartpanel() {
-  if (menu1 && menu1->activeSelf()) {
-    menu1->setActive(false);
-    if (menu2) menu2->setActive(true);
-    // The sliders show the values in force (their handlers run as on a move).
-    if (sh::current* field = scene().findFirst<sh::current>(true)) {
-      if (current) current->setValue(field->currentset);
-      if (seastate) seastate->setValue(field->seastateset);
-    }
-  } else {
-    if (menu2) menu2->setActive(false);
-    if (menu1) menu1->setActive(true);
+void gamemanager::showRestartPage() {
+  showSettingsPage(menu2);
+  // The sliders show the values in force (their handlers run as on a move).
+  if (sh::current* field = scene().findFirst<sh::current>(true)) {
+    if (current) current->setValue(field->currentset);
+    if (seastate) seastate->setValue(field->seastateset);
   }
 }
 
+void gamemanager::restartpanel() {
+  if (menu2 && menu2->activeSelf())
+    showSettingsPage(menu1);
+  else
+    showRestartPage();
+}
+
 void gamemanager::restartsluit() {
-  if (menu2) menu2->setActive(false);
-  if (menu1) menu1->setActive(true);
+  showSettingsPage(menu1);
 }
 
 void gamemanager::restart() {

@@ -72,6 +72,10 @@ void gamemanager::opensettings() {
   // A second open (the restart button while the panel shows) must not take
   // the paused 0 for the scale to come back to.
   if (settingsOpen_) return;
+  // Whatever page was left showing when the panel last closed, it opens on
+  // its main page.
+  showSettingsPage(menu1);
+  if (quitconfirm) quitconfirm->setActive(false);
   settingsOpen_ = true;
   settingsTimeScale_ = scene().time().timeScale();
   setTimeScale(scene().time(), 0.0f);
@@ -88,24 +92,27 @@ void gamemanager::sluitsettings() {
   setTimeScale(scene().time(), settingsTimeScale_);
 }
 
-namespace {
-// Shows `page` in place of menu1, or menu1 in place of `page` when it shows.
-void switchPage(Node* menu1, Node* page) {
-  if (!page) return;
-  const bool shown = page->activeSelf();
-  page->setActive(!shown);
-  if (menu1) menu1->setActive(shown);
+// Every page change goes through here, so the card never holds two pages.
+void gamemanager::showSettingsPage(Node* page) {
+  for (Node* p : {menu1, menu2, graphicsmenu, soundmenu, shipmenu})
+    if (p && p != page) p->setActive(false);
+  if (page) page->setActive(true);
 }
-}  // namespace
+
+// Shows `page` in place of menu1, or menu1 in place of `page` when it shows.
+void gamemanager::switchPage(Node* page) {
+  if (!page) return;
+  showSettingsPage(page->activeSelf() ? menu1 : page);
+}
 
 void gamemanager::switchgraphics() {
-  switchPage(menu1, graphicsmenu);
+  switchPage(graphicsmenu);
 }
 void gamemanager::switchsound() {
-  switchPage(menu1, soundmenu);
+  switchPage(soundmenu);
 }
 void gamemanager::switchship() {
-  switchPage(menu1, shipmenu);
+  switchPage(shipmenu);
 }
 void gamemanager::startSettings() {
   settingsfile = settingsFilePath(datafolder);

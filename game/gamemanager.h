@@ -155,8 +155,9 @@ class gamemanager : public Component {
   Node* twinproppanel = nullptr;
 
   void restartknop();
-  // Toggles menu1 and the restart page menu2; opening the page shows the
-  // current field's tide and sea state on its sliders.
+  // Toggles menu1 and the restart page menu2 (whichever page shows, it is
+  // the only one); opening the page shows the current field's tide and sea
+  // state on its sliders. restartknop opens the panel on menu2.
   void restartpanel();
   void restartsluit();
   void restart();
@@ -179,6 +180,9 @@ class gamemanager : public Component {
 
  private:
   void changefoamcaster();
+  void showSettingsPage(Node* page);  // hides every other page of the panel
+  void switchPage(Node* page);
+  void showRestartPage();
   void startSettings();
   void startPanels();
   void slowStartCheck();
