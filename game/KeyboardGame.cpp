@@ -18,9 +18,12 @@ void KeyboardGame::update() {
     return;
   }
   if (gm->settingsOpen()) return;
-  if (in.keyDown(keys::letter('p'))) gm->timepause();
-  if (in.keyDown('+') || in.keyDown('=') || in.keyDown(keys::kKeypadPlus)) gm->timeup();
-  if (in.keyDown('-') || in.keyDown(keys::kKeypadMinus)) gm->timedown();
+  // Every press counts, however many fall into one frame.
+  for (int n = in.keyPresses(keys::letter('p')); n > 0; --n) gm->timepause();
+  for (int key : {int('+'), int('='), keys::kKeypadPlus})
+    for (int n = in.keyPresses(key); n > 0; --n) gm->timeup();
+  for (int key : {int('-'), keys::kKeypadMinus})
+    for (int n = in.keyPresses(key); n > 0; --n) gm->timedown();
 }
 
 }  // namespace sh

@@ -10,43 +10,48 @@ namespace sh {
 
 void KeyboardHelm::update() {
   const Input& in = scene().input();
-  if (cameras && in.keyDown(keys::letter('c'))) cameras->changecameramode();
+  // Each press counts, however many fall into one frame: four quick taps of
+  // Up are four telegraph steps.
+  auto each = [&in](int key, auto&& fn) {
+    for (int n = in.keyPresses(key); n > 0; --n) fn();
+  };
+  if (cameras) each(keys::letter('c'), [this] { cameras->changecameramode(); });
   if (!ship || !ship->isActiveAndEnabled()) return;
   ShipMMG& s = *ship;
-  if (in.keyDown(keys::kLeft)) s.rudderbuttonport();
-  if (in.keyDown(keys::kRight)) s.rudderbuttonsb();
-  if (in.keyDown(keys::kSpace)) s.rudderbuttoncenter();
+  each(keys::kLeft, [&s] { s.rudderbuttonport(); });
+  each(keys::kRight, [&s] { s.rudderbuttonsb(); });
+  each(keys::kSpace, [&s] { s.rudderbuttoncenter(); });
 
   const bool twin = s.twinScrew();
-  if (in.keyDown(keys::kUp)) {
+  each(keys::kUp, [&s, twin] {
     if (twin) {
       s.rpmbbbuttonup();
       s.rpmbsbuttonup();
     } else {
       s.rpmsinglebuttonup();
     }
-  }
-  if (in.keyDown(keys::kDown)) {
+  });
+  each(keys::kDown, [&s, twin] {
     if (twin) {
       s.rpmbbbuttondown();
       s.rpmbsbuttondown();
     } else {
       s.rpmsinglebuttondown();
     }
-  }
-  if (in.keyDown(keys::letter('x'))) {
+  });
+  each(keys::letter('x'), [&s, twin] {
     if (twin) {
       s.rmpbbcenter();
       s.rmpsbcenter();
     } else {
       s.rpmcenter();
     }
-  }
+  });
 
   if (thrusterControls && !thrusterControls->activeInHierarchy()) return;
-  if (in.keyDown(keys::letter('q'))) s.btbuttonport();
-  if (in.keyDown(keys::letter('e'))) s.btbuttonsb();
-  if (in.keyDown(keys::letter('w'))) s.btbuttoncenter();
+  each(keys::letter('q'), [&s] { s.btbuttonport(); });
+  each(keys::letter('e'), [&s] { s.btbuttonsb(); });
+  each(keys::letter('w'), [&s] { s.btbuttoncenter(); });
 }
 
 }  // namespace sh

@@ -17,7 +17,8 @@
 namespace sh {
 namespace {
 
-const Color kPage{0.04f, 0.07f, 0.11f, 0.94f};
+// Opaque: nothing of the HUD under a page may show through its text.
+const Color kPage{0.04f, 0.07f, 0.11f, 1.0f};
 const Color kGo{0.12f, 0.45f, 0.22f, 0.95f};
 
 // A page: a panel centred on the canvas.
@@ -116,6 +117,14 @@ ExerciseRig buildExercises(Scene& scene, GameScene& g) {
   c->referenceResolution = Vec2(1280.0f, 720.0f);
   c->matchWidthOrHeight = 0.5f;
   c->drawOrder = 6;
+  Image* backdrop = scene.addComponent<Image>(scene.createNode("exercisebackdrop", canvas));
+  backdrop->anchorMin = Vec2(0.0f);
+  backdrop->anchorMax = Vec2(1.0f);
+  backdrop->sizeDelta = Vec2(0.0f);
+  backdrop->color = Color(0.0f, 0.0f, 0.0f, 0.35f);
+  backdrop->cornerRadius = 0.0f;
+  backdrop->takesKeys = true;
+  backdrop->node().setActive(false);
 
   // The objective line hangs at the top centre of the HUD, under the restart
   // button's place and clear of the read-out and the helm panels.
@@ -130,6 +139,7 @@ ExerciseRig buildExercises(Scene& scene, GameScene& g) {
   Node* on = scene.createNode("ExerciseMenu");
   rig.menu = scene.addComponent<ExerciseMenu>(on);
   rig.menu->runner = rig.runner;
+  rig.menu->backdrop = &backdrop->node();
   HudOrientation* o = scene.addComponent<HudOrientation>(on);
   o->places.push_back({rig.objective,
                        {0.5f, 1.0f},

@@ -72,6 +72,8 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   Image* backdrop = fill<Image>(scene, r.canvas, "settingspanel");
   backdrop->color = Color(0.0f, 0.0f, 0.0f, 0.45f);
   backdrop->cornerRadius = 0.0f;
+  backdrop->takesKeys = true;  // the helm waits under the panel; Esc closes it
+  backdrop->passesEscape = true;
   Node* panelNode = &backdrop->node();
   r.card =
       panel(scene, panelNode, "settingscard", {0.5f, 0.5f}, {0.0f, 0.0f}, {kCardW, kCardH}, kCard);

@@ -18,6 +18,11 @@ void HudInput::process(Scene& scene, Vec2 screenSize) {
                   captures_.end());
   layout_.build(scene, screenSize);
   Input& in = scene.input();
+  // The topmost form decides: items run in draw order, lowest first.
+  const Widget* modal = nullptr;
+  for (const HudItem& it : layout_.items())
+    if (it.widget->takesKeys) modal = it.widget;
+  if (modal) in.takeKeyPresses(modal->passesEscape);
   const Vec2 m = in.mousePosition();
   if (in.mouseButtonDown(0)) pointerDown(kMouse, m);
   if (in.mouseButton(0)) pointerMove(kMouse, m);

@@ -26,7 +26,8 @@ class HudInput {
   // Makes scene.input().overUi ask this HUD. The HUD must outlive the scene's use of it.
   void install(Scene& scene);
   // Lays the HUD out for the screen and acts on this frame's mouse and touch
-  // input from scene.input(). Call after the input is filled for the frame and
+  // input from scene.input(); a form on screen (Widget::takesKeys) takes
+  // this frame's key presses first. Call after the input is filled for the frame and
   // before the frame runs.
   void process(Scene& scene, Vec2 screenSize);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/input/Keys.h"
+
 namespace sh {
 
 void Input::setMouseButton(int b, bool held) {
@@ -23,6 +25,14 @@ bool Input::key(int code) const {
 }
 bool Input::keyDown(int code) const {
   return std::find(keysDown_.begin(), keysDown_.end(), code) != keysDown_.end();
+}
+int Input::keyPresses(int code) const {
+  return static_cast<int>(std::count(keysDown_.begin(), keysDown_.end(), code));
+}
+void Input::takeKeyPresses(bool keepEscape) {
+  std::erase_if(keysDown_, [keepEscape](int k) {
+    return !(keepEscape && (k == keys::kEscape || k == keys::kBack));
+  });
 }
 void Input::setKey(int code, bool held) {
   const bool was = key(code);

@@ -60,7 +60,13 @@ class Input {
   // Keyboard, by SDL key code (or any code the face uses consistently).
   bool key(int code) const;
   bool keyDown(int code) const;  // went down this frame
+  // How many times it went down this frame: quick presses that fall into one
+  // frame (a down, an up and a down again) each count.
+  int keyPresses(int code) const;
   void setKey(int code, bool held);
+  // A modal form's claim on the keyboard: this frame's presses are dropped
+  // (all but Esc and the back key when `keepEscape`); held keys stay held.
+  void takeKeyPresses(bool keepEscape);
 
   // The platform identity ("Linux", "Android", "iOS", ...), as SDL names it.
   const std::string& platformName() const { return platformName_; }

@@ -28,6 +28,7 @@ Canvas* canvas(Scene& scene, const std::string& name, int drawOrder) {
   back->sizeDelta = Vec2(0.0f);
   back->color = kBackdrop;
   back->cornerRadius = 0.0f;
+  back->takesKeys = true;
   return c;
 }
 

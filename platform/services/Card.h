@@ -17,7 +17,8 @@ inline const Color kFace{0.08f, 0.16f, 0.26f, 1.0f};
 inline const Color kBand{0.85f, 0.55f, 0.12f, 1.0f};
 inline const Color kButton{0.16f, 0.42f, 0.62f, 1.0f};
 
-// A root node `name` with a canvas of this draw order and the backdrop.
+// A root node `name` with a canvas of this draw order and the backdrop, which
+// takes every touch and key while the card shows.
 Canvas* canvas(Scene& scene, const std::string& name, int drawOrder);
 // The card face, centred, `size` in layout units.
 Node* face(Scene& scene, Node* canvasNode, Vec2 size);

@@ -35,6 +35,12 @@ class Widget : public Component {
   // A non-interactive widget that still hides the scene from the pointer: a
   // drag that starts on it does not reach the cameras (panel backgrounds).
   bool raycastTarget = false;
+  // The backdrop of a form or a card that must be answered: while it is laid
+  // out, the topmost such widget takes every key press, so nothing behind it
+  // moves (its pointer block is raycastTarget's). `passesEscape` lets Esc and
+  // the back key through to the game (the settings panel closes on them).
+  bool takesKeys = false;
+  bool passesEscape = false;
 
   // This widget's rectangle in canvas units, from the parent widgets' rectangles
   // and the canvas size (units of the reference resolution after scaling).
