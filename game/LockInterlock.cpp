@@ -11,8 +11,8 @@ bool showsRed(const movesluis& gate) {
   return glm::dot(d, d) < 9.9999994e-11f;
 }
 
-void toggleGate(movesluis* gate, const movesluis* partner, float closed, float open) {
-  if (!gate || gate->t > 0.9f) return;
+bool toggleGate(movesluis* gate, const movesluis* partner, float closed, float open) {
+  if (!gate || gate->t > 0.9f) return true;
   gate->setEnabled(true);
   gate->t = 1.0f;
   if (gate->target != closed) {
@@ -20,9 +20,10 @@ void toggleGate(movesluis* gate, const movesluis* partner, float closed, float o
   } else if (!partner || showsRed(*partner)) {
     gate->target = open;
   } else {
-    return;
+    return false;
   }
   if (gate->licht) gate->licht->color = gate->orange;
+  return true;
 }
 
 }  // namespace sh

@@ -9,12 +9,13 @@
 // settles the gate where it is going, then shows red.
 //
 // A missing gate (null) ignores toggles; a missing partner holds nothing
-// closed, so it does not hold the gate either.
+// closed, so it does not hold the gate either. False only for an opening the
+// partner refused (the player is told why).
 namespace sh {
 
 class movesluis;
 
-void toggleGate(movesluis* gate, const movesluis* partner, float closed, float open);
+bool toggleGate(movesluis* gate, const movesluis* partner, float closed, float open);
 
 // Whether a gate's light shows its own red, as the interlock reads it.
 bool showsRed(const movesluis& gate);

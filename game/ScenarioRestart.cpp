@@ -47,6 +47,7 @@ void applyShipType(gamemanager& gm, const ShipType& t) {
   }
   s.scale = t.scale;
   show(gm.btbutton, t.bowThrusterButton);
+  show(gm.bowthrusterpanel, t.bowThrusterButton);
 
   s.u = s.v = s.r = 0.0f;
   s.rudderangle = 0.0f;  // δ
@@ -199,7 +200,8 @@ void clearWreck(gamemanager& gm) {
   if (auto* c = gm.activeship ? gm.activeship->getComponent<crash>() : nullptr) c->crashed = false;
   gm.smmg->damage = 0.0f;
   show(gm.restartbutton, false);
-  show(gm.bowthrusterpanel, true);
+  // The thruster panel comes back only to a type that has a thruster (its tab shows).
+  show(gm.bowthrusterpanel, !gm.btbutton || gm.btbutton->activeSelf());
   show(gm.enginepanel, true);
   show(gm.rudderpanel, true);
 }

@@ -5,22 +5,61 @@
 #include "game/gamemanager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Widget.h"
 #include "world/movesluis.h"
 #include "world/touch.h"
 
 namespace sh {
 
+namespace {
+// How long a refusal stays on screen, real seconds.
+constexpr float kLockMessageTime = 4.0f;
+// The lock panel shows while the player ship is this near a gate, metres.
+constexpr float kLockPanelRange = 450.0f;
+}  // namespace
+
+// A refused opening names the gate that holds it: the other gate of the pair.
+void gamemanager::lockRefused(const char* partnerName) {
+  if (!lockmessage) return;
+  lockmessage->text = std::string("close ") + partnerName + " first";
+  lockmessage->node().setActive(true);
+  lockmessagetime = kLockMessageTime;
+}
+
 void gamemanager::opensluislo() {
-  toggleGate(sluislo, sluisro, movesluis::kLowerClosed, movesluis::kLowerOpen);
+  if (!toggleGate(sluislo, sluisro, movesluis::kLowerClosed, movesluis::kLowerOpen))
+    lockRefused("LOWER R");
 }
 void gamemanager::opensluisro() {
-  toggleGate(sluisro, sluislo, movesluis::kLowerClosed, movesluis::kLowerOpen);
+  if (!toggleGate(sluisro, sluislo, movesluis::kLowerClosed, movesluis::kLowerOpen))
+    lockRefused("LOWER L");
 }
 void gamemanager::opensluislb() {
-  toggleGate(sluislb, sluisrb, movesluis::kUpperClosed, movesluis::kUpperOpen);
+  if (!toggleGate(sluislb, sluisrb, movesluis::kUpperClosed, movesluis::kUpperOpen))
+    lockRefused("UPPER R");
 }
 void gamemanager::opensluisrb() {
-  toggleGate(sluisrb, sluislb, movesluis::kUpperClosed, movesluis::kUpperOpen);
+  if (!toggleGate(sluisrb, sluislb, movesluis::kUpperClosed, movesluis::kUpperOpen))
+    lockRefused("UPPER L");
+}
+
+// Each frame: the gate buttons only where there is a lock to work (the
+// player ship near one of its gates), and a refusal's message until it has
+// been read.
+void gamemanager::updateLock() {
+  if (lockcontrols && activeship) {
+    bool near = false;
+    for (const movesluis* g : {sluislo, sluisro, sluislb, sluisrb})
+      if (g) {
+        const Vec3 d = g->node().position() - activeship->position();
+        near |= d.x * d.x + d.z * d.z < kLockPanelRange * kLockPanelRange;
+      }
+    if (lockcontrols->activeSelf() != near) lockcontrols->setActive(near);
+  }
+  if (lockmessagetime > 0.0f) {
+    lockmessagetime -= scene().time().unscaledDeltaTime();
+    if (lockmessagetime <= 0.0f && lockmessage) lockmessage->node().setActive(false);
+  }
 }
 
 void gamemanager::pickedLockControl(const std::string& name) {

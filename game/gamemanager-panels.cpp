@@ -52,8 +52,19 @@ void gamemanager::startPanels() {
   if (timetext) timetext->text = timeLabel(scene().time().timeScale());
 }
 
+void gamemanager::showPause() {
+  const bool paused = scene().time().timeScale() == 0.0f && !settingsOpen_;
+  if (pausebutton) {
+    const char* caption = paused ? "RESUME" : "PAUSE";
+    if (pausebutton->label != caption) pausebutton->label = caption;
+  }
+  if (pausedmark && pausedmark->activeSelf() != paused) pausedmark->setActive(paused);
+}
+
 void gamemanager::update() {
   slidePanels();
+  showPause();
+  updateLock();
   slowStartCheck();
 }
 

@@ -53,8 +53,10 @@ void gamemanager::changefoamcaster() {
 }
 
 void gamemanager::savesettings() {
-  // The sky is left at 0: every run opens on DAY.
+  // The sky kept is the one shown (`sky` names the next), so the next run
+  // opens on it; a file with 0 (none kept) opens on DAY.
   sh::savesettings s;
+  s.sky = sky >= 1 && sky <= 3 ? (sky + 1) % 3 + 1 : 0;
   s.quality = quality;
   s.pathpred = pathpred;
   s.history = history;

@@ -1,7 +1,11 @@
 #include "game/gamemanager.h"
 
+#include <cmath>
 #include "game/AppServicesCheck.h"
+
 #include "platform/core/Scene.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Widget.h"
 #include "ship/ShipMMG.h"
 
 namespace sh {
@@ -23,6 +27,9 @@ void gamemanager::start() {
 
 void gamemanager::wreckshown() {
   if (restartbutton) restartbutton->setActive(true);
+  if (wreckdamage && smmg)
+    wreckdamage->text =
+        "Damage: " + NumberFormat::format(smmg->price * std::fmin(smmg->damage, 1.0f), "N0") + " $";
   if (bowthrusterpanel) bowthrusterpanel->setActive(false);
   if (enginepanel) enginepanel->setActive(false);
   if (rudderpanel) rudderpanel->setActive(false);

@@ -17,6 +17,7 @@ class Slider;
 class Text;
 class movesluis;
 class Dropdown;
+class Button;
 
 class gamemanager : public Component {
  public:
@@ -24,7 +25,8 @@ class gamemanager : public Component {
   Node* activeship = nullptr;
   ShipMMG* smmg = nullptr;
 
-  Node* restartbutton = nullptr;
+  Node* restartbutton = nullptr;  // what a wreck shows: the wreck notice
+  Text* wreckdamage = nullptr;    // its damage line, in the read-out's money format
   Node* enginepanel = nullptr;
   Node* rudderpanel = nullptr;
   Node* bowthrusterpanel = nullptr;
@@ -64,6 +66,12 @@ class gamemanager : public Component {
   void opensluisrb();
   void startLock();
   void pickedLockControl(const std::string& name);
+  // The gate buttons' panel (shown only near the lock) and the line under it
+  // that says why an opening was refused ("close LOWER L first").
+  Node* lockcontrols = nullptr;
+  Text* lockmessage = nullptr;
+  float lockmessagetime = 0.0f;  // real seconds the message has left
+  void updateLock();
 
   // --- Settings and the settings panel (gamemanager-settings.cpp; applying a
   // value: game/SettingsApply, the file: game/SettingsStore).
@@ -125,6 +133,10 @@ class gamemanager : public Component {
         ttimepanel = 0.0f;  // remaining slide time, seconds
   float ot = 0.0f;          // the time scale saved by the last pause
   Text* timetext = nullptr;
+  // While the game is paused (time scale 0 outside the settings panel) the
+  // pause button reads RESUME and the PAUSED mark shows.
+  Button* pausebutton = nullptr;
+  Node* pausedmark = nullptr;
 
   void openengine();
   void openrudder();
@@ -180,6 +192,7 @@ class gamemanager : public Component {
 
  private:
   void changefoamcaster();
+  void lockRefused(const char* partnerName);
   void showSettingsPage(Node* page);  // hides every other page of the panel
   void switchPage(Node* page);
   void showRestartPage();
@@ -187,6 +200,7 @@ class gamemanager : public Component {
   void startPanels();
   void slowStartCheck();
   void slidePanels();
+  void showPause();
   bool settingsOpen_ = false;
   float settingsTimeScale_ = 0.0f;  // the scale in force when the panel opened
 };

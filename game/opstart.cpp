@@ -29,6 +29,7 @@ void opstart::start() {
 
 void opstart::opstarten() {
   if (ot) {
+    if (ot->target && !ot->target->getComponent<ShipMMG>()) showcase_ = ot->target;
     if (ot->target) ot->target->setActive(false);
     if (ShipMMG* player = scene().findFirst<ShipMMG>()) ot->target = &player->node();
     ot->zoomDampening = 6.0f;
@@ -41,6 +42,19 @@ void opstart::opstarten() {
   show(maincanvas, true);
   show(opstartcanvas, false);
   setEnabled(false);
+}
+
+void opstart::backtomenu() {
+  if (ot && showcase_) {
+    showcase_->setActive(true);
+    ot->target = showcase_;
+  }
+  setEnabled(true);
+  start();
+  show(maincanvas, false);
+  show(mainmenu, true);
+  show(creditsmenu, false);
+  show(opstartcanvas, true);
 }
 
 void opstart::credits() {

@@ -30,6 +30,9 @@ class opstart : public Component {
 
   void start() override;
   void opstarten();
+  // MAIN MENU: the start menu again, over the showcase, with the HUD hidden;
+  // START then plays on from where the ship lies.
+  void backtomenu();
   void credits();
   void quit();
   void rate();
@@ -38,6 +41,7 @@ class opstart : public Component {
 
  private:
   orbittarget* ot = nullptr;
+  Node* showcase_ = nullptr;  // the menu's orbit target, kept while play runs
 };
 
 }  // namespace sh

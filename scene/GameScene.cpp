@@ -47,22 +47,8 @@ Node* buildHudCanvas(Scene& scene) {
   return n;
 }
 
-// The restart button hangs at the top centre, warm red against sea and sky
-// and a thumb's size. Only a wreck shows it (the game manager's restartbutton).
-const Color kRestart{0.85f, 0.2f, 0.12f, 0.95f};
-
-Button* buildRestartButton(Scene& scene, Node* hud) {
-  Button* b = button(scene, hud, "restartbutton", "RESTART", {0.0f, -20.0f}, {220.0f, 60.0f}, 30.0f,
-                     kRestart);
-  b->anchorMin = b->anchorMax = b->pivot = Vec2(0.5f, 1.0f);
-  b->node().setActive(false);
-  return b;
-}
-
 // The helm panels' docks and tabs are placed by scene/HelmTabs. The speed row
-// hangs under the read-out, which stands taller in portrait. On a portrait
-// screen the top edge holds the camera-mode button and the read-out, so there
-// the restart button hangs below the speed row and the sea-conditions panel.
+// hangs under the read-out, which stands taller in portrait.
 HudOrientation* addOrientation(Scene& scene, Node* on, GameScene& g) {
   HudOrientation* o = scene.addComponent<HudOrientation>(on);
   PlayerShipRig& p = g.player;
@@ -70,7 +56,6 @@ HudOrientation* addOrientation(Scene& scene, Node* on, GameScene& g) {
     o->places.push_back(
         {speed->getComponent<Widget>(), {1, 1}, {0, 0}, {-270, -225}, {-270, -290}});
   o->places.push_back({p.speedact, {1, 1}, {0, 0}, {-150, -221}, {-150, -286}});
-  o->places.push_back({g.restartbutton, {0.5f, 1}, {0.5f, 1}, {0, -20}, {0, -490}});
   return o;
 }
 
@@ -159,8 +144,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.gm->enginepanel = g.player.type->twinPanel ? g.player.twinproppanel : g.player.singleproppanel;
   g.gm->rudderpanel = g.player.rudderpanel;
   g.gm->bowthrusterpanel = g.player.bowthrusterpanel;
-  g.restartbutton = buildRestartButton(scene, g.hud);
-  g.gm->restartbutton = &g.restartbutton->node();
+  g.wreck = buildWreckNotice(scene, *g.gm);
+  g.restartbutton = g.wreck.restart;
   g.gm->sluislo = g.lock.gates[0];
   g.gm->sluisro = g.lock.gates[1];
   g.gm->sluislb = g.lock.gates[2];
@@ -190,6 +175,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.orbit->target = showcase;  // START hands the camera to the ship
   g.startmenu = buildStartMenu(scene, g.camera, g.hud, g.services.shell.get(), showcase);
   g.startmenu.menu->lockcontrols = g.lockcontrols;
+  bindWreckMainMenu(g.wreck, *g.gm, *g.startmenu.menu);
   addAdvertsAndConsent(scene, g);
   g.views = buildCameraViews(scene, g.camera, g.player, g.datahud);
   g.keys->cameras = g.views.modes;

@@ -27,6 +27,7 @@
 #include "scene/SettingsPanel.h"
 #include "scene/StartMenu.h"
 #include "scene/Traffic.h"
+#include "scene/WreckNotice.h"
 
 namespace sh {
 
@@ -67,7 +68,8 @@ struct GameScene {
   Node* hud = nullptr;  // "HUD": the canvas of the helm panels
   Canvas* canvas = nullptr;
   Node* datahud = nullptr;          // "datahud": the read-out and the camera-mode button
-  Button* restartbutton = nullptr;  // "restartbutton": shown by a wreck, hidden at start
+  Button* restartbutton = nullptr;  // "restartbutton": the wreck notice's RESTART
+  WreckNotice wreck;                // shown by a wreck, hidden at start
   Node* camera = nullptr;           // "Main Camera"
   orbittarget* orbit = nullptr;
   CameraViews views;  // on-board and free-look cameras, the camera-mode switch and button

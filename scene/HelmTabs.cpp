@@ -96,6 +96,13 @@ HelmTabsRig buildHelmTabs(Scene& scene, Node* hud, PlayerShipRig& rig, gamemanag
 
   gm.timepanel = r.timepanel;
   gm.timetext = r.timetext;
+  gm.pausebutton = r.timePause;
+  // The PAUSED mark, in the middle of the screen above the ship.
+  Text* mark = label(scene, hud, "pausedmark", "PAUSED", {0.0f, 150.0f}, {360.0f, 70.0f}, 48.0f,
+                     Text::Align::Center);
+  mark->anchorMin = mark->anchorMax = mark->pivot = Vec2(0.5f, 0.5f);
+  mark->node().setActive(false);
+  gm.pausedmark = &mark->node();
   gamemanager* g = &gm;
   r.engineTab->onClick.addListener([g] { g->openengine(); });
   r.rudderTab->onClick.addListener([g] { g->openrudder(); });

@@ -49,6 +49,11 @@ Node* buildLockControls(Scene& scene, Node* hud, gamemanager& gm, const LockLoca
     });
     if (gate) gate->arrived.addListener([b, gate] { b->color = faceFor(gate); });
   }
+  // The refusal line under the buttons (the game manager fills it).
+  Text* why = label(scene, p, "lockmessage", "", {-40.0f, -34.0f}, {290.0f, 30.0f}, 17.0f);
+  why->node().setActive(false);
+  gm.lockcontrols = p;
+  gm.lockmessage = why;
   return p;
 }
 

@@ -155,11 +155,13 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   rig.rudderStbd = button(scene, rp, "rudderstbd", "STBD", {390.0f, 12.0f}, {90.0f, 44.0f});
   rig.ruddertext = label(scene, rp, "ruddertext", "0°", {315.0f, 16.0f}, {70.0f, 36.0f}, 22.0f);
 
-  // Bow-thruster panel, bottom right. Its tab button above it carries the
-  // panel's title and is hidden for types without a thruster.
+  // Bow-thruster panel, bottom right, with its tab button above it; both are
+  // hidden for types without a thruster.
   rig.bowthrusterpanel =
       panel(scene, canvas, "bowthrusterpanel", {1.0f, 0.0f}, {-20.0f, 20.0f}, {320.0f, 150.0f});
   Node* tp = rig.bowthrusterpanel;
+  label(scene, tp, "bowthrustertitle", "BOW THRUSTER", {10.0f, 120.0f}, {190.0f, 26.0f}, 19.0f,
+        Text::Align::Left);
   Button* tab = button(scene, tp, "btbutton", "BOW THRUSTER", {60.0f, 156.0f}, {200.0f, 36.0f});
   rig.btbutton = &tab->node();
   rig.bowThrusterset = helmSlider(scene, tp, "bowThrusterset", {20.0f, 84.0f}, {280.0f, 32.0f},
@@ -256,6 +258,7 @@ void selectShipType(PlayerShipRig& rig, const ShipType& t) {
   rig.stern->setLocalScale({2.0f * s, 3.0f * s, 3.0f * s});
 
   rig.btbutton->setActive(t.bowThrusterButton);
+  rig.bowthrusterpanel->setActive(t.bowThrusterButton);
   rig.singleproppanel->setActive(!t.twinPanel);
   rig.twinproppanel->setActive(t.twinPanel);
   // Only the wash of the screws the type has.

@@ -1,5 +1,6 @@
 #include "ship/crash.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -24,8 +25,21 @@ void crash::update() {
   scene().physics().setGravity(h > -0.2f ? Vec3(0.0f, -9.0f, 0.0f) : Vec3(0.0f, -0.2f, 0.0f));
 
   auto* rb = getComponent<RigidBody>();
-  if (!smmg || !rb || !smmg->speedact) return;
-  smmg->speedact->setValue(glm::length(rb->velocity()) / 10.0f);
+  if (!smmg || !rb) return;
+  if (smmg->speedact) smmg->speedact->setValue(glm::length(rb->velocity()) / 10.0f);
+  // The read-out follows the hull as it settles, though the controller is
+  // off: over the ground the body's own horizontal motion, through the
+  // water that less the stream (the current field adds the stream back when
+  // it next writes the speed over ground).
+  const Vec3 v = rb->velocity();
+  const Vec3 ground(v.x, 0.0f, v.z);
+  const Vec3 water = ground - smmg->currentspeed * headingVector(smmg->currentdir * kDeg2Rad);
+  smmg->sog = glm::length(ground);
+  smmg->cog = std::atan2(ground.x, ground.z);
+  smmg->stw = glm::length(water);
+  smmg->ctw = std::atan2(water.x, water.z);
+  smmg->r = rb->angularVelocity().y;
+  smmg->displaydata();
 }
 
 void crash::wreck(Node& controller, RigidBody* body, Node& effects) {

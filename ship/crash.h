@@ -3,7 +3,8 @@
 // controller on a heavy contact) it sinks the hull each frame by steering the
 // world's gravity from the heights of the bow and stern points: full gravity
 // (9) until the middle of the ship is 0.2 below the water line, then a slow
-// settle (0.2). Cleared by the scenario restart.
+// settle (0.2). While it sinks, the player controller's read-out shows the
+// hull's own motion. Cleared by the scenario restart.
 #include "platform/core/Component.h"
 
 namespace sh {

@@ -141,7 +141,7 @@ TEST_F(GameInputTest, PanelsStayOnScreenAndApartInBothOrientations) {
     std::vector<Rect> rects;
     for (Node* n : {&game.player.infotekst->node(), game.player.rudderpanel,
                     game.player.singleproppanel, game.player.bowthrusterpanel, game.player.btbutton,
-                    &game.views.button->node(), game.hud->child("speedlabel"), game.lockcontrols,
+                    &game.views.button->node(), game.hud->child("speedlabel"),
                     &game.settings.open->node(), &game.views.cameramodetext->node()}) {
       const HudItem* it = hud.layout().find(n->getComponent<Widget>());
       ASSERT_NE(it, nullptr) << n->name();

@@ -172,8 +172,10 @@ TEST_F(GameRestartTest, WreckThenRestartEveryTypeAtEachLocationAndSailOn) {
       EXPECT_FALSE(game.player.root->getComponent<crash>()->crashed);
       EXPECT_FALSE(game.player.root->getComponent<RigidBody>()->useGravity());
       EXPECT_FALSE(gm.restartbutton->activeSelf());
-      for (Node* p : {gm.enginepanel, gm.rudderpanel, gm.bowthrusterpanel})
-        EXPECT_TRUE(p->activeSelf()) << p->name();
+      for (Node* p : {gm.enginepanel, gm.rudderpanel}) EXPECT_TRUE(p->activeSelf()) << p->name();
+      // A type without a bow thruster has no thruster panel, nor its tab.
+      EXPECT_EQ(gm.bowthrusterpanel->activeSelf(), t.bowThrusterButton);
+      EXPECT_EQ(gm.btbutton->activeSelf(), t.bowThrusterButton);
       EXPECT_EQ(gm.enginepanel, t.twinPanel ? gm.twinproppanel : gm.singleproppanel);
       EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);
       EXPECT_TRUE(game.orbit->enabled());

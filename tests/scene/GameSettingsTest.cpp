@@ -137,7 +137,7 @@ TEST_F(GameSettingsTest, TheQualityButtonCyclesThroughTheThreeRenderLevels) {
   }
 }
 
-TEST_F(GameSettingsTest, TogglesApplyAndASkyShownAtCloseIsNotRemembered) {
+TEST_F(GameSettingsTest, TogglesApplyAndTheSkyShownAtCloseComesBack) {
   {
     Game game(data);
     gamemanager& gm = game.gm;
@@ -163,11 +163,14 @@ TEST_F(GameSettingsTest, TogglesApplyAndASkyShownAtCloseIsNotRemembered) {
   }
   const auto s = decodeSettings(readFile(file()));
   ASSERT_TRUE(s);
-  EXPECT_EQ(s->sky, 0);
+  EXPECT_EQ(s->sky, 2);  // DUSK, as shown
   EXPECT_EQ(s->npc, 1);
   EXPECT_EQ(s->sound, 1);
   Game again(data);
-  EXPECT_EQ(again.gm.skytext->text, "Sky - DAY");
+  EXPECT_EQ(again.gm.skytext->text, "Sky - DUSK");
+  EXPECT_EQ(again.scene.findFirst<RenderSettings>()->skyMaterial, again.g.env.dusk);
+  again.gm.changesky();  // and the button goes on from there
+  EXPECT_EQ(again.gm.skytext->text, "Sky - DAWN");
   EXPECT_EQ(again.npcShown(), again.npcCount());
 }
 

@@ -48,12 +48,12 @@ class GameWreckTest : public ::testing::Test {
 TEST_F(GameWreckTest, RestartButtonIsTheGameManagersAndHiddenAtStart) {
   steps(5);
   ASSERT_NE(game.restartbutton, nullptr);
-  Node& b = game.restartbutton->node();
-  EXPECT_EQ(b.name(), "restartbutton");
-  EXPECT_EQ(b.parent(), game.hud);
-  EXPECT_EQ(game.gm->restartbutton, &b);
+  EXPECT_EQ(game.restartbutton->node().name(), "restartbutton");
   EXPECT_EQ(game.restartbutton->label, "RESTART");
-  EXPECT_FALSE(b.activeSelf());
+  Node* notice = game.wreck.notice;
+  EXPECT_EQ(game.gm->restartbutton, notice);
+  EXPECT_EQ(notice->findDescendant("restartbutton"), &game.restartbutton->node());
+  EXPECT_FALSE(notice->activeSelf());
   EXPECT_EQ(game.gm->enginepanel, game.player.singleproppanel);  // "Cargo Ship": one screw
   for (Node* p : helmPanels(game)) EXPECT_TRUE(p->activeSelf()) << p->name();
 }
@@ -94,9 +94,23 @@ TEST_F(GameWreckTest, SecondContactDoesNothingMore) {
   EXPECT_FALSE(ship.enabled());
 }
 
-// Centred, thumb-sized, on screen and clear of the read-out and the
-// camera-mode button in both orientations; at the top edge in landscape.
-TEST_F(GameWreckTest, RestartButtonSitsAtTheTopCentre) {
+// The notice says what happened and what it cost, in the read-out's money
+// format, while the read-out goes on showing the sinking hull's motion.
+TEST_F(GameWreckTest, TheWreckNoticeSaysWhatHappenedAndTheReadOutLives) {
+  steps(1);
+  game.player.smmg->u = 10.0f;
+  steps(20);
+  wreck();
+  EXPECT_EQ(game.wreck.damage->text, "Damage: 10,000,000 $");
+  const std::string atWreck = game.player.infotekst->text;
+  steps(30);
+  EXPECT_NE(game.player.infotekst->text, atWreck);
+  EXPECT_NE(game.player.infotekst->text.find("damage: 10,000,000 $"), std::string::npos);
+}
+
+// Thumb-sized buttons, the card on screen at the bottom and clear of the
+// read-out and the camera-mode button in both orientations.
+TEST_F(GameWreckTest, TheWreckNoticeSitsUnderTheReadOut) {
   steps(1);
   wreck();
   auto apart = [](const Rect& a, const Rect& b) {
@@ -108,30 +122,30 @@ TEST_F(GameWreckTest, RestartButtonSitsAtTheTopCentre) {
     steps(1);  // the orientation follows the screen
     HudLayout layout;
     layout.build(scene, screen);
-    const HudItem* b = layout.find(game.restartbutton);
+    const HudItem* card = layout.find(game.restartbutton->node().parent()->getComponent<Widget>());
     const HudItem* i = layout.find(game.player.infotekst);
     const HudItem* c = layout.find(game.views.button);
-    ASSERT_NE(b, nullptr) << screen.x;
+    ASSERT_NE(card, nullptr) << screen.x;
     ASSERT_NE(i, nullptr) << screen.x;
     ASSERT_NE(c, nullptr) << screen.x;
-    EXPECT_NEAR(b->rect.size().x / b->scale, 220.0f, 1e-3f);
-    EXPECT_NEAR(b->rect.size().y / b->scale, 60.0f, 1e-3f);
-    EXPECT_GE(b->rect.min.x, 0.0f) << screen.x;
-    EXPECT_LE(b->rect.max.x, screen.x) << screen.x;
-    if (screen.x > screen.y) {
-      EXPECT_NEAR(b->rect.max.y, screen.y - 20.0f * b->scale, 1e-2f);
+    EXPECT_GE(card->rect.min.x, 0.0f) << screen.x;
+    EXPECT_LE(card->rect.max.x, screen.x) << screen.x;
+    EXPECT_GE(card->rect.min.y, 0.0f) << screen.x;
+    EXPECT_LT(card->rect.max.y, screen.y * 0.5f) << screen.x;  // below the ship
+    EXPECT_TRUE(apart(card->rect, i->rect)) << screen.x;
+    EXPECT_TRUE(apart(card->rect, c->rect)) << screen.x;
+    for (const Button* b : {game.restartbutton, game.wreck.mainmenu}) {
+      const HudItem* it = layout.find(b);
+      ASSERT_NE(it, nullptr) << screen.x;
+      EXPECT_GE(it->rect.size().y / it->scale, 60.0f);
+      EXPECT_EQ(layout.hitInteractive(it->rect.center()), it) << screen.x;
     }
-    EXPECT_NEAR(b->rect.center().x, screen.x / 2.0f, 0.1f * screen.x) << screen.x;
-    EXPECT_TRUE(apart(b->rect, i->rect)) << screen.x;
-    EXPECT_TRUE(apart(b->rect, c->rect)) << screen.x;
-    EXPECT_TRUE(apart(b->rect, layout.find(game.views.cameramodetext)->rect)) << screen.x;
-    EXPECT_EQ(layout.hitInteractive(b->rect.center()), b) << screen.x;
   }
 }
 
 class GameWreckRenderTest : public test::GameWindowFixture {};
 
-TEST_F(GameWreckRenderTest, RestartButtonOnScreenAfterTheWreck) {
+TEST_F(GameWreckRenderTest, TheWreckNoticeOnScreenAfterTheWreck) {
   open(1280, 720);
   simulate(100);
   game->player.smmg->damage = 0.99f;

@@ -1,0 +1,54 @@
+#include "scene/WreckNotice.h"
+
+#include "game/gamemanager.h"
+#include "game/opstart.h"
+#include "platform/services/Card.h"
+#include "platform/ui/Widget.h"
+
+namespace sh {
+
+namespace {
+constexpr Vec2 kCard{620.0f, 300.0f};
+const Color kRestart{0.85f, 0.2f, 0.12f, 1.0f};
+}  // namespace
+
+WreckNotice buildWreckNotice(Scene& scene, gamemanager& gm) {
+  WreckNotice w;
+  // Over the HUD, under the settings panel that RESTART and Esc open.
+  Canvas* c = card::canvas(scene, "WreckNotice", 4);
+  Node* back = c->node().child("backdrop");
+  Image* dim = back->getComponent<Image>();
+  dim->color = Color(0.0f, 0.0f, 0.0f, 0.2f);  // the read-out and the sinking ship show
+  dim->passesEscape = true;
+  w.notice = back;
+  // The card belongs to the backdrop, so the two show and hide together.
+  Node* face = card::face(scene, back, kCard);
+  Image* f = face->getComponent<Image>();
+  f->anchorMin = f->anchorMax = f->pivot = Vec2(0.5f, 0.0f);
+  f->anchoredPosition = Vec2(0.0f, 30.0f);
+  card::text(scene, face, "wrecktitle", "SHIP LOST", {30, 236}, {560, 44}, 32.0f,
+             Text::Align::Left);
+  card::text(scene, face, "wreckwhat",
+             card::wrap("Hard contacts have holed the hull: she is sinking.", 44), {30, 156},
+             {560, 74}, 23.0f, Text::Align::Left);
+  w.damage =
+      card::text(scene, face, "wreckdamage", "", {30, 112}, {560, 36}, 23.0f, Text::Align::Left);
+  w.mainmenu = card::button(scene, face, "wreckmainmenu", "MAIN MENU", {30, 24}, {265, 72});
+  w.restart = card::button(scene, face, "restartbutton", "RESTART", {325, 24}, {265, 72});
+  w.restart->color = kRestart;
+  back->setActive(false);
+  gm.restartbutton = back;
+  gm.wreckdamage = w.damage;
+  return w;
+}
+
+void bindWreckMainMenu(const WreckNotice& w, gamemanager& gm, opstart& menu) {
+  gamemanager* g = &gm;
+  opstart* m = &menu;
+  w.mainmenu->onClick.addListener([g, m] {
+    g->restart();
+    m->backtomenu();
+  });
+}
+
+}  // namespace sh

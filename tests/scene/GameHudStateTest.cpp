@@ -1,0 +1,95 @@
+// What the HUD tells the player about the state of play: the pause, the
+// panels a ship and a place have, and why the lock refused a gate.
+#include <gtest/gtest.h>
+
+#include "GameHudFixture.h"
+#include "game/LockInterlock.h"
+#include "game/gamemanager.h"
+#include "platform/input/Keys.h"
+#include "world/movesluis.h"
+
+namespace sh {
+namespace {
+
+class GameHudStateTest : public test::GameHudFixture {
+ protected:
+  bool shown(const Widget* w) { return item(w) != nullptr; }
+  bool shown(Node* n) { return item(n->getComponent<Widget>()) != nullptr; }
+  void restartAs(const char* ship, const char* place) {
+    ASSERT_TRUE(game.gm->startScenario({ship, place}));
+    frame();
+  }
+  // Frames until the gates have finished moving.
+  void settle() {
+    for (int i = 0; i < 200; ++i) frame();
+  }
+};
+
+TEST_F(GameHudStateTest, PauseReadsResumeWithAPausedMarkUntilResumed) {
+  frame();
+  Button* pause = game.tabs.timePause;
+  Node* mark = game.hud->child("pausedmark");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(pause->label, "PAUSE");
+  EXPECT_FALSE(shown(mark));
+  press(keys::letter('p'));
+  EXPECT_EQ(game.gm->timetext->text, "0X");
+  EXPECT_EQ(pause->label, "RESUME");
+  EXPECT_TRUE(shown(mark));
+  press(keys::kEscape);  // the settings panel covers the pause: no mark over it
+  EXPECT_FALSE(shown(mark));
+  press(keys::kEscape);
+  EXPECT_TRUE(shown(mark));
+  click(game.tabs.timeTab);
+  for (int i = 0; i < 40; ++i) frame();
+  click(pause);
+  EXPECT_EQ(pause->label, "PAUSE");
+  EXPECT_FALSE(shown(mark));
+  EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);
+}
+
+TEST_F(GameHudStateTest, EveryPanelHasItsTitleAndOnlyAShipWithAThrusterHasTheThrusterPanel) {
+  frame();
+  EXPECT_TRUE(shown(game.player.bowthrusterpanel));
+  EXPECT_TRUE(shown(game.player.bowthrusterpanel->child("bowthrustertitle")));
+  restartAs("Battleship", "Sea");
+  EXPECT_FALSE(shown(game.player.bowthrusterpanel));
+  EXPECT_FALSE(shown(game.player.btbutton));
+  restartAs("Cargo Ship", "Sea");
+  EXPECT_TRUE(shown(game.player.bowthrusterpanel));
+  for (Node* p : {game.player.singleproppanel, game.player.rudderpanel,
+                  game.player.bowthrusterpanel, game.tabs.timepanel}) {
+    int titles = 0;
+    for (Node* c : p->children()) titles += c->name().find("title") != std::string::npos;
+    EXPECT_EQ(titles, 1) << p->name();
+  }
+}
+
+TEST_F(GameHudStateTest, TheLockGatesPanelShowsOnlyAtTheLockAndSaysWhyAGateStaysShut) {
+  frame();
+  EXPECT_FALSE(shown(game.lockcontrols));  // at Sea
+  restartAs("Cargo Ship", "Port");
+  EXPECT_FALSE(shown(game.lockcontrols));
+  restartAs("Cargo Ship", "Lock");
+  ASSERT_TRUE(shown(game.lockcontrols));
+  auto gateButton = [this](const char* name) {
+    return game.lockcontrols->child(name)->getComponent<Button>();
+  };
+  Node* why = game.lockcontrols->child("lockmessage");
+  EXPECT_FALSE(shown(why));
+  click(gateButton("sluisrobutton"));  // LOWER R opens
+  settle();
+  click(gateButton("sluislobutton"));  // LOWER L: held shut by LOWER R
+  ASSERT_TRUE(shown(why));
+  EXPECT_EQ(why->getComponent<Text>()->text, "close LOWER R first");
+  click(gateButton("sluisrbbutton"));  // UPPER R may open with LOWER R
+  settle();
+  EXPECT_FALSE(showsRed(*game.lock.gates[3]));
+  EXPECT_FALSE(showsRed(*game.lock.gates[1]));
+  EXPECT_TRUE(showsRed(*game.lock.gates[0]));
+  for (int i = 0; i < 250; ++i) frame();  // the message goes once read
+  EXPECT_FALSE(shown(why));
+}
+
+}  // namespace
+}  // namespace sh
