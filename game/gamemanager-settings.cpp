@@ -78,6 +78,7 @@ void gamemanager::opensettings() {
   // its main page.
   showSettingsPage(menu1);
   if (quitconfirm) quitconfirm->setActive(false);
+  if (menuconfirm) menuconfirm->setActive(false);
   settingsOpen_ = true;
   settingsTimeScale_ = scene().time().timeScale();
   setTimeScale(scene().time(), 0.0f);
@@ -87,6 +88,7 @@ void gamemanager::sluitsettings() {
   savesettings();
   if (settingspanel) settingspanel->setActive(false);
   if (quitconfirm) quitconfirm->setActive(false);
+  if (menuconfirm) menuconfirm->setActive(false);
   if (!settingsOpen_) return;
   settingsOpen_ = false;
   // Back to the state before the panel opened: running at the same scale, or

@@ -107,6 +107,7 @@ class gamemanager : public Component {
   Node* soundmenu = nullptr;
   Node* shipmenu = nullptr;
   Node* quitconfirm = nullptr;  // the QUIT question, withdrawn whenever the panel closes
+  Node* menuconfirm = nullptr;  // MAIN MENU's question during an exercise, likewise
 
   void changewaterhq();
   void changesky();

@@ -20,6 +20,7 @@
 #include "scene/HelmTabs.h"
 #include "scene/HudWidgets.h"
 #include "scene/LockControls.h"
+#include "scene/MainMenuReturn.h"
 #include "scene/SettingsPanel.h"
 #include "scene/ShipPhysics.h"
 #include "scene/TrackKeys.h"
@@ -175,7 +176,6 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.orbit->target = showcase;  // START hands the camera to the ship
   g.startmenu = buildStartMenu(scene, g.camera, g.hud, g.services.shell.get(), showcase);
   g.startmenu.menu->lockcontrols = g.lockcontrols;
-  bindWreckMainMenu(g.wreck, *g.gm, *g.startmenu.menu);
   addAdvertsAndConsent(scene, g);
   g.views = buildCameraViews(scene, g.camera, g.player, g.datahud);
   g.keys->cameras = g.views.modes;
@@ -198,6 +198,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.restartpage = buildRestartPage(scene, *g.gm, g.player, g.seaConditions, g.restartbutton);
 
   g.exercises = buildExercises(scene, g);
+  bindMainMenu(g);
   g.audio = std::make_unique<AudioSystem>(scene);
 
   // The controller creates its records at start; only then can the type's

@@ -85,7 +85,11 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   r.ship = pageButton(scene, gm.menu1, "switchship", "SHIP", 2);
   r.restart = pageButton(scene, gm.menu1, "restartpanel", "RESTART", 3);
   r.exercises = pageButton(scene, gm.menu1, "exercises", "EXERCISES", 4);
-  r.quit = pageButton(scene, gm.menu1, "quit", "QUIT", 5, kQuit);
+  // MAIN MENU and QUIT share the last row.
+  const float half = (kButtonW - kGap) * 0.5f;
+  r.mainmenu = button(scene, gm.menu1, "mainmenu", "MAIN MENU", rowPos(5), {half, kButtonH}, kFont);
+  r.quit = button(scene, gm.menu1, "quit", "QUIT", rowPos(5) + Vec2(half + kGap, 0.0f),
+                  {half, kButtonH}, kFont, kQuit);
 
   gm.graphicsmenu = page(scene, r.card, "graphicsmenu", "GRAPHICS");
   r.waterhq = settingButton(scene, gm.graphicsmenu, "changewaterhq", "Graphics Quality - MEDIUM", 0,
@@ -125,6 +129,16 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   r.quitconfirm->setActive(false);
   gm.quitconfirm = r.quitconfirm;
 
+  // The same question before MAIN MENU leaves an exercise that is running.
+  r.menuconfirm = &fill<Image>(scene, r.card, "menuconfirm")->node();
+  r.menuconfirm->getComponent<Image>()->color = kCard;
+  label(scene, r.menuconfirm, "menuquestion", "Leave the exercise\nfor the main menu?",
+        {0.0f, kCardH - 230.0f}, {kCardW, 90.0f}, 34.0f);
+  r.menuYes = pageButton(scene, r.menuconfirm, "menuyes", "MAIN MENU", 2, kQuit);
+  Button* menuNo = pageButton(scene, r.menuconfirm, "menuno", "CANCEL", 3);
+  r.menuconfirm->setActive(false);
+  gm.menuconfirm = r.menuconfirm;
+
   for (Node* p : {gm.graphicsmenu, gm.soundmenu, gm.shipmenu, gm.menu2}) p->setActive(false);
   panelNode->setActive(false);
 
@@ -153,6 +167,8 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   Node* confirm = r.quitconfirm;
   onClick(r.quit, [confirm] { confirm->setActive(true); });
   onClick(r.quitNo, [confirm] { confirm->setActive(false); });
+  Node* menuConfirm = r.menuconfirm;
+  onClick(menuNo, [menuConfirm] { menuConfirm->setActive(false); });
   Scene* s = &scene;
   onClick(r.quitYes, [s] { s->requestQuit(); });
   return r;

@@ -2,7 +2,7 @@
 // The settings panel as scene content, on its own canvas above the HUD: a
 // dimmed backdrop over the whole screen (it keeps taps from the game) and a
 // card with the main page `menu1` (GRAPHICS, SOUND, SHIP, RESTART, EXERCISES,
-// QUIT),
+// MAIN MENU and QUIT),
 // the sub-pages `graphicsmenu` (quality, sky), `soundmenu` (engine sound) and
 // `shipmenu` (path prediction, history trail, non-player ships), each with a
 // BACK button, the restart page `menu2` (empty here: the restart fills it,
@@ -30,6 +30,11 @@ struct SettingsPanelRig {
          *historytrail = nullptr, *enginesound = nullptr, *npcships = nullptr;
   Button *graphics = nullptr, *sound = nullptr, *ship = nullptr, *restart = nullptr;
   Button* exercises = nullptr;  // bound by the exercises (scene/ExerciseUi)
+  // MAIN MENU (bound by scene/MainMenuReturn) and its question, asked only
+  // while an exercise runs.
+  Button* mainmenu = nullptr;
+  Node* menuconfirm = nullptr;
+  Button* menuYes = nullptr;
 };
 
 // Builds the panel (hidden), points the game manager's page and label fields

@@ -1,7 +1,6 @@
 #include "scene/WreckNotice.h"
 
 #include "game/gamemanager.h"
-#include "game/opstart.h"
 #include "platform/services/Card.h"
 #include "platform/ui/Widget.h"
 
@@ -40,15 +39,6 @@ WreckNotice buildWreckNotice(Scene& scene, gamemanager& gm) {
   gm.restartbutton = back;
   gm.wreckdamage = w.damage;
   return w;
-}
-
-void bindWreckMainMenu(const WreckNotice& w, gamemanager& gm, opstart& menu) {
-  gamemanager* g = &gm;
-  opstart* m = &menu;
-  w.mainmenu->onClick.addListener([g, m] {
-    g->restart();
-    m->backtomenu();
-  });
 }
 
 }  // namespace sh

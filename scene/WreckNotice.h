@@ -13,7 +13,6 @@ namespace sh {
 class Button;
 class Text;
 class gamemanager;
-class opstart;
 
 struct WreckNotice {
   Node* notice = nullptr;  // the backdrop with the card: shown by a wreck
@@ -23,8 +22,7 @@ struct WreckNotice {
 };
 
 WreckNotice buildWreckNotice(Scene& scene, gamemanager& gm);
-// RESTART is bound with the restart page (scene/RestartPage).
-// MAIN MENU: refloats the ship where she was and shows the start menu.
-void bindWreckMainMenu(const WreckNotice& w, gamemanager& gm, opstart& menu);
+// RESTART is bound with the restart page (scene/RestartPage), MAIN MENU by
+// scene/MainMenuReturn.
 
 }  // namespace sh

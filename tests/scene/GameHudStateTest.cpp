@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "GameHudFixture.h"
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
 #include "game/LockInterlock.h"
 #include "game/gamemanager.h"
 #include "platform/input/Keys.h"
+#include "platform/physics/RigidBody.h"
+#include "ship/ShipMMG.h"
 #include "world/movesluis.h"
 
 namespace sh {
@@ -89,6 +93,48 @@ TEST_F(GameHudStateTest, TheLockGatesPanelShowsOnlyAtTheLockAndSaysWhyAGateStays
   EXPECT_TRUE(showsRed(*game.lock.gates[0]));
   for (int i = 0; i < 250; ++i) frame();  // the message goes once read
   EXPECT_FALSE(shown(why));
+}
+
+// MAIN MENU from the settings and from the wreck notice: the start menu
+// again, and START plays on; during an exercise the settings ask first.
+TEST_F(GameHudStateTest, MainMenuLeadsBackToTheStartMenuAndStartPlaysOn) {
+  frame();
+  auto onMenu = [this] { return shown(game.startmenu.start) && !game.hud->activeInHierarchy(); };
+  press(keys::kEscape);
+  click(game.settings.mainmenu);
+  EXPECT_TRUE(onMenu());
+  EXPECT_FALSE(game.gm->settingsOpen());
+  click(game.startmenu.start);
+  EXPECT_FALSE(onMenu());
+  EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);
+
+  game.exercises.menu->openlist();
+  game.exercises.menu->choose(0);
+  game.exercises.menu->startexercise();
+  frame();
+  ASSERT_TRUE(game.exercises.runner->running());
+  press(keys::kEscape);
+  click(game.settings.mainmenu);
+  ASSERT_TRUE(shown(game.settings.menuconfirm));
+  click(game.settings.menuconfirm->child("menuno")->getComponent<Button>());
+  EXPECT_TRUE(game.exercises.runner->running());
+  click(game.settings.mainmenu);
+  click(game.settings.menuYes);
+  EXPECT_TRUE(onMenu());
+  EXPECT_FALSE(game.exercises.runner->running());
+  click(game.startmenu.start);
+
+  game.player.smmg->damage = 0.99f;
+  game.player.smmg->sog = 10.0f;
+  game.player.smmg->onCollisionEnter(Collision{});
+  frame();
+  ASSERT_TRUE(shown(game.wreck.mainmenu));
+  click(game.wreck.mainmenu);
+  EXPECT_TRUE(onMenu());
+  EXPECT_TRUE(game.player.smmg->enabled());  // afloat again for START
+  click(game.startmenu.start);
+  EXPECT_FALSE(shown(game.wreck.notice));
+  EXPECT_TRUE(shown(game.player.rudderpanel));
 }
 
 }  // namespace
