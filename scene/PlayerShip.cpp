@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/TelegraphNames.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
@@ -24,6 +25,7 @@ struct EngineColumn {
   Button* stop;
   Button* down;
   Text* text;
+  Text* name;  // the telegraph order's name, beside the lever's foot
 };
 
 EngineColumn engineColumn(Scene& scene, Node* p, const std::string& order,
@@ -37,6 +39,8 @@ EngineColumn engineColumn(Scene& scene, Node* p, const std::string& order,
   c.stop = button(scene, p, prefix + "stop", "STOP", {x0 + 66.0f, 190.0f});
   c.down = button(scene, p, prefix + "down", "-", {x0 + 66.0f, 120.0f});
   c.text = label(scene, p, text, "0", {x0, 20.0f}, {126.0f, 30.0f}, 22.0f);
+  c.name =
+      label(scene, p, prefix + "ordername", "STOP", {x0 + 58.0f, 62.0f}, {74.0f, 46.0f}, 14.0f);
   return c;
 }
 
@@ -117,6 +121,7 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   rig.rpmStop = single.stop;
   rig.rpmDown = single.down;
   rig.rpmtext = single.text;
+  rig.rpmname = single.name;
 
   // Twin-screw engine panel, left, in the same place: port column, starboard column.
   rig.twinproppanel =
@@ -134,12 +139,14 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   rig.rpmBBStop = bb.stop;
   rig.rpmBBDown = bb.down;
   rig.rpmBBtext = bb.text;
+  rig.rpmBBname = bb.name;
   rig.rpmSBset = sb.order;
   rig.rpmSBsetactual = sb.actual;
   rig.rpmSBUp = sb.up;
   rig.rpmSBStop = sb.stop;
   rig.rpmSBDown = sb.down;
   rig.rpmSBtext = sb.text;
+  rig.rpmSBname = sb.name;
 
   // Rudder panel, bottom centre.
   rig.rudderpanel =
@@ -234,6 +241,14 @@ PlayerShipRig buildPlayerShip(Scene& scene, Node* hudCanvas, Node* dataCanvas) {
   buildShipNodes(scene, rig);
   buildHud(scene, rig, hudCanvas, dataCanvas);
   bind(rig);
+  TelegraphNames* names = scene.addComponent<TelegraphNames>(rig.root);
+  names->ship = rig.smmg;
+  names->single = rig.rpmset;
+  names->port = rig.rpmBBset;
+  names->starboard = rig.rpmSBset;
+  names->singleName = rig.rpmname;
+  names->portName = rig.rpmBBname;
+  names->starboardName = rig.rpmSBname;
   selectShipType(rig, *findShipType("Cargo Ship"));
   return rig;
 }

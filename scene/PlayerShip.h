@@ -69,6 +69,7 @@ struct PlayerShipRig {
   Button* btMid = nullptr;
   Button* btStbd = nullptr;
   Text* rpmtext = nullptr;
+  Text *rpmname = nullptr, *rpmBBname = nullptr, *rpmSBname = nullptr;  // telegraph names
   Text* rpmBBtext = nullptr;
   Text* rpmSBtext = nullptr;
   Text* ruddertext = nullptr;

@@ -95,6 +95,29 @@ TEST_F(GameHudStateTest, TheLockGatesPanelShowsOnlyAtTheLockAndSaysWhyAGateStays
   EXPECT_FALSE(shown(why));
 }
 
+// The engine lever's order by name, step by step both ways, on each lever.
+TEST_F(GameHudStateTest, TheEngineLeverNamesItsTelegraphOrder) {
+  frame();
+  const char* ahead[] = {"DEAD SLOW\nAHEAD", "SLOW\nAHEAD", "HALF\nAHEAD", "FULL\nAHEAD",
+                         "FULL\nAHEAD"};
+  const char* astern[] = {"HALF\nAHEAD",       "SLOW\nAHEAD",  "DEAD SLOW\nAHEAD", "STOP",
+                          "DEAD SLOW\nASTERN", "SLOW\nASTERN", "HALF\nASTERN",     "FULL\nASTERN"};
+  EXPECT_EQ(game.player.rpmname->text, "STOP");
+  for (const char* n : ahead) {
+    press(keys::kUp);
+    EXPECT_EQ(game.player.rpmname->text, n);
+  }
+  for (const char* n : astern) {
+    press(keys::kDown);
+    EXPECT_EQ(game.player.rpmname->text, n);
+  }
+  restartAs("Cruiseship", "Sea");  // twin screws: a name beside each lever
+  press(keys::kUp);
+  EXPECT_EQ(game.player.rpmBBname->text, "DEAD SLOW\nAHEAD");
+  EXPECT_EQ(game.player.rpmSBname->text, "DEAD SLOW\nAHEAD");
+  EXPECT_TRUE(shown(game.player.rpmBBname));
+}
+
 // MAIN MENU from the settings and from the wreck notice: the start menu
 // again, and START plays on; during an exercise the settings ask first.
 TEST_F(GameHudStateTest, MainMenuLeadsBackToTheStartMenuAndStartPlaysOn) {
