@@ -24,7 +24,7 @@ WreckNotice buildWreckNotice(Scene& scene, gamemanager& gm) {
   Node* face = card::face(scene, back, kCard);
   Image* f = face->getComponent<Image>();
   f->anchorMin = f->anchorMax = f->pivot = Vec2(0.5f, 0.0f);
-  f->anchoredPosition = Vec2(0.0f, 30.0f);
+  f->anchoredPosition = Vec2(0.0f, 100.0f);  // above the row of tabs
   card::text(scene, face, "wrecktitle", "SHIP LOST", {30, 236}, {560, 44}, 32.0f,
              Text::Align::Left);
   card::text(scene, face, "wreckwhat",

@@ -143,25 +143,58 @@ TEST_F(GameWreckTest, TheWreckNoticeSitsUnderTheReadOut) {
   }
 }
 
-class GameWreckRenderTest : public test::GameWindowFixture {};
+class GameWreckRenderTest : public test::GameWindowFixture {
+ protected:
+  // After a wreck: the notice with its red RESTART, then Esc, GRAPHICS,
+  // CLOSE and RESTART, which must show the restart page alone.
+  void wreckAndRestart(int w, int h) {
+    open(w, h);
+    simulate(100);
+    game->player.smmg->damage = 0.99f;
+    contact(*game->player.smmg);
+    simulate(50);
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    const Pixels shot = renderAndRead("wreck-notice-" + size + ".png");
+    const HudLayout& layout = frame->hudInput().layout();
+    const HudItem* b = layout.find(game->restartbutton);
+    ASSERT_NE(b, nullptr);
+    const Vec3 face = shot.at(b->rect.min.x + 8.0f, b->rect.center().y);
+    EXPECT_GT(face.r, 0.6f);
+    EXPECT_GT(face.r, face.g + 0.4f);
+    EXPECT_GT(face.r, face.b + 0.4f);
+    for (Node* p : helmPanels(*game))
+      EXPECT_EQ(layout.find(p->getComponent<Widget>()), nullptr) << p->name();
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+    simulate(2);
+    renderAndRead();
+    auto centre = [this](const Widget* w) {
+      const HudItem* it = frame->hudInput().layout().find(w);
+      return it ? it->rect.center() : Vec2(-1.0f);
+    };
+    click(centre(game->settings.graphics));
+    renderAndRead();
+    click(centre(game->settings.close));
+    renderAndRead();
+    click(centre(game->restartbutton));
+    renderAndRead();
+    simulate(2);
+    renderAndRead("settings-after-wreck-" + size + ".png");
+    EXPECT_TRUE(game->gm->menu2->activeSelf());
+    EXPECT_FALSE(game->gm->graphicsmenu->activeSelf());
+    EXPECT_FALSE(game->gm->menu1->activeSelf());
+  }
+};
 
-TEST_F(GameWreckRenderTest, TheWreckNoticeOnScreenAfterTheWreck) {
-  open(1280, 720);
-  simulate(100);
-  game->player.smmg->damage = 0.99f;
-  contact(*game->player.smmg);
-  simulate(50);
-  const Pixels shot = renderAndRead("game-wreck-1280x720.png");
-  const HudLayout& layout = frame->hudInput().layout();
-  const HudItem* b = layout.find(game->restartbutton);
-  ASSERT_NE(b, nullptr);
-  // Warm red face beside the caption.
-  const Vec3 face = shot.at(b->rect.min.x + 8.0f, b->rect.center().y);
-  EXPECT_GT(face.r, 0.6f);
-  EXPECT_GT(face.r, face.g + 0.4f);
-  EXPECT_GT(face.r, face.b + 0.4f);
-  for (Node* p : helmPanels(*game))
-    EXPECT_EQ(layout.find(p->getComponent<Widget>()), nullptr) << p->name();
+TEST_F(GameWreckRenderTest, TheWreckNoticeOnScreenAfterTheWreckInLandscape) {
+  wreckAndRestart(1280, 720);
+}
+TEST_F(GameWreckRenderTest, TheWreckNoticeOnScreenAfterTheWreckInPortrait) {
+  wreckAndRestart(390, 844);
 }
 
 }  // namespace
