@@ -24,9 +24,10 @@ struct DockPlace {
 constexpr DockPlace kEngineDock{{0, 0}, {20, 130}, {20, 290}};
 constexpr DockPlace kRudderDock{{0.5f, 0}, {0, -70}, {0, -70}};
 constexpr DockPlace kBowThrusterDock{{1, 0}, {-20, -70}, {-20, 220}};
-// Landscape: the time panel opens above the rudder panel, centred, clear of
-// the right-hand column; portrait: at the right, between BT panel and rudder.
-constexpr DockPlace kTimeDock{{0.5f, 0}, {170, 160}, {305, 160}};
+// The time panel opens over its own tab at the right, its right edge on the
+// tab's, clear of the ship in the middle: in landscape above the bow-thruster
+// panel, in portrait between it and the rudder.
+constexpr DockPlace kTimeDock{{1, 0}, {-170, 160}, {-55, 160}};
 
 Node* dock(Scene& scene, Node* hud, const char* name, const DockPlace& p, HudOrientation& o) {
   Widget* w = scene.addComponent<Widget>(scene.createNode(name, hud));

@@ -7,7 +7,7 @@
 namespace sh {
 
 namespace {
-constexpr Vec2 kCard{620.0f, 300.0f};
+constexpr Vec2 kCard{620.0f, 250.0f};
 const Color kRestart{0.85f, 0.2f, 0.12f, 1.0f};
 }  // namespace
 
@@ -24,16 +24,16 @@ WreckNotice buildWreckNotice(Scene& scene, gamemanager& gm) {
   Node* face = card::face(scene, back, kCard);
   Image* f = face->getComponent<Image>();
   f->anchorMin = f->anchorMax = f->pivot = Vec2(0.5f, 0.0f);
-  f->anchoredPosition = Vec2(0.0f, 100.0f);  // above the row of tabs
-  card::text(scene, face, "wrecktitle", "SHIP LOST", {30, 236}, {560, 44}, 32.0f,
+  f->anchoredPosition = Vec2(0.0f, 90.0f);  // above the row of tabs
+  card::text(scene, face, "wrecktitle", "SHIP LOST", {30, 192}, {560, 44}, 32.0f,
              Text::Align::Left);
   card::text(scene, face, "wreckwhat",
-             card::wrap("Hard contacts have holed the hull: she is sinking.", 44), {30, 156},
-             {560, 74}, 23.0f, Text::Align::Left);
+             card::wrap("Hard contacts have holed the hull: she is sinking.", 44), {30, 124},
+             {560, 64}, 23.0f, Text::Align::Left);
   w.damage =
-      card::text(scene, face, "wreckdamage", "", {30, 112}, {560, 36}, 23.0f, Text::Align::Left);
-  w.mainmenu = card::button(scene, face, "wreckmainmenu", "MAIN MENU", {30, 24}, {265, 72});
-  w.restart = card::button(scene, face, "restartbutton", "RESTART", {325, 24}, {265, 72});
+      card::text(scene, face, "wreckdamage", "", {30, 88}, {560, 34}, 23.0f, Text::Align::Left);
+  w.mainmenu = card::button(scene, face, "wreckmainmenu", "MAIN MENU", {30, 12}, {265, 68});
+  w.restart = card::button(scene, face, "restartbutton", "RESTART", {325, 12}, {265, 68});
   w.restart->color = kRestart;
   back->setActive(false);
   gm.restartbutton = back;

@@ -6,6 +6,7 @@
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
 #include "game/LockInterlock.h"
+#include "game/PanelSlide.h"
 #include "game/gamemanager.h"
 #include "platform/input/Keys.h"
 #include "platform/physics/RigidBody.h"
@@ -116,6 +117,28 @@ TEST_F(GameHudStateTest, TheEngineLeverNamesItsTelegraphOrder) {
   EXPECT_EQ(game.player.rpmBBname->text, "DEAD SLOW\nAHEAD");
   EXPECT_EQ(game.player.rpmSBname->text, "DEAD SLOW\nAHEAD");
   EXPECT_TRUE(shown(game.player.rpmBBname));
+}
+
+// The time panel opens beside its tab, at the screen's edge, clear of the
+// ship in the middle of the view.
+TEST_F(GameHudStateTest, TheTimePanelOpensOverItsTabClearOfTheShip) {
+  for (Vec2 size : {Vec2(1280, 720), Vec2(390, 844)}) {
+    screen = size;
+    frame();
+    if (game.gm->timepaneltarget != kTimeStops.open) click(game.tabs.timeTab);
+    for (int i = 0; i < 60; ++i) frame();
+    const HudItem* p = item(game.tabs.timepanel->getComponent<Widget>());
+    const HudItem* tab = item(game.tabs.timeTab);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_GE(p->rect.max.x, tab->rect.max.x - 1.0f) << size.x;
+    EXPECT_LE(p->rect.max.x, size.x) << size.x;
+    EXPECT_GT(p->rect.max.x, size.x * 0.85f) << size.x;  // at the edge
+    if (size.x > size.y) {
+      EXPECT_GT(p->rect.min.x, size.x * 0.5f);  // clear of the ship in the middle
+    }
+    EXPECT_GT(p->rect.min.y, tab->rect.max.y) << size.x;
+  }
 }
 
 // MAIN MENU from the settings and from the wreck notice: the start menu

@@ -131,7 +131,8 @@ TEST_F(GameWreckTest, TheWreckNoticeSitsUnderTheReadOut) {
     EXPECT_GE(card->rect.min.x, 0.0f) << screen.x;
     EXPECT_LE(card->rect.max.x, screen.x) << screen.x;
     EXPECT_GE(card->rect.min.y, 0.0f) << screen.x;
-    EXPECT_LT(card->rect.max.y, screen.y * 0.5f) << screen.x;  // below the ship
+    EXPECT_LT(card->rect.max.y, screen.y * 0.5f) << screen.x;  // below the ship, above the tabs
+    EXPECT_GT(card->rect.min.y, 80.0f * card->scale) << screen.x;
     EXPECT_TRUE(apart(card->rect, i->rect)) << screen.x;
     EXPECT_TRUE(apart(card->rect, c->rect)) << screen.x;
     for (const Button* b : {game.restartbutton, game.wreck.mainmenu}) {
