@@ -11,11 +11,14 @@
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
 #include "game/ShipCatalogue.h"
+#include "game/TideLabel.h"
+#include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 #include "scene/GameScene.h"
 #include "ship/ShipMMG.h"
+#include "world/current.h"
 
 namespace sh {
 namespace {
@@ -143,6 +146,13 @@ namespace {
 
 TEST_F(ExercisePilotTest, ChannelTransitOnTheCentreLineAndACarelessOne) {
   startExercise("channel-transit");
+  // The stream set is the one briefed, and the sea-conditions label reads it
+  // in the briefing's own words.
+  const Exercise& e = *menu().chosen();
+  ASSERT_NE(game.gm->currenttext, nullptr);
+  EXPECT_EQ(game.gm->currenttext->text, tideLabel(e.current));
+  EXPECT_NE(ExerciseMenu::briefingOf(e).find(game.gm->currenttext->text), std::string::npos);
+  EXPECT_FLOAT_EQ(game.field->currentset, e.current);
   const ExerciseResult& r = sail([&] {
     // Hold the centre line: cross-track and heading error back to zero.
     const float cross = game.player.root->position().x - 734.2f;
