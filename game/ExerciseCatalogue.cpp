@@ -22,7 +22,8 @@ constexpr Criterion kLock[] = {
     {"time", "Time", "min", true, 15.0f, 20.0f, 30.0f},
 };
 
-// A turn handled by the book comes within a few per cent of the trials.
+// A turn handled by the book comes within a few per cent of the trials'
+// manoeuvre run from the same state.
 constexpr Criterion kTrials[] = {
     {"advanceDev", "Advance against the trials", "%", true, 5.0f, 10.0f, 20.0f},
     {"diameterDev", "Tactical diameter against the trials", "%", true, 5.0f, 10.0f, 20.0f},
@@ -95,8 +96,9 @@ const Exercise kExercises[] = {
         .key = "turn-and-stop",
         .title = "Turning circle and crash stop",
         .task = "From full ahead on a steady course, put the rudder hard over and hold it until "
-                "she has turned 180 deg. Then midships and full astern until she stops. Your "
-                "figures are set beside the sea trials of the same ship.",
+                "she has turned 180 deg. Then midships and full astern until she stops. Each "
+                "figure is set beside the sea trials' own manoeuvre run from your state at "
+                "your order: the turn with your rudder held, the stop midships and full astern.",
         .shipType = "Cargo Ship",
         .location = "Sea",
         .start = StartPose{kOpenWater, 0.0f, 11.5f, 1.0f},
@@ -121,7 +123,7 @@ const Exercise kExercises[] = {
         .key = "channel-transit",
         .title = "Channel transit",
         .task = "Take the ship through the buoyed channel from its southern end to beyond the "
-                "last pair of buoys, in a flood stream and with traffic about. Stay between the "
+                "last pair of buoys, in an ebb stream and with traffic about. Stay between the "
                 "buoys and keep clear of other ships.",
         .shipType = "Bulker - Loaded",
         .location = "Sea",

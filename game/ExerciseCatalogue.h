@@ -52,7 +52,7 @@ struct Exercise {
   // The scenario.
   std::string_view shipType;  // option text of the ship drop-down
   std::string_view location;  // option text of the location drop-down
-  float current = 0.0f;       // the current slider: + flood, − ebb, knots
+  float current = 0.0f;       // the current slider's setting: − flood, + ebb (tideLabel)
   float seaState = 0.0f;
   bool traffic = false;
   std::optional<StartPose> start;
@@ -68,9 +68,5 @@ struct Exercise {
 
 std::span<const Exercise> exercises();
 const Exercise* findExercise(std::string_view key);
-
-// The exercise's time on the player's clock: simulated seconds shown as the
-// time panel's "1X" counts them (ten per simulated second).
-constexpr float kPlayerSecondsPerSimulatedSecond = 10.0f;
 
 }  // namespace sh

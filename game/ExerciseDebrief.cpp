@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/PlayerUnits.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Widget.h"
 #include "world/Chart.h"
@@ -43,9 +44,9 @@ void graph(Plot* chart, Text* range, const ExerciseResult& r, float (*value)(con
     const float v = value(s);
     lo = std::min(lo, v);
     hi = std::max(hi, v);
-    g.points.push_back(Vec2(s.t * kPlayerSecondsPerSimulatedSecond / 60.0f, v));
+    g.points.push_back(Vec2(units::clockMinutes(s.t), v));
   }
-  const float tEnd = std::max(1e-3f, r.duration * kPlayerSecondsPerSimulatedSecond / 60.0f);
+  const float tEnd = std::max(1e-3f, units::clockMinutes(r.duration));
   chart->series.push_back(line({{0.0f, 0.0f}, {tEnd, 0.0f}}, kZero, 1.0f));
   chart->series.push_back(std::move(g));
   if (range)
@@ -142,13 +143,22 @@ std::vector<PlotLine> exerciseMarks(const Exercise& e) {
 
 std::string gradesText(const ExerciseResult& r) {
   std::string s;
+  // A run that did not complete earns no medal: its rows show what was
+  // measured and no grade.
+  const bool graded = r.sheet.outcome == Outcome::Completed;
   for (const CriterionResult& row : r.sheet.rows) {
     const Criterion& c = *row.criterion;
     s += std::string(c.label) + ": ";
-    s += row.measured ? NumberFormat::format(row.value, "0.00") +
-                            (c.unit.empty() ? "" : " " + std::string(c.unit))
-                      : std::string("not reached");
-    s += "  " + std::string(gradeName(row.grade)) + "\n";
+    if (!row.measured)
+      s += "not measured";
+    else if (c.measure == "damage")
+      // The read-out's figure and its share of the ship's value.
+      s += NumberFormat::format(r.price * row.value / 100.0f, "N0") + " $ (" +
+           NumberFormat::format(row.value, "0.00") + " " + std::string(c.unit) + ")";
+    else
+      s += NumberFormat::format(row.value, "0.00") +
+           (c.unit.empty() ? "" : " " + std::string(c.unit));
+    s += "  " + (graded ? std::string(gradeName(row.grade)) : std::string("no grade")) + "\n";
     const char* op = c.lowerIsBetter ? "<=" : ">=";
     auto v = [](float x) { return NumberFormat::format(x, ""); };
     s += "   gold " + std::string(op) + " " + v(c.gold) + ", silver " + op + " " + v(c.silver) +
@@ -162,11 +172,10 @@ std::string gradesText(const ExerciseResult& r) {
 void fillDebrief(const ExerciseResult& r, const DebriefWidgets& w) {
   if (!r.exercise) return;
   if (w.title)
-    w.title->text =
-        std::string(r.exercise->title) + ": " + std::string(gradeName(r.sheet.overall)) + " (" +
-        std::string(outcomeName(r.sheet.outcome)) + ", " +
-        NumberFormat::format(r.duration * kPlayerSecondsPerSimulatedSecond / 60.0f, "0.0") +
-        " min)";
+    w.title->text = std::string(r.exercise->title) + ": " +
+                    std::string(gradeName(r.sheet.overall)) + " (" +
+                    std::string(outcomeName(r.sheet.outcome)) + ", " +
+                    NumberFormat::format(units::clockMinutes(r.duration), "0.0") + " min)";
   if (w.grades) w.grades->text = gradesText(r);
 
   if (Plot* c = w.track) {

@@ -6,6 +6,7 @@
 
 #include "game/ExerciseGoalParts.h"
 #include "game/ExerciseGoals.h"
+#include "game/PlayerUnits.h"
 
 namespace sh {
 namespace {
@@ -20,6 +21,10 @@ float percentOff(float value, float reference) {
   return std::fabs(value - reference) / reference * 100.0f;
 }
 
+// Turning circle and crash stop, each set beside the same manoeuvre run by
+// the book from the ship's own state at the player's order: the turn with the
+// rudder held at the player's hard-over order, the stop with midships and
+// full astern.
 class TurnAndStopGoal : public ExerciseGoal {
  public:
   std::optional<Outcome> step(const GoalContext& c) override {
@@ -28,29 +33,35 @@ class TurnAndStopGoal : public ExerciseGoal {
       case Stage::Approach:
         if (std::fabs(c.ship.rudderOrder) >= kHardOver * c.ship.rudderMax) {
           execute_ = now;
-          starboard_ = c.ship.rudderOrder > 0.0f;
+          rudderDeg_ = c.ship.rudderOrder;
+          atExecute_ = c.ship.state;
+          executeKnots_ = c.ship.aheadKnots;
+          length_ = c.ship.length;
           stage_ = Stage::Turning;
         }
         break;
       case Stage::Turning:
         turned_ = std::fabs(c.ship.ψ - c.track[execute_].ψ) * kRad2Deg;
         if (turned_ >= 180.0f) {
-          turn_ = turnFigures(c.track, execute_);
-          c.measures.set("advanceDev", percentOff(turn_.advance, refAdvance()));
-          c.measures.set("diameterDev", percentOff(turn_.tacticalDiameter, refDiameter()));
+          turn_ = turnFigures(c.track, execute_, c.ship.midshipAft);
+          if (ref_.turn) book_ = ref_.turn(atExecute_, rudderDeg_);
+          c.measures.set("advanceDev", percentOff(turn_.advance, book_.advance));
+          c.measures.set("diameterDev", percentOff(turn_.tacticalDiameter, book_.tacticalDiameter));
           stage_ = Stage::AwaitAstern;
         }
         break;
       case Stage::AwaitAstern:
         if (c.ship.engineOrder <= -0.9f) {
           astern_ = now;
+          atAstern_ = c.ship.state;
           stage_ = Stage::Stopping;
         }
         break;
       case Stage::Stopping:
         if (c.ship.aheadKnots <= 0.0f) {
           reach_ = trackReach(c.track, astern_);
-          c.measures.set("reachDev", percentOff(reach_, ref_.trackReach));
+          if (ref_.crashStop) bookReach_ = ref_.crashStop(atAstern_);
+          c.measures.set("reachDev", percentOff(reach_, bookReach_));
           return Outcome::Completed;
         }
         break;
@@ -78,27 +89,37 @@ class TurnAndStopGoal : public ExerciseGoal {
   }
 
   std::vector<std::string> notes() const override {
-    auto row = [](const char* what, float yours, float trials) {
-      return std::string(what) + ": yours " + num(yours, "0") + " m, trials " + num(trials, "0") +
-             " m";
+    auto row = [](const char* what, float yours, float book) {
+      auto m = [](float d) {
+        return std::isfinite(d) ? num(units::metres(d), "0") + " m" : std::string("not measured");
+      };
+      return std::string(what) + ": yours " + m(yours) + ", by the book " + m(book);
     };
-    return {row("Advance", turn_.advance, refAdvance()),
-            row("Tactical diameter", turn_.tacticalDiameter, refDiameter()),
-            row("Track reach", reach_, ref_.trackReach)};
+    std::vector<std::string> out = {
+        row("Advance", turn_.advance, book_.advance),
+        row("Tactical diameter", turn_.tacticalDiameter, book_.tacticalDiameter),
+        row("Track reach", reach_, bookReach_)};
+    // The IMO rules that scale with L/V read it in the player's frame: the
+    // ship's length in metres over her speed in m/s, seconds on the 1X clock.
+    if (stage_ != Stage::Approach && executeKnots_ > 0.0f) {
+      const float L = units::metres(length_);
+      const float V = units::metresPerSecond(executeKnots_);
+      out.push_back("L/V: " + num(L, "0") + " m at " + num(executeKnots_) + " kn = " + num(L / V) +
+                    " s on the 1X clock");
+    }
+    return out;
   }
 
   void setReference(const TrialsReference& r) override { ref_ = r; }
 
  private:
-  float refAdvance() const { return starboard_ ? ref_.advanceStbd : ref_.advancePort; }
-  float refDiameter() const { return starboard_ ? ref_.diameterStbd : ref_.diameterPort; }
-
   enum class Stage { Approach, Turning, AwaitAstern, Stopping } stage_ = Stage::Approach;
   size_t execute_ = 0, astern_ = 0;
-  bool starboard_ = true;
+  float rudderDeg_ = 0.0f, executeKnots_ = 0.0f, length_ = 1.0f;
+  ManoeuvreStart atExecute_, atAstern_;
   float turned_ = 0.0f;
-  TurnFigures turn_{NAN, NAN, NAN};
-  float reach_ = NAN;
+  TurnFigures turn_{NAN, NAN, NAN}, book_{NAN, NAN, NAN};
+  float reach_ = NAN, bookReach_ = NAN;
   TrialsReference ref_;
 };
 
@@ -138,7 +159,7 @@ class WilliamsonGoal : public ExerciseGoal {
           c.measures.set("crossTrack",
                          std::fabs(crossTrack(c.ship.p, first.p, first.ψ)) / c.ship.length);
           c.measures.set("headingError", std::fabs(error_));
-          c.measures.set("time", c.t * kPlayerSecondsPerSimulatedSecond / 60.0f);
+          c.measures.set("time", units::clockMinutes(c.t));
           return Outcome::Completed;
         }
         break;
@@ -203,8 +224,8 @@ class ChannelGoal : public ExerciseGoal {
   std::string objective(const GoalContext& c) const override {
     std::string s = "Gates passed " + std::to_string(gatesPassed_) + " of " +
                     std::to_string(c.exercise.channel.size()) + " · " +
-                    num(std::fabs(across_), "0") + " m " + (across_ >= 0.0f ? "east" : "west") +
-                    " of the centre line";
+                    num(units::metres(std::fabs(across_)), "0") + " m " +
+                    (across_ >= 0.0f ? "east" : "west") + " of the centre line";
     if (std::isfinite(cpa_)) s += " · closest ship " + num(cpa_) + " L";
     return s + timeLeftText(c);
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "game/ExerciseGoalParts.h"
+#include "game/PlayerUnits.h"
 
 namespace sh {
 
@@ -32,8 +33,8 @@ std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e) {
 }
 
 std::string clockText(float simulatedSeconds) {
-  const int s = static_cast<int>(
-      std::lround(std::fmax(0.0f, simulatedSeconds) * kPlayerSecondsPerSimulatedSecond));
+  const int s =
+      static_cast<int>(std::lround(units::clockSeconds(std::fmax(0.0f, simulatedSeconds))));
   std::string t = std::to_string(s / 60) + ":";
   if (s % 60 < 10) t += "0";
   return t + std::to_string(s % 60);
@@ -48,9 +49,10 @@ namespace {
 
 using namespace goalparts;
 
-// Alongside a quay: the speed across it, toward the quay, at first contact,
-// the angle of the hull to the quay face then, and where she lies when
-// stopped, along the berth from its centre.
+// Alongside a quay: the speed onto what she touched first, and the hull's
+// angle to it then, and where she lies when stopped, along the berth from its
+// centre. The touch is the hull reaching the berth's standoff from the
+// fenders, or any contact that comes first (a quay, a gate, a buoy, a ship).
 class BerthingGoal : public ExerciseGoal {
  public:
   std::optional<Outcome> step(const GoalContext& c) override {
@@ -58,23 +60,30 @@ class BerthingGoal : public ExerciseGoal {
     const float off = crossTrack(c.ship.p, b.centre, b.headingDeg * kDeg2Rad);
     gap_ = std::fabs(b.quayOffset - off) - c.ship.beam * 0.5f;
     along_ = alongTrack(c.ship.p, b.centre, b.headingDeg * kDeg2Rad);
-    // Touching: the hull reaches the berth's standoff from the fenders, or
-    // any contact comes first.
-    if (!touched_ && gap_ <= b.standoff) touch(c);
+    if (!touched_ && gap_ <= b.standoff) touchQuay(c);
     if (touched_ && still_.held(c.ship.sogKnots <= kStillKnots, c.t, kStillFor)) {
       c.measures.set("berthOffset", std::fabs(along_) / c.ship.length);
-      c.measures.set("damage", c.ship.damage * 100.0f);
       // Made fast only when she lies at the quay, not stopped somewhere else.
       return gap_ <= b.standoff + 0.5f ? Outcome::Completed : Outcome::Failed;
     }
     return std::nullopt;
   }
 
-  // A contact that comes harder than the touch at the fenders counts instead.
+  // A contact that comes first is the touch; one that comes harder than the
+  // touch so far counts instead.
   std::optional<Outcome> contact(const GoalContext& c, const ContactView& k) override {
-    if (!touched_) touch(c);
-    const float across = towardQuay(c, k.velocity);
-    if (across > c.measures.get("contactSpeed")) c.measures.set("contactSpeed", across);
+    const float h = glm::length(k.normal);
+    if (!(h > 1e-3f)) {
+      // No surface known: the full speed over ground, at the quay's angle.
+      const float speed = glm::length(k.velocity);
+      if (!touched_ || speed > c.measures.get("contactSpeed")) record(c, speed, angleToQuay(c));
+      return std::nullopt;
+    }
+    const Vec2 n = k.normal / h;
+    const float onto = std::fmax(0.0f, -glm::dot(k.velocity, n));
+    // The hull's angle to the surface touched: 0 alongside it, 90 head on.
+    const float a = std::asin(std::fmin(1.0f, std::fabs(glm::dot(headingOf(c), n)))) * kRad2Deg;
+    if (!touched_ || onto > c.measures.get("contactSpeed")) record(c, onto, a);
     return std::nullopt;
   }
 
@@ -82,12 +91,17 @@ class BerthingGoal : public ExerciseGoal {
     const Vec2 f = headingDir(c.exercise.berth.headingDeg);
     const float lateral = std::fabs(glm::dot(c.ship.velocity, Vec2(f.y, -f.x)));
     std::string s = touched_ ? "Alongside: stop her. " : "To the berth: ";
-    s += num(std::fabs(along_), "0") + " m along, " + num(std::fmax(0.0f, gap_), "0.0") +
-         " m off the fenders · across " + num(lateral, "0.00") + " m/s";
+    s += num(units::metres(std::fabs(along_)), "0") + " m along, " +
+         num(units::metres(std::fmax(0.0f, gap_)), "0.0") + " m off the fenders · across " +
+         num(lateral, "0.00") + " m/s";
     return s + timeLeftText(c);
   }
 
  private:
+  static Vec2 headingOf(const GoalContext& c) {
+    return Vec2(std::sin(c.ship.ψ), std::cos(c.ship.ψ));
+  }
+
   // Speed over ground toward the quay, m/s as read.
   static float towardQuay(const GoalContext& c, Vec2 velocity) {
     const BerthMarks& b = c.exercise.berth;
@@ -96,15 +110,20 @@ class BerthingGoal : public ExerciseGoal {
     return std::fmax(0.0f, glm::dot(velocity, n));
   }
 
-  // The speed toward the quay and the hull's angle to it at the touch.
-  void touch(const GoalContext& c) {
+  // A ship may berth bow in either direction: the angle to the quay line.
+  static float angleToQuay(const GoalContext& c) {
+    float a = std::fabs(angleDiffDegrees(c.ship.ψ * kRad2Deg, c.exercise.berth.headingDeg));
+    return a > 90.0f ? 180.0f - a : a;
+  }
+
+  void touchQuay(const GoalContext& c) {
+    record(c, towardQuay(c, c.ship.velocity), angleToQuay(c));
+  }
+
+  void record(const GoalContext& c, float speed, float angleDeg) {
     touched_ = true;
-    const BerthMarks& b = c.exercise.berth;
-    c.measures.set("contactSpeed", towardQuay(c, c.ship.velocity));
-    // A ship may berth bow in either direction: the angle to the quay line.
-    float a = std::fabs(angleDiffDegrees(c.ship.ψ * kRad2Deg, b.headingDeg));
-    if (a > 90.0f) a = 180.0f - a;
-    c.measures.set("contactAngle", a);
+    c.measures.set("contactSpeed", speed);
+    c.measures.set("contactAngle", angleDeg);
   }
 
   bool touched_ = false;
@@ -130,7 +149,7 @@ class LockGoal : public ExerciseGoal {
     if (stage_ == Stage::Stopped && along - c.ship.length * 0.5f > l.inlandGate) {
       c.measures.set("gateContacts", static_cast<float>(gateContacts_));
       c.measures.set("contacts", static_cast<float>(contacts_));
-      c.measures.set("time", c.t * kPlayerSecondsPerSimulatedSecond / 60.0f);
+      c.measures.set("time", units::clockMinutes(c.t));
       return Outcome::Completed;
     }
     return std::nullopt;
@@ -150,8 +169,8 @@ class LockGoal : public ExerciseGoal {
     std::string s;
     switch (stage_) {
       case Stage::Approach:
-        s = "To the sea gate: " + num(std::fmax(0.0f, l.seaGate - bow_), "0") + " m · " +
-            num(c.ship.sogKnots) + " kn (2 kn at most)";
+        s = "To the sea gate: " + num(units::metres(std::fmax(0.0f, l.seaGate - bow_)), "0") +
+            " m · " + num(c.ship.sogKnots) + " kn (2 kn at most)";
         break;
       case Stage::Entering:
         s = "In the chamber: stop her · " + num(c.ship.sogKnots) + " kn";

@@ -3,6 +3,7 @@
 // is (the HUD's one-line objective), when it is over, and the measurements the
 // grading table reads. One goal per GoalKind; the runner feeds it the ship's
 // state once per recorded sample and every contact as it happens.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -13,21 +14,34 @@
 
 namespace sh {
 
-// The ship as the goal sees it: read-out units (knots, degrees) and scene metres.
+// The ship's own motion and helm at an order, in the simulation's units
+// (scene units per simulated second, radians), from which a reference can run
+// the same manoeuvre headless.
+struct ManoeuvreStart {
+  float u = 0.0f, v = 0.0f, r = 0.0f;
+  float rudderAngle = 0.0f;  // actual, rad
+  float rpm = 0.0f, rpm2 = 0.0f;
+  float engineOrder = 0.0f;  // −1 full astern … +1 full ahead
+};
+
+// The ship as the goal sees it: read-out units (knots, degrees) and scene
+// units; game/PlayerUnits.h turns what is shown into the player's frame.
 struct ShipView {
   Vec2 p{0.0f};
   float ψ = 0.0f;             // rad, unwrapped
   float sogKnots = 0.0f;      // over ground
   float stwKnots = 0.0f;      // through the water
   float aheadKnots = 0.0f;    // surge through the water, − astern
-  Vec2 velocity{0.0f};        // over ground, m/s as read (knots × 0.5144)
+  Vec2 velocity{0.0f};        // over ground, m/s of the player's frame (knots × 0.5144)
   float rotDegPerMin = 0.0f;  // rate of turn as the read-out shows it
   float rudderOrder = 0.0f;   // degrees, + starboard
   float rudderMax = 35.0f;    // the order slider's end
   float engineOrder = 0.0f;   // −1 full astern … +1 full ahead
   float length = 1.0f;        // scene length of the hull (one ship length, L)
-  float beam = 1.0f;          // scene metres
+  float beam = 1.0f;          // scene units
+  float midshipAft = 0.0f;    // scene units from the centre of gravity aft to midship
   float damage = 0.0f;        // fraction of the ship's value
+  ManoeuvreStart state;
 };
 
 struct GoalContext {
@@ -43,13 +57,21 @@ struct GoalContext {
 struct ContactView {
   bool gate = false;    // the other collider is a lock gate
   Vec2 velocity{0.0f};  // the ship's velocity over ground at contact, m/s as read
+  Vec2 normal{0.0f};    // horizontal, from what she touched toward her; 0 when unknown
 };
 
-// The sea-trials figures of the ship type in use, for the turn-and-stop goal.
+// The sea trials' manoeuvres of the ship type in use, run headless from the
+// player's own state at the moment of each order (the model is deterministic,
+// so a run by the book from the same state is the like-for-like reference).
+// Distances are scene units.
 struct TrialsReference {
-  float advanceStbd = 0.0f, advancePort = 0.0f;
-  float diameterStbd = 0.0f, diameterPort = 0.0f;
-  float trackReach = 0.0f;
+  // The rudder held at `rudderDeg` (+ starboard) and the engines as ordered
+  // until she has turned 180°: advance and transfer at midship, the tactical
+  // diameter; NaN for what she did not reach.
+  std::function<TurnFigures(const ManoeuvreStart&, float rudderDeg)> turn;
+  // Midships and full astern until she no longer moves ahead: the track
+  // reach; NaN when she did not stop.
+  std::function<float(const ManoeuvreStart&)> crashStop;
 };
 
 class ExerciseGoal {
@@ -72,7 +94,7 @@ class ExerciseGoal {
 std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e);
 
 // Objective-line helpers shared by the goals.
-std::string clockText(float simulatedSeconds);   // player's clock, "m:ss"
+std::string clockText(float simulatedSeconds);   // the 1X clock, "m:ss"
 std::string timeLeftText(const GoalContext& c);  // " · 4:10 left", or "" without a limit
 
 }  // namespace sh

@@ -68,7 +68,7 @@ Gradesheet gradeExercise(std::span<const Criterion> table, const Measures& measu
     r.criterion = &c;
     r.value = measures.get(c.measure);
     r.measured = std::isfinite(r.value);
-    r.grade = grade(c, r.value);
+    r.grade = outcome == Outcome::Completed ? grade(c, r.value) : Grade::Failed;
     sheet.overall = std::min(sheet.overall, r.grade);
     sheet.rows.push_back(r);
   }

@@ -3,8 +3,9 @@
 // of criteria; each criterion names the measurement it reads, its unit and
 // the limit for each grade. A value at a limit earns that grade (a contact at
 // exactly 0.10 m/s is gold when gold allows 0.10). The exercise's grade is the
-// worst of its criteria, and an exercise that ended in failure, time-out or a
-// wreck is failed whatever its criteria say.
+// worst of its criteria. An exercise that ended in failure, time-out or a
+// wreck is failed and earns no medal on any row: each row keeps the value
+// measured where it was measured, and its grade is Failed.
 #include <span>
 #include <string_view>
 #include <vector>

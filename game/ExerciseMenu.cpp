@@ -2,6 +2,8 @@
 
 #include "game/ExerciseDebrief.h"
 #include "game/ExerciseRunner.h"
+#include "game/PlayerUnits.h"
+#include "game/TideLabel.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/text/NumberFormat.h"
@@ -39,15 +41,12 @@ std::string limitsText(const Criterion& c) {
 std::string conditionsText(const Exercise& e) {
   // Short lines: the card must read on a phone held upright.
   std::string s = "Ship: " + std::string(e.shipType) + "   Place: " + std::string(e.location);
-  s += "\nCurrent: ";
-  s += e.current == 0.0f ? std::string("none")
-                         : std::string(e.current > 0.0f ? "flood " : "ebb ") +
-                               NumberFormat::format(std::fabs(e.current), "0.0") + " kn";
+  // The tide in the sea-conditions panel's own words and figure.
+  s += "\nCurrent: " + (e.current == 0.0f ? std::string("none") : tideLabel(e.current));
   s += "   Sea state: " + NumberFormat::format(e.seaState, "0");
   s += e.traffic ? "   Traffic: yes" : "   Traffic: none";
   if (e.timeLimit > 0.0f)
-    s += "\nTime limit: " +
-         NumberFormat::format(e.timeLimit * kPlayerSecondsPerSimulatedSecond / 60.0f, "0") +
+    s += "\nTime limit: " + NumberFormat::format(units::clockMinutes(e.timeLimit), "0") +
          " min at 1X";
   return s;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/PlayerUnits.h"
 #include "game/ShipCatalogue.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Slider.h"
@@ -50,10 +51,10 @@ ShipView ExerciseRunner::view() const {
   v.p = Vec2(n.position().x, n.position().z);
   v.ψ = s.ψ;
   // The read-out's knots and the m/s a player would work out from them.
-  v.sogKnots = s.sog * kReadoutKnotsPerSceneSpeed;
-  v.stwKnots = s.stw * kReadoutKnotsPerSceneSpeed;
-  v.aheadKnots = s.u * kReadoutKnotsPerSceneSpeed;
-  v.velocity = Vec2(std::sin(s.cog), std::cos(s.cog)) * v.sogKnots * kMetresPerSecondPerKnot;
+  v.sogKnots = units::knots(s.sog);
+  v.stwKnots = units::knots(s.stw);
+  v.aheadKnots = units::knots(s.u);
+  v.velocity = Vec2(std::sin(s.cog), std::cos(s.cog)) * units::metresPerSecond(v.sogKnots);
   v.rotDegPerMin = s.r * 180.0f;
   v.rudderOrder = s.targetRudderAngle * kRad2Deg;
   if (s.rudderset) v.rudderMax = s.rudderset->maxValue();
@@ -61,9 +62,11 @@ ShipView ExerciseRunner::view() const {
   v.engineOrder = (s.twinScrew() ? 0.5f * (s.targetRpmBB + s.targetRpmSB) : s.targetRpm) / range;
   if (type_) {
     v.length = type_->sceneLength();
-    v.beam = 7.0f * type_->scale * type_->B;
+    v.beam = type_->sceneBeam();
+    v.midshipAft = type_->sceneMidshipAft();
   }
   v.damage = s.damage;
+  v.state = ManoeuvreStart{s.u, s.v, s.r, s.rudderangle, s.rpm, s.rpm2, v.engineOrder};
   return v;
 }
 
@@ -115,19 +118,24 @@ void ExerciseRunner::onCollisionEnter(const Collision& collision) {
   k.gate = collision.otherNode && isGate && isGate(*collision.otherNode);
   const ShipView v = view();
   k.velocity = v.velocity;
+  k.normal = Vec2(collision.normal.x, collision.normal.z);
   if (std::optional<Outcome> o = goal_->contact(context(v), k)) end(*o);
 }
 
 void ExerciseRunner::end(Outcome outcome) {
+  const ShipView v = view();
+  // Damage is what the read-out counts, however the run ended: its share of
+  // the ship's value, which the read-out shows as money.
+  measures_.set("damage", std::fmin(v.damage, 1.0f) * 100.0f);
   result_.exercise = exercise_;
   result_.sheet = gradeExercise(exercise_->criteria, measures_, outcome);
   result_.notes = goal_->notes();
   result_.track = track_;
   result_.others = others_;
   result_.duration = elapsed();
-  const ShipView v = view();
   result_.length = v.length;
   result_.beam = v.beam;
+  result_.price = ship->price;
   goal_.reset();
   if (objective) objective->node().setActive(false);
   finished.invoke(result_);

@@ -27,8 +27,9 @@ struct ExerciseResult {
   std::vector<std::string> notes;
   std::vector<TrackSample> track;
   std::vector<OtherTrack> others;
-  float length = 1.0f, beam = 1.0f;  // of the hull, scene metres
+  float length = 1.0f, beam = 1.0f;  // of the hull, scene units
   float duration = 0.0f;             // simulated seconds
+  float price = 0.0f;                // the ship's value, dollars
 };
 
 class ExerciseRunner : public Component {

@@ -32,7 +32,7 @@ float alongTrack(Vec2 p, Vec2 origin, float ψ) {
   return glm::dot(p - origin, dir(ψ));
 }
 
-TurnFigures turnFigures(std::span<const TrackSample> track, size_t execute) {
+TurnFigures turnFigures(std::span<const TrackSample> track, size_t execute, float midshipAft) {
   TurnFigures f{kNaN, kNaN, kNaN};
   if (execute >= track.size()) return f;
   const TrackSample& s0 = track[execute];
@@ -40,19 +40,22 @@ TurnFigures turnFigures(std::span<const TrackSample> track, size_t execute) {
   // position where the change crosses 90° and 180° is interpolated between
   // the samples on either side.
   auto turned = [&](size_t i) { return std::fabs(track[i].ψ - s0.ψ) * kRad2Deg; };
-  auto crossing = [&](size_t i, float deg) {
+  auto midship = [&](const TrackSample& s) { return s.p - dir(s.ψ) * midshipAft; };
+  auto crossing = [&](size_t i, float deg, auto point) {
     const float a = turned(i - 1), b = turned(i);
     const float w = b > a ? std::clamp((deg - a) / (b - a), 0.0f, 1.0f) : 1.0f;
-    return glm::mix(track[i - 1].p, track[i].p, w);
+    return glm::mix(point(track[i - 1]), point(track[i]), w);
   };
+  auto gravity = [](const TrackSample& s) { return s.p; };
+  const Vec2 m0 = midship(s0);
   for (size_t i = execute + 1; i < track.size(); ++i) {
     if (std::isnan(f.advance) && turned(i) >= 90.0f) {
-      const Vec2 p = crossing(i, 90.0f);
-      f.advance = alongTrack(p, s0.p, s0.ψ);
-      f.transfer = std::fabs(crossTrack(p, s0.p, s0.ψ));
+      const Vec2 p = crossing(i, 90.0f, midship);
+      f.advance = alongTrack(p, m0, s0.ψ);
+      f.transfer = std::fabs(crossTrack(p, m0, s0.ψ));
     }
     if (turned(i) >= 180.0f) {
-      f.tacticalDiameter = std::fabs(crossTrack(crossing(i, 180.0f), s0.p, s0.ψ));
+      f.tacticalDiameter = std::fabs(crossTrack(crossing(i, 180.0f, gravity), s0.p, s0.ψ));
       break;
     }
   }

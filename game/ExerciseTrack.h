@@ -1,24 +1,16 @@
 #pragma once
 // What an exercise records of a run, and the geometry it is graded on.
 //
-// Positions are scene metres in the horizontal plane, p = (scene x = east,
-// scene z = north); a heading ψ points along (sin ψ, cos ψ). Speeds are the
-// read-out's knots. The scene is a seven-fold enlargement of the ship model in
-// length but not in time, and the read-out shows scene speed × 0.4 as knots;
-// the grades use exactly what the player reads, so a speed in m/s is
-// knots × kMetresPerSecondPerKnot, and a distance in ship lengths is scene
-// metres over the hull's scene length (ShipType::sceneLength). Those two
-// conversions are the only places where the enlargement enters the grading.
+// Positions are scene units in the horizontal plane, p = (scene x = east,
+// scene z = north), of the ship's centre of gravity; a heading ψ points along
+// (sin ψ, cos ψ). Speeds are the read-out's knots, times simulated seconds.
+// Whatever is shown to the player goes through game/PlayerUnits.h first.
 #include <span>
 #include <vector>
 
 #include "platform/core/Math.h"
 
 namespace sh {
-
-constexpr float kMetresPerSecondPerKnot = 0.5144f;
-// The read-out's knots of a scene speed.
-constexpr float kReadoutKnotsPerSceneSpeed = 0.4f;
 
 struct TrackSample {
   float t = 0.0f;  // simulated seconds since the exercise began
@@ -47,11 +39,16 @@ float alongTrack(Vec2 p, Vec2 origin, float ψ);
 // Turning figures from the moment the rudder was put over (index `execute`):
 // advance (along the approach heading) where the heading has changed by 90°,
 // transfer there, and the tactical diameter (across) where it has changed by
-// 180°. NaN for what the track never reached.
+// 180°. Advance and transfer are those of the midship point, `midshipAft`
+// scene units aft of the centre of gravity along the heading, as the sea
+// trials measure them; at 180° midship and the centre of gravity lie abreast,
+// so the tactical diameter is the same for both. NaN for what the track
+// never reached.
 struct TurnFigures {
   float advance, transfer, tacticalDiameter;
 };
-TurnFigures turnFigures(std::span<const TrackSample> track, size_t execute);
+TurnFigures turnFigures(std::span<const TrackSample> track, size_t execute,
+                        float midshipAft = 0.0f);
 
 // Length of the path run from sample `order` to the first sample whose headway
 // through the water has fallen to `stopKnots` (a crash stop ends when she no

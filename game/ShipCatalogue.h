@@ -35,6 +35,11 @@ struct ShipType {
 
   // Scene length of the hull: seven times the model's 7·scale metres.
   float sceneLength() const { return 49.0f * scale; }
+  // Scene beam of the hull: seven times the model's B·scale metres.
+  float sceneBeam() const { return 7.0f * scale * B; }
+  // How far the midship point lies aft of the centre of gravity in the scene:
+  // seven times the model's x_G = 0.25·scale metres.
+  float sceneMidshipAft() const { return 7.0f * 0.25f * scale; }
 };
 
 struct Location {

@@ -1,11 +1,12 @@
-// The sea-conditions handlers of the game manager. The tide's label converts
-// the setting to knots as |v| · 0.9 / 1.852; the sea state s sets both normal
+// The sea-conditions handlers of the game manager. The tide's label is
+// tideLabel's (|v| · 0.9 / 1.852 knots); the sea state s sets both normal
 // map intensities of every water material to s · 0.2, whichever material the
 // graphics quality shows, so a later quality change keeps the sea state.
 // A value that is not finite (a slider given an unbounded range) is not
 // stored and leaves the labels as they were.
 #include <cmath>
 
+#include "game/TideLabel.h"
 #include "game/gamemanager.h"
 #include "platform/core/Scene.h"
 #include "platform/text/NumberFormat.h"
@@ -21,9 +22,7 @@ void gamemanager::changecurrent() {
   const float v = current->value();
   if (!std::isfinite(v)) return;
   field->currentset = v;
-  if (currenttext)
-    currenttext->text = std::string(v < 0.0f ? "Flood / " : "Ebb / ") +
-                        NumberFormat::format(std::fabs(v) * 0.9f / 1.852f, "0.0") + " kts";
+  if (currenttext) currenttext->text = tideLabel(v);
 }
 
 void gamemanager::changeseastate() {

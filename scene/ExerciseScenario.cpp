@@ -1,11 +1,12 @@
 #include "scene/ExerciseScenario.h"
 
-#include <map>
+#include <cmath>
 #include <memory>
 
 #include "game/ExerciseDebrief.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
+#include "game/PlayerUnits.h"
 #include "game/ScenarioRestart.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
@@ -22,20 +23,30 @@
 namespace sh {
 namespace {
 
-// The sea trials of a type, run once per type and kept for the session: the
-// same headless manoeuvres the trials tool runs.
-TrialsReference trialsOf(const ShipType& type) {
-  static std::map<const ShipType*, TrialsReference> cache;
-  if (auto it = cache.find(&type); it != cache.end()) return it->second;
-  const trials::ShipTrials t = trials::runTrials(
-      type, {trials::Manoeuvre::Turn, trials::Manoeuvre::CrashStop}, trials::Options{});
+// The trials' manoeuvres of a type from the player's own state: the same
+// headless rig the trials tool runs, at the time scale the player's ship was
+// stepped at, so that a run by the book meets its reference step for step.
+trials::StartState startOf(const ManoeuvreStart& m) {
+  return trials::StartState{m.u, m.v, m.r, m.rudderAngle, m.rpm, m.rpm2, m.engineOrder};
+}
+
+TrialsReference trialsOf(const ShipType& type, const Time& time) {
   TrialsReference r;
-  r.advanceStbd = t.turnStbd.advance;
-  r.advancePort = t.turnPort.advance;
-  r.diameterStbd = t.turnStbd.tacticalDiameter;
-  r.diameterPort = t.turnPort.tacticalDiameter;
-  r.trackReach = t.crashStop.trackReach;
-  return cache[&type] = r;
+  auto options = [&time] {
+    trials::Options o;
+    if (time.timeScale() > 0.0f) o.timeScale = time.timeScale();
+    return o;
+  };
+  r.turn = [&type, options](const ManoeuvreStart& m, float rudderDeg) {
+    const trials::TurnResult t = trials::turnFrom(type, startOf(m), rudderDeg, options());
+    return TurnFigures{t.reached90 ? t.advance : NAN, t.reached90 ? t.transfer : NAN,
+                       t.reached180 ? t.tacticalDiameter : NAN};
+  };
+  r.crashStop = [&type, options](const ManoeuvreStart& m) {
+    const trials::CrashStopResult c = trials::crashStopFrom(type, startOf(m), options());
+    return c.stopped ? c.trackReach : NAN;
+  };
+  return r;
 }
 
 // Sets up the exercise's scenario with the game's own restart (ship type,
@@ -67,7 +78,7 @@ struct ScenarioSetUp {
     s.x = at.position.z;
     s.y = at.position.x;
     s.ψ = at.headingDeg * kDeg2Rad;
-    s.u = at.speedKnots / kReadoutKnotsPerSceneSpeed;
+    s.u = units::sceneSpeed(at.speedKnots);
     s.v = s.r = 0.0f;
     auto engine = [&at](Slider* sl) {
       if (sl) sl->setValue(at.engineOrder * sl->maxValue());
@@ -113,7 +124,7 @@ void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
       if (time->timeScale() == 0.0f) gm->timepause();
     }
   };
-  rig.runner->trials = trialsOf;
+  rig.runner->trials = [time](const ShipType& type) { return trialsOf(type, *time); };
   rig.runner->isGate = [](const Node& n) {
     for (const Node* p = &n; p; p = p->parent())
       if (p->getComponent<movesluis>()) return true;

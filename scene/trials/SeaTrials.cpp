@@ -44,6 +44,30 @@ class Trial {
       full(rig_.rpmset);
     }
   }
+  // The order as a fraction of the slider's range ahead (or astern, below 0).
+  void engineOrder(float f) {
+    auto set = [f](Slider* s) { s->setValue(f * (f >= 0.0f ? s->maxValue() : -s->minValue())); };
+    if (rig_.type->twinPanel) {
+      set(rig_.rpmBBset);
+      set(rig_.rpmSBset);
+    } else {
+      set(rig_.rpmset);
+    }
+  }
+
+  // Puts the ship in the given motion, the helm at its actual values and the
+  // engine order where it was; the rudder order is midships until set.
+  void place(const StartState& st) {
+    engineOrder(st.engineOrder);
+    rudder(0.0f);
+    ShipMMG& s = *ship_;
+    s.u = st.u;
+    s.v = st.v;
+    s.r = st.r;
+    s.rudderangle = st.rudderAngle;
+    s.rpm = st.rpm;
+    s.rpm2 = st.rpm2;
+  }
   void rudder(float deg) { rig_.rudderset->setValue(deg); }
 
   // Full ahead until the surge speed changes by less than 0.05 % over 10 s.
@@ -140,17 +164,17 @@ float cross(float a0, float a1, float b0, float b1, float level) {
   return b0 + (b1 - b0) * std::clamp(f, 0.0f, 1.0f);
 }
 
-TurnResult turn(const ShipType& type, const Options& o, float side, Run& run, Approach* a,
-                long* steps) {
-  Trial trial(type, o);
-  *a = trial.approach();
+// The rudder ordered to `rudderDeg` from the present state and held: the
+// turn's figures to 180° (and, when `toSteady`, on to the second full circle).
+TurnResult turnRun(Trial& trial, float rudderDeg, Run& run, bool toSteady, float limit) {
+  const float side = rudderDeg >= 0.0f ? 1.0f : -1.0f;
   trial.execute(run);
-  trial.rudder(35.0f * side);
+  trial.rudder(rudderDeg);
   TurnResult res;
   float prevChange = 0.0f, prevAcross = 0.0f, prevT = 0.0f;
   float prevAlongMid = 0.0f, prevAcrossMid = 0.0f;
   float latMin = 1e30f, latMax = -1e30f;
-  while (trial.t() < kTurnLimit) {
+  while (trial.t() < limit) {
     trial.step();
     const float change = trial.headingChangeDeg() * side;
     const float ac = trial.across() * side;
@@ -166,6 +190,7 @@ TurnResult turn(const ShipType& type, const Options& o, float side, Run& run, Ap
       res.reached180 = true;
       res.tacticalDiameter = cross(prevChange, change, prevAcross, ac, 180.0f);
       res.time180 = cross(prevChange, change, prevT, trial.t(), 180.0f);
+      if (!toSteady) break;
     }
     // The second full circle, when the turn has settled: its extent across the
     // approach heading is the steady turning diameter.
@@ -185,6 +210,14 @@ TurnResult turn(const ShipType& type, const Options& o, float side, Run& run, Ap
     prevT = trial.t();
   }
   trial.finish();
+  return res;
+}
+
+TurnResult turn(const ShipType& type, const Options& o, float side, Run& run, Approach* a,
+                long* steps) {
+  Trial trial(type, o);
+  *a = trial.approach();
+  TurnResult res = turnRun(trial, 35.0f * side, run, true, kTurnLimit);
   *steps += trial.steps();
   return res;
 }
@@ -243,15 +276,15 @@ ZigZagResult zigzag(const ShipType& type, const Options& o, float δ, float firs
   return res;
 }
 
-CrashStopResult crashStop(const ShipType& type, const Options& o, Run& run, Approach* a,
-                          long* steps) {
-  Trial trial(type, o);
-  *a = trial.approach();
+// Midships and full astern from the present state, until she no longer
+// moves ahead.
+CrashStopResult crashStopRun(Trial& trial, Run& run, float limit) {
   trial.execute(run);
+  trial.rudder(0.0f);
   trial.engine(false);
   CrashStopResult res;
   float px = trial.ship().x, py = trial.ship().y;
-  while (trial.t() < kCrashLimit) {
+  while (trial.t() < limit) {
     const float u0 = trial.ship().u;
     trial.step();
     const ShipMMG& s = trial.ship();
@@ -270,11 +303,35 @@ CrashStopResult crashStop(const ShipType& type, const Options& o, Run& run, Appr
     res.headReach = trial.along();
   }
   trial.finish();
+  return res;
+}
+
+CrashStopResult crashStop(const ShipType& type, const Options& o, Run& run, Approach* a,
+                          long* steps) {
+  Trial trial(type, o);
+  *a = trial.approach();
+  CrashStopResult res = crashStopRun(trial, run, kCrashLimit);
   *steps += trial.steps();
   return res;
 }
 
 }  // namespace
+
+TurnResult turnFrom(const ShipType& type, const StartState& start, float rudderDeg,
+                    const Options& options, float limit) {
+  Trial trial(type, options);
+  trial.place(start);
+  Run run;
+  return turnRun(trial, rudderDeg, run, false, limit);
+}
+
+CrashStopResult crashStopFrom(const ShipType& type, const StartState& start, const Options& options,
+                              float limit) {
+  Trial trial(type, options);
+  trial.place(start);
+  Run run;
+  return crashStopRun(trial, run, limit);
+}
 
 ShipTrials runTrials(const ShipType& type, const std::vector<Manoeuvre>& manoeuvres,
                      const Options& o) {

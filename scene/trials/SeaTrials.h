@@ -84,4 +84,23 @@ struct ShipTrials {
 ShipTrials runTrials(const ShipType& type, const std::vector<Manoeuvre>& manoeuvres,
                      const Options& options);
 
+// A ship's motion and helm at an order (scene units per simulated second,
+// radians), from which a manoeuvre runs instead of from the steady approach.
+struct StartState {
+  float u = 0.0f, v = 0.0f, r = 0.0f;
+  float rudderAngle = 0.0f;  // actual, rad
+  float rpm = 0.0f, rpm2 = 0.0f;
+  float engineOrder = 1.0f;  // the order slider's fraction of its range, − astern
+};
+
+// The turn of the trials from `start`: the rudder ordered to `rudderDeg`
+// (+ starboard) and held, the engines left at their order, until the heading
+// has changed by 180° or `limit` simulated seconds have passed.
+TurnResult turnFrom(const ShipType& type, const StartState& start, float rudderDeg,
+                    const Options& options, float limit = 200.0f);
+// The crash stop of the trials from `start`: rudder midships and full astern
+// until she no longer moves ahead, or `limit` simulated seconds have passed.
+CrashStopResult crashStopFrom(const ShipType& type, const StartState& start, const Options& options,
+                              float limit = 200.0f);
+
 }  // namespace sh::trials

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/PlayerUnits.h"
+
 namespace sh::trials {
 namespace {
 
@@ -19,7 +21,7 @@ std::string cell(bool measured, float v, int decimals = 1) {
   return measured ? fixed(v, decimals) : std::string("n/a");
 }
 
-// Zig-zag overshoot limits by L/V (seconds).
+// Zig-zag overshoot limits by L/V (seconds; see lengthOverSpeed for the frame).
 float firstOvershootLimit10(float lv) {
   if (lv < 10.0f) return 10.0f;
   if (lv >= 30.0f) return 20.0f;
@@ -42,11 +44,16 @@ float niceStep(float span, int n) {
 
 }  // namespace
 
+float lengthOverSpeed(const ShipTrials& t) {
+  const float V = units::metresPerSecond(units::knots(t.approach.speed));
+  return V > 0.0f ? units::metres(t.length) / V : 0.0f;
+}
+
 std::vector<Criterion> criteria(const ShipTrials& t) {
   std::vector<Criterion> c;
   const float L = t.length;
   const float V = t.approach.speed;
-  const float lv = V > 0.0f ? L / V : 0.0f;
+  const float lv = lengthOverSpeed(t);
   // A ship that never got under way has not run any manoeuvre.
   const bool underWay = V > 0.0f;
   auto add = [&](std::string name, bool measured, float value, float limit) {
@@ -89,13 +96,15 @@ void printTable(std::ostream& out, const ShipTrials& t) {
   const float L = t.length;
   const float V = t.approach.speed;
   out << "== " << t.type->option << " (" << t.type->key << ")  L = " << fixed(L, 2)
-      << " m (49 x scale " << fixed(t.type->scale, 3) << ")\n";
-  // V is the scene's surge speed; the read-out shows it as knots of the model
-  // ship (STW = 0.4 × the scene speed), not as knots of the enlarged scene.
-  out << "   approach at full ahead: V = " << fixed(V, 3) << " scene m/s (read-out STW "
-      << fixed(0.4f * V, 1) << " kts), "
+      << " scene units (49 x scale " << fixed(t.type->scale, 3)
+      << ") = " << fixed(units::metres(L), 1) << " m\n";
+  // V is the scene's surge speed; the read-out shows it as knots (STW = 0.4 ×
+  // the scene speed). L/V is read in the player's frame: L in metres of that
+  // frame over V in its m/s, seconds on the 1X clock.
+  out << "   approach at full ahead: V = " << fixed(V, 3) << " scene units/s (read-out STW "
+      << fixed(units::knots(V), 1) << " kts), "
       << (t.approach.steady ? "steady after " : "NOT steady after ") << fixed(t.approach.time, 0)
-      << " s; L/V = " << (V > 0 ? fixed(L / V, 2) : "n/a") << " s\n";
+      << " s; L/V = " << (V > 0 ? fixed(lengthOverSpeed(t), 1) : "n/a") << " s on the 1X clock\n";
   char line[256];
   if (t.ranTurn) {
     out << "   35 deg turn    advance m (L)     transfer m (L)    tactical diam m (L)  "

@@ -19,8 +19,15 @@ struct Criterion {
   bool met = false;
 };
 
-// The IMO criteria for the manoeuvres that ran. L is the hull's scene length
-// and V the approach speed; the zig-zag limits depend on L/V.
+// L/V of the ship at her approach speed, in the player's frame of
+// game/PlayerUnits.h: her length in metres over her read-out speed in m/s,
+// seconds on the 1X clock (ten times the simulated seconds of scene length
+// over scene speed). The IMO rule is a full-scale one, and that frame is the
+// full-scale ship the player handles; 0 when she never got under way.
+float lengthOverSpeed(const ShipTrials& t);
+
+// The IMO criteria for the manoeuvres that ran. Distances are in ship lengths
+// (the hull's scene length); the zig-zag limits depend on lengthOverSpeed.
 std::vector<Criterion> criteria(const ShipTrials& t);
 
 void printTable(std::ostream& out, const ShipTrials& t);

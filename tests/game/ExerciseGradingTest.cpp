@@ -57,8 +57,17 @@ TEST(ExerciseGrading, TheWorstCriterionDecidesAndOnlyACompletedRunPasses) {
   ASSERT_EQ(s.rows.size(), table.size());
   EXPECT_EQ(s.rows[2].grade, Grade::Silver);
 
-  for (Outcome o : {Outcome::Failed, Outcome::TimeOut, Outcome::Wrecked})
-    EXPECT_EQ(gradeExercise(table, m, o).overall, Grade::Failed) << outcomeName(o);
+  // A run that did not complete earns no medal on any row, however good the
+  // values it measured; the values stay.
+  for (Outcome o : {Outcome::Failed, Outcome::TimeOut, Outcome::Wrecked}) {
+    const Gradesheet f = gradeExercise(table, m, o);
+    EXPECT_EQ(f.overall, Grade::Failed) << outcomeName(o);
+    for (const CriterionResult& row : f.rows) {
+      EXPECT_EQ(row.grade, Grade::Failed) << outcomeName(o) << " " << row.criterion->label;
+      EXPECT_TRUE(row.measured);
+    }
+    EXPECT_FLOAT_EQ(f.rows[0].value, 0.05f);
+  }
 
   // A criterion never measured fails the run and shows as unmeasured.
   Measures partial;

@@ -34,6 +34,16 @@ TEST(ExerciseTrack, TurningFiguresOfACircle) {
   EXPECT_TRUE(std::isnan(partial.tacticalDiameter));
 }
 
+// The centre of gravity on the circle, midship 10 aft of it: at 90° midship
+// lies 10 further along the approach (it started 10 back) and 10 less across,
+// as the sea trials measure advance and transfer; at 180° both lie abreast.
+TEST(ExerciseTrack, AdvanceAndTransferAtMidship) {
+  const TurnFigures f = turnFigures(circle(100.0f, 7.0f, 200.0f), 0, 10.0f);
+  EXPECT_NEAR(f.advance, 110.0f, 1.5f);
+  EXPECT_NEAR(f.transfer, 90.0f, 1.5f);
+  EXPECT_NEAR(f.tacticalDiameter, 200.0f, 1.5f);
+}
+
 TEST(ExerciseTrack, CrossAndAlongTrackSigns) {
   // Heading east from the origin: north of the track is to port.
   const float east = 90.0f * kDeg2Rad;

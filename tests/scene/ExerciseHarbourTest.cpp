@@ -55,6 +55,31 @@ TEST_F(ExerciseHarbourTest, BerthingAtThePort) {
   EXPECT_GT(hard.sheet.rows[0].value, 0.3f) << gradesText(hard);
 }
 
+// Full ahead up the basin into its head: the ram is the touch, measured as
+// it was (the full speed onto the wall, head on), the run is wrecked and no
+// row earns a medal; the damage reads as the read-out's money.
+TEST_F(ExerciseHarbourTest, RammingTheBasinIsFailedWithNoMedal) {
+  startExercise("berthing-port");
+  const ExerciseResult& r = sail([&] {
+    game.player.rudderset->setValue(0.0f);
+    game.player.rpmset->setValue(game.player.rpmset->maxValue());
+  });
+  EXPECT_EQ(r.sheet.outcome, Outcome::Wrecked) << gradesText(r);
+  EXPECT_EQ(r.sheet.overall, Grade::Failed);
+  for (const CriterionResult& row : r.sheet.rows)
+    EXPECT_EQ(row.grade, Grade::Failed) << row.criterion->label;
+  ASSERT_EQ(r.sheet.rows[0].criterion->measure, "contactSpeed");
+  EXPECT_GT(r.sheet.rows[0].value, 2.0f) << gradesText(r);   // m/s, several knots
+  EXPECT_GT(r.sheet.rows[1].value, 60.0f) << gradesText(r);  // nearly head on
+  EXPECT_FALSE(r.sheet.rows[2].measured);                    // never made fast
+  EXPECT_FLOAT_EQ(r.sheet.rows[3].value, 100.0f);
+  const std::string text = gradesText(r);
+  EXPECT_NE(text.find("not measured"), std::string::npos) << text;
+  EXPECT_NE(text.find("Damage: 10,000,000 $ (100.00 % of value)"), std::string::npos) << text;
+  for (const char* medal : {"GOLD", "SILVER", "BRONZE"})
+    EXPECT_EQ(text.find(std::string("  ") + medal), std::string::npos) << text;
+}
+
 TEST_F(ExerciseHarbourTest, LockPassage) {
   startExercise("lock-passage");
   const ExerciseResult& r = sail(test::LockPilot{game.player, *game.gm});

@@ -10,11 +10,15 @@
 #include "game/ExerciseDebrief.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
+#include "game/ShipCatalogue.h"
+#include "game/TideLabel.h"
+#include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 #include "scene/GameScene.h"
 #include "ship/ShipMMG.h"
+#include "world/current.h"
 
 namespace sh {
 namespace {
@@ -60,25 +64,56 @@ class ExercisePilotTest : public ::testing::Test {
   float start_ = 0.0f;
 };
 
+// The trials' own controls: hard over at 35°, and at 180° midships and full
+// astern at once.
 TEST_F(ExercisePilotTest, TurningCircleAndCrashStopBesideTheTrials) {
   startExercise("turn-and-stop");
   start_ = ship().ψ;
-  int stage = 0;
   const ExerciseResult& r = sail([&] {
-    if (stage == 0 && turnedDeg() < 180.0f) return rudder(35.0f);
-    // Back to the approach speed on the new course before the stop.
-    if (stage == 0) stage = 1;
+    if (turnedDeg() < 180.0f) return rudder(35.0f);
     rudder(0.0f);
-    if (stage == 1 && ship().u * 0.4f < 0.995f * 11.5f) return engine(1.0f);
-    stage = 2;
     engine(-1.0f);
   });
   EXPECT_EQ(r.sheet.outcome, Outcome::Completed);
-  EXPECT_GE(r.sheet.overall, Grade::Silver) << gradesText(r);
-  EXPECT_EQ(r.notes.size(), 3u);
+  EXPECT_EQ(r.sheet.overall, Grade::Gold) << gradesText(r);
+  // Yours beside the book's for the three figures, then L/V on the 1X clock.
+  ASSERT_EQ(r.notes.size(), 4u);
+  EXPECT_EQ(r.notes[3].rfind("L/V: 79 m at 11.5 kn = 13.3 s on the 1X clock", 0), 0u) << r.notes[3];
   // The debrief is up, with the track charted.
   EXPECT_TRUE(menu().debrief->activeSelf());
   EXPECT_FALSE(menu().trackChart->series.empty());
+}
+
+// The same by-the-book run for every ship type, to either side: every row
+// gold, because the reference is the same manoeuvre from her own state (a
+// reference from the steady full-ahead trials put a crash stop begun at half
+// the speed 20 to 60 % off).
+TEST_F(ExercisePilotTest, TheTrialsOwnControlsEarnGoldOnEveryRowForEveryType) {
+  loop.runFrame(1.0f / 50.0f);
+  for (const ShipType& type : shipTypes()) {
+    for (float side : {1.0f, -1.0f}) {
+      Exercise e = *findExercise("turn-and-stop");
+      e.shipType = type.option;
+      menu().closelist();  // the last debrief down, the game running
+      ASSERT_TRUE(menu().setUpScenario(e)) << type.option;
+      runner().begin(e);
+      start_ = ship().ψ;
+      auto both = [&](float f) {
+        Slider* p[] = {game.player.rpmBBset, game.player.rpmSBset};
+        if (!type.twinPanel) return engine(f);
+        for (Slider* s : p) s->setValue(f * (f >= 0.0f ? s->maxValue() : -s->minValue()));
+      };
+      const ExerciseResult& r = sail([&] {
+        if (turnedDeg() < 180.0f) return rudder(35.0f * side);
+        rudder(0.0f);
+        both(-1.0f);
+      });
+      EXPECT_EQ(r.sheet.outcome, Outcome::Completed) << type.option;
+      for (const CriterionResult& row : r.sheet.rows)
+        EXPECT_EQ(row.grade, Grade::Gold)
+            << type.option << " " << side << " " << row.criterion->label << ": " << row.value;
+    }
+  }
 }
 
 TEST_F(ExercisePilotTest, TurningWithHalfRudderFailsAgainstTheTrials) {
@@ -111,6 +146,13 @@ namespace {
 
 TEST_F(ExercisePilotTest, ChannelTransitOnTheCentreLineAndACarelessOne) {
   startExercise("channel-transit");
+  // The stream set is the one briefed, and the sea-conditions label reads it
+  // in the briefing's own words.
+  const Exercise& e = *menu().chosen();
+  ASSERT_NE(game.gm->currenttext, nullptr);
+  EXPECT_EQ(game.gm->currenttext->text, tideLabel(e.current));
+  EXPECT_NE(ExerciseMenu::briefingOf(e).find(game.gm->currenttext->text), std::string::npos);
+  EXPECT_FLOAT_EQ(game.field->currentset, e.current);
   const ExerciseResult& r = sail([&] {
     // Hold the centre line: cross-track and heading error back to zero.
     const float cross = game.player.root->position().x - 734.2f;

@@ -149,8 +149,17 @@ TEST(TrialsCriteria, NothingIsMetWithoutWay) {
   EXPECT_EQ(table.str().find(" met"), std::string::npos) << table.str();
 }
 
-// The criteria's zig-zag limits follow L/V.
+// The criteria's zig-zag limits follow L/V, read in the player's frame: the
+// length in metres over the read-out speed in m/s, seconds on the 1X clock.
 TEST(TrialsCriteria, ZigZagLimitsDependOnLengthOverSpeed) {
+  // The cargo ship's trials by hand: 38.22 scene units are 78.64 m, 28.913
+  // scene units/s read 11.57 kn = 5.949 m/s, so L/V is 13.2 s at 1X (1.32
+  // simulated seconds).
+  ShipTrials cargo;
+  cargo.length = 38.22f;
+  cargo.approach.speed = 28.913f;
+  EXPECT_NEAR(lengthOverSpeed(cargo), 13.22f, 0.01f);
+
   struct Case {
     float lv, first, second;
   };
@@ -158,7 +167,9 @@ TEST(TrialsCriteria, ZigZagLimitsDependOnLengthOverSpeed) {
     ShipTrials t;
     t.type = findShipType("cargo");
     t.length = 100.0f;
-    t.approach.speed = 100.0f / c.lv;
+    // Ten clock seconds per simulated second.
+    t.approach.speed = 10.0f * 100.0f / c.lv;
+    ASSERT_NEAR(lengthOverSpeed(t), c.lv, 1e-3f * c.lv);
     t.ranZigZag10 = true;
     t.zigzag10 = {true, true, 12.0f, 30.0f};
     t.zigzag10Port = {true, true, 12.0f, 30.0f};
@@ -197,6 +208,25 @@ TEST(SeaTrials, ZigZagsToBothSidesGiveTheInitialTurningAbility) {
     EXPECT_GT(z->initialTurning, 0.5f * t.length);
     EXPECT_LT(z->initialTurning, 2.5f * t.length);
   }
+}
+
+// Run from the trials' own steady approach, the manoeuvres from a state are
+// the trials' own: the reference an exercise sets the player's figures beside.
+TEST(SeaTrials, ManoeuvresFromTheSteadyApproachAreTheTrials) {
+  const ShipType& type = *findShipType("cargo");
+  const ShipTrials t = runTrials(type, {Manoeuvre::Turn, Manoeuvre::CrashStop}, Options{});
+  ASSERT_TRUE(t.approach.steady);
+  const StartState steady{t.approach.speed, 0.0f, 0.0f, 0.0f, type.engineRange, 0.0f, 1.0f};
+  for (float side : {1.0f, -1.0f}) {
+    const TurnResult& trial = side > 0.0f ? t.turnStbd : t.turnPort;
+    const TurnResult from = turnFrom(type, steady, 35.0f * side, Options{});
+    ASSERT_TRUE(from.reached180);
+    EXPECT_NEAR(from.advance, trial.advance, 1e-3f * trial.advance);
+    EXPECT_NEAR(from.tacticalDiameter, trial.tacticalDiameter, 1e-3f * trial.tacticalDiameter);
+  }
+  const CrashStopResult stop = crashStopFrom(type, steady, Options{});
+  ASSERT_TRUE(stop.stopped);
+  EXPECT_NEAR(stop.trackReach, t.crashStop.trackReach, 1e-3f * t.crashStop.trackReach);
 }
 
 }  // namespace
