@@ -46,7 +46,7 @@ std::string checkView(std::string& v) {
 int main(int argc, char** argv) {
   std::string view = "ships", out = "gallery.png", sky = "day", water = "medium", size;
   int frames = 1, width = 1280, height = 720;
-  float seastate = 3.0f;
+  float seastate = 3.0f, renderScale = 1.0f;
   CLI::App app(
       "Renders the ship models or the sea scene to a PNG.\n"
       "<key> is a ship model: supply, cargo, battleship, bulker, ulcc, cruise.",
@@ -74,6 +74,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 100000));
   app.add_option("--size", size, "window size WxH (default 1280x720)")
       ->check(sizeValidator(16, 8192));
+  app.add_option("--render-scale", renderScale,
+                 "the 3D scene's resolution as a fraction of the window's (default 1)")
+      ->check(CLI::Range(0.25f, 1.0f));
   const int status = parseCommandLine(app, argc, argv);
   if (status >= 0) return status;
   if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &width, &height);
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
   Scene scene;
   FrameLoop loop(scene);
   Environment env = buildEnvironment(scene);
+  env.settings->renderScale = renderScale;
   if (sky == "dusk") {
     env.settings->skyMaterial = env.dusk;
     env.sun->setEulerAngles({30, 70, 0});
@@ -188,6 +192,7 @@ int main(int argc, char** argv) {
   opt.height = height;
   opt.vsync = false;
   opt.title = "Shiphandler gallery";
+  window.finishAfterScene = true;  // the mean render time is the scene's
   if (!window.open(opt)) {
     std::fprintf(stderr, "shiphandler-gallery: cannot open a window with OpenGL ES 3.0\n");
     return 1;

@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
       ->default_str("Sea");
   app.add_option("--ship", start.ship, "the ship type to start with (default cargo)")
       ->check(CLI::IsMember(shipKeys));
+  app.add_option("--render-scale", game.renderScale,
+                 "the 3D scene's resolution as a fraction of the window's, 0.25 to 1 (default: "
+                 "each graphics quality's own; the HUD is always sharp)")
+      ->check(CLI::Range(0.25f, 1.0f));
   bool skipMenu = false, dev = false;
   app.add_flag("--skip-menu", skipMenu, "start in play instead of on the start menu");
   app.add_flag("--dev", dev, "start with the development view on (F3 toggles it)");

@@ -2,15 +2,26 @@
 // split into CPU work (HUD input and the frame loop: fixed steps, the model
 // jobs, components) and rendering (the scene, the HUD with ImGui, the swap).
 // Without a display the benchmarks report an error and skip.
+//
+// Every frame benchmark also reports `ref_ratio`: its frame time over that of
+// a reference frame timed in the same process just before and after it (a
+// clear, one full-screen pass doing the sea's per-pixel work, the swap). The
+// ratio says how many sea-covered screens a game frame costs on this machine,
+// so it can be compared across machines and across a loaded machine's moods.
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/hud/GameFrame.h"
+#include "platform/render/GlProgram.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Slider.h"
 #include "platform/window/GameWindow.h"
 #include "scene/GameScene.h"
@@ -47,6 +58,167 @@ Game& game() {
   return g;
 }
 
+// The reference pass: per pixel, the sea's work as the full water shades it
+// (two mipmapped ripple fetches, the normal, fresnel, a sun glint with pow
+// and the fog), on a full-screen triangle whose texture coordinates shrink
+// toward the top of the screen as a sea seen toward the horizon does.
+const char* const kReferenceVertex = R"(#version 300 es
+out vec2 vScreen;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vScreen = 0.5 * p + 0.5;
+  gl_Position = vec4(p, 0.5, 1.0);
+}
+)";
+const char* const kReferenceFragment = R"(#version 300 es
+precision highp float;
+in vec2 vScreen;
+uniform sampler2D uA;
+uniform sampler2D uB;
+uniform float uTime;
+out vec4 fragColor;
+void main() {
+  float depth = 1.0 / max(1.05 - vScreen.y, 0.05);
+  vec2 p = vec2((vScreen.x - 0.5) * depth, depth) * 12.0;
+  vec3 na = texture(uA, p / 31.0 + uTime * vec2(0.011, 0.017)).xyz * 2.0 - 1.0;
+  vec3 nb = texture(uB, p / 9.0 + uTime * vec2(-0.023, 0.008)).xyz * 2.0 - 1.0;
+  vec2 t = 0.27 * (na.xy + nb.xy);
+  vec3 n = normalize(vec3(t.x, 1.0, t.y));
+  vec3 v = normalize(vec3(0.5 - vScreen.x, 0.3, -depth));
+  float ndv = max(dot(n, v), 0.0);
+  vec3 sun = normalize(vec3(0.3, 0.6, -0.7));
+  vec3 c = mix(vec3(0.1, 0.3, 0.4), vec3(0.0, 0.1, 0.2), ndv) * (0.4 + 0.5 * max(dot(n, sun), 0.0));
+  vec3 r = reflect(-v, n);
+  float g = 1.0 - ndv;
+  float f = clamp(0.02 + 0.98 * pow(g, 5.0), 0.0, 0.85);
+  float s = max(dot(r, sun), 0.0);
+  c = mix(c, vec3(0.7, 0.8, 0.9), f) + vec3(0.9 * pow(s, 700.0) + 0.12 * pow(s, 40.0));
+  float d = depth * 40.0 / 3600.0;
+  fragColor = vec4(mix(c, vec3(0.75, 0.82, 0.9), 1.0 - exp(-d * d)), 1.0);
+}
+)";
+
+struct ReferencePass {
+  GlProgram program;
+  TexturePtr a, b;
+  unsigned texA = 0, texB = 0, vao = 0;
+  bool ok = false;
+
+  static unsigned upload(const Texture& t) {
+    unsigned id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.rgba().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return id;
+  }
+
+  explicit ReferencePass(GameWindow& window) {
+    SDL_GL_MakeCurrent(window.sdlWindow(), window.glContext());
+    if (!program.build("reference", kReferenceVertex, kReferenceFragment)) return;
+    a = makeNoiseNormalMap(256, 4, 4, 10.0f, 11);
+    b = makeNoiseNormalMap(256, 8, 3, 6.0f, 23);
+    texA = upload(*a);
+    texB = upload(*b);
+    glGenVertexArrays(1, &vao);
+    ok = true;
+  }
+
+  // One reference frame: clear, the pass over the whole drawable, the swap.
+  void frame(GameWindow& window, float time) {
+    const Vec2 size = window.drawableSize();
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    program.use();
+    program.set("uTime", time);
+    program.set("uA", 0);
+    program.set("uB", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, texB);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texA);
+    glBindVertexArray(vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glUseProgram(0);
+    window.swap();
+  }
+
+  // Milliseconds per reference frame over about `seconds` of them.
+  double measure(GameWindow& window, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < 3; ++i) frame(window, 0.0f);
+    const auto t0 = Clock::now();
+    int n = 0;
+    double elapsed = 0;
+    while (elapsed < seconds || n < 10) {
+      frame(window, 0.02f * static_cast<float>(n));
+      ++n;
+      elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    return 1000.0 * elapsed / n;
+  }
+};
+
+ReferencePass& reference() {
+  static ReferencePass r(game().window);
+  return r;
+}
+
+// Times the reference before and after a benchmark's frames and reports the
+// frames' time as a ratio to it (with the reference's own time beside it).
+// --no-reference leaves it out (for profiles of the game's frame alone).
+bool gReference = true;
+
+class ReferenceRatio {
+ public:
+  explicit ReferenceRatio(Game& g) : g_(g) {
+    if (gReference && reference().ok) before_ = reference().measure(g.window, 0.75);
+  }
+  void report(benchmark::State& state, double frameMs) {
+    if (!gReference || !reference().ok) return;
+    const double after = reference().measure(g_.window, 0.75);
+    const double ref = 0.5 * (before_ + after);
+    state.counters["ref_ms"] = ref;
+    state.counters["ref_ratio"] = frameMs / ref;
+  }
+
+ private:
+  Game& g_;
+  double before_ = 0;
+};
+
+// Milliseconds per frame of the benchmark loop that just ran.
+double frameMs(const benchmark::State& state, std::chrono::steady_clock::time_point t0) {
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  return 1000.0 * s / std::max<double>(1.0, static_cast<double>(state.iterations()));
+}
+
+// The reference frame alone.
+void BM_ReferenceFrame(benchmark::State& state) {
+  Game& g = game();
+  if (!g.ok || !reference().ok) {
+    state.SkipWithError("no display for a GLES 3.0 window");
+    return;
+  }
+  int n = 0;
+  for (auto _ : state) reference().frame(g.window, 0.02f * static_cast<float>(n++));
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
 void BM_GameFrame(benchmark::State& state) {
   Game& g = game();
   if (!g.ok) {
@@ -54,6 +226,8 @@ void BM_GameFrame(benchmark::State& state) {
     return;
   }
   double sim = 0, scene = 0, hud = 0, swap = 0;
+  ReferenceRatio ratio(g);
+  const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     g.frame->frame(1.0f / 50.0f);
     sim += g.frame->simulateMs;
@@ -67,6 +241,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["render_scene_ms"] = scene / n;
   state.counters["render_hud_ms"] = hud / n;
   state.counters["swap_ms"] = swap / n;
+  ratio.report(state, frameMs(state, t0));
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
@@ -83,6 +258,8 @@ void BM_GameFrameAtQuality(benchmark::State& state) {
   gm.changewaterhq();
   for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
   double scene = 0;
+  ReferenceRatio ratio(g);
+  const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     g.frame->frame(1.0f / 50.0f);
     scene += g.frame->sceneMs;
@@ -91,6 +268,7 @@ void BM_GameFrameAtQuality(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
   state.counters["render_scene_ms"] = scene / n;
   state.counters["triangles"] = static_cast<double>(g.window.renderer().triangles());
+  ratio.report(state, frameMs(state, t0));
   gm.quality = 0;  // back to MEDIUM for the benchmarks that follow
   gm.changewaterhq();
 }
@@ -125,6 +303,8 @@ void BM_GameFrameAtLocation(benchmark::State& state) {
   ship.u = ship.v = ship.r = 0.0f;
   for (int i = 0; i < 60; ++i) g.frame->frame(1.0f / 50.0f);
   double scene = 0;
+  ReferenceRatio ratio(g);
+  const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     g.frame->frame(1.0f / 50.0f);
     scene += g.frame->sceneMs;
@@ -134,6 +314,7 @@ void BM_GameFrameAtLocation(benchmark::State& state) {
   state.counters["render_scene_ms"] = scene / n;
   state.counters["triangles"] = static_cast<double>(g.window.renderer().triangles());
   state.counters["draw_calls"] = static_cast<double>(g.window.renderer().drawCalls());
+  ratio.report(state, frameMs(state, t0));
   state.SetLabel(std::string(at.option));
 }
 BENCHMARK(BM_GameFrameAtLocation)
@@ -142,6 +323,39 @@ BENCHMARK(BM_GameFrameAtLocation)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
+    ->UseRealTime();
+
+// Where the GPU's time goes at each quality: the renderer waits after each
+// of its passes and reports their milliseconds (the waits cost the overlap
+// of passes, so the frame is slower than BM_GameFrameAtQuality's).
+void BM_GameFramePasses(benchmark::State& state) {
+  Game& g = game();
+  if (!g.ok) {
+    state.SkipWithError("no display for a GLES 3.0 window");
+    return;
+  }
+  gamemanager& gm = *g.game->gm;
+  gm.quality = (static_cast<int>(state.range(0)) + 2) % 3;
+  gm.changewaterhq();
+  for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
+  Renderer& r = g.window.renderer();
+  r.passMs.fill(0.0f);
+  r.timePasses = true;
+  for (auto _ : state) g.frame->frame(1.0f / 50.0f);
+  r.timePasses = false;
+  const double n = static_cast<double>(state.iterations());
+  for (int i = 0; i < Renderer::kPassCount; ++i)
+    state.counters[std::string(Renderer::kPassNames[i]) + "_ms"] =
+        r.passMs[static_cast<size_t>(i)] / n;
+  gm.quality = 0;
+  gm.changewaterhq();
+}
+BENCHMARK(BM_GameFramePasses)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
     ->UseRealTime();
 
 void BM_SimulationOnly(benchmark::State& state) {
@@ -160,4 +374,18 @@ BENCHMARK(BM_SimulationOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace
 }  // namespace sh
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--no-reference")
+      sh::gReference = false;
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

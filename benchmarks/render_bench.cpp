@@ -31,6 +31,7 @@ struct View {
     o.height = 720;
     o.vsync = false;
     o.title = "render bench";
+    window.finishAfterScene = true;  // the iteration time is the scene's, the GPU included
     if (!window.open(o)) return;
     scene = std::make_unique<Scene>();
     env = buildEnvironment(*scene);

@@ -1,9 +1,12 @@
 #include "game/SettingsApply.h"
 
+#include <string>
+
 #include "game/gamemanager.h"
 #include "model/Slots.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
+#include "platform/input/PlatformName.h"
 #include "platform/render/PlanarReflection.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
@@ -16,9 +19,9 @@ namespace sh {
 namespace {
 
 constexpr QualityStep kQuality[] = {
-    {1, "Graphics Quality - MEDIUM", 1, 1, true, true, 2000.0f},
-    {2, "Graphics Quality - HIGH", 2, 2, true, true, 2000.0f},
-    {0, "Graphics Quality - LOW", 1, 0, false, false, 0.0f},
+    {1, "Graphics Quality - MEDIUM", 1, 1, true, true, 2000.0f, 0.75f, 0.75f},
+    {2, "Graphics Quality - HIGH", 2, 2, true, true, 2000.0f, 1.0f, 0.9f},
+    {0, "Graphics Quality - LOW", 1, 0, false, false, 0.0f, 0.75f, 0.6f},
 };
 
 constexpr SkyStep kSky[] = {
@@ -50,7 +53,12 @@ const SkyStep* skyStep(int before) {
 
 void applyQuality(gamemanager& gm, const QualityStep& q) {
   Scene& scene = gm.scene();
-  if (RenderSettings* rs = scene.findFirst<RenderSettings>(true)) rs->qualityLevel = q.engineLevel;
+  if (RenderSettings* rs = scene.findFirst<RenderSettings>(true)) {
+    rs->qualityLevel = q.engineLevel;
+    const std::string platform = platformName();
+    const bool handheld = platform == "Android" || platform == "iOS";
+    rs->renderScale = handheld ? q.renderScaleHandheld : q.renderScaleDesktop;
+  }
   setLabel(gm.waterhqtext, q.label);
   if (gm.zee) {
     const MaterialPtr water[] = {gm.waternormal, gm.watermedium, gm.watertesselation};

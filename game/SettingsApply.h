@@ -17,6 +17,10 @@ struct QualityStep {
   bool reflection;        // the planar reflection on the sea
   bool dynamic;           // the dynamic water effects shown
   float basemapDistance;  // terrain detail distance, m
+  // The 3D scene's render scale (the HUD stays sharp): on desktops, where a
+  // large window may meet a software renderer, and on phones and tablets,
+  // whose screens pack far more pixels than their GPUs fill at this cost.
+  float renderScaleDesktop, renderScaleHandheld;
 };
 // The step from a stored quality, or null when it is out of range.
 const QualityStep* qualityStep(int before);

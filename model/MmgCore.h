@@ -165,8 +165,13 @@ inline Rates evaluate(const Coefficients& c, const Particulars& p, const Inputs&
   const float γ_R = β_R < 0.0f ? c.γ_R_minus : c.γ_R_plus;
   const float v_R = U * γ_R * β_R;
   const float U_R = sgn(u) * std::sqrt(u_R * u_R + v_R * v_R);
-  const float α_R = in.δ - F::atan2(v_R, u_R);
-  const float F_N = 0.5f * c.ρ * p.A_R * c.f_α * U_R * std::fabs(U_R) * F::sin(α_R);
+  // F_N = ½ρ·A_R·f_α·U_R·|U_R|·sin α_R with α_R = δ − atan2(v_R, u_R). As
+  // sin(δ − θ) = sin δ·cos θ − cos δ·sin θ with cos θ = u_R/|U_R| and
+  // sin θ = v_R/|U_R|, the |U_R| cancels: F_N = ½ρ·A_R·f_α·U_R·(sin δ·u_R −
+  // cos δ·v_R), with neither the arc tangent nor its sine (and no 0/0 when
+  // the rudder sees no flow: then u_R = v_R = 0 and F_N = 0 as before).
+  const float sinδ = F::sin(in.δ), cosδ = F::cos(in.δ);
+  const float F_N = 0.5f * c.ρ * p.A_R * c.f_α * U_R * (sinδ * u_R - cosδ * v_R);
 
   // 4. Hull.
   const float UU = U * std::fabs(U);
@@ -202,7 +207,6 @@ inline Rates evaluate(const Coefficients& c, const Particulars& p, const Inputs&
   const float X_P = X_P_P + X_P_S;
 
   // 6. Rudder.
-  const float sinδ = F::sin(in.δ), cosδ = F::cos(in.δ);
   const float X_R = -(1.0f - c.t_R) * F_N * sinδ;
   const float Y_R = -(1.0f + c.a_H) * F_N * cosδ;
   const float N_R = -(p.x_R + c.a_H * p.x_H) * F_N * cosδ;
@@ -249,6 +253,7 @@ inline Rates evaluate(const Coefficients& c, const Particulars& p, const Inputs&
   Rates out{du, dv, dr, u * cosψ - v * sinψ, u * sinψ + v * cosψ, r, β};
 
   if constexpr (kProbe) {
+    const float α_R = in.δ - F::atan2(v_R, u_R);  // the rudder's angle of attack, for the probe
     *det = Detail{v_m, U,   β,   v_dash, r_dash, w_P, J_P, J_S, K_T_P, K_T_S, u_R_P, u_R_S, u_R,
                   β_R, γ_R, v_R, U_R,    α_R,    F_N, X_H, Y_H, N_H,   F_t_P, F_t_S, X_P_P, X_P_S,
                   X_P, X_R, Y_R, N_R,    Y_W,    N_W, X,   Y,   N,     I,     dr_bt, p};

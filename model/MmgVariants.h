@@ -18,7 +18,7 @@ struct PlayerTraits {
   static constexpr float kWalkY = 0.0f, kWalkN = 0.0f;  // twin rule instead
   static constexpr bool kExternalForce = true;
   static constexpr BowThruster kBow = BowThruster::Scaled;
-  static constexpr bool kDoubleMath = true;
+  static constexpr bool kDoubleMath = false;
 };
 
 // Single-screw variants share everything but the walk, the bow thruster, the
@@ -46,9 +46,9 @@ struct SingleScrewWalk {
   static constexpr float kY = 1000.0f, kN = 4500.0f;
 };
 
-using NpcTraits = SingleTraits<SmallWalk, true, true, BowThruster::Fixed, true>;
-using SingleScrewTraits = SingleTraits<SingleScrewWalk, true, true, BowThruster::Fixed, true>;
-using BenchTraits = SingleTraits<SmallWalk, false, false, BowThruster::None, true>;
+using NpcTraits = SingleTraits<SmallWalk, true, true, BowThruster::Fixed, false>;
+using SingleScrewTraits = SingleTraits<SingleScrewWalk, true, true, BowThruster::Fixed, false>;
+using BenchTraits = SingleTraits<SmallWalk, false, false, BowThruster::None, false>;
 // ShipMMGvopy evaluates in single precision throughout.
 using VopyTraits = SingleTraits<SmallWalk, false, false, BowThruster::None, false>;
 

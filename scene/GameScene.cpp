@@ -11,6 +11,7 @@
 #include "game/gdpr.h"
 #include "game/opstart.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
@@ -124,6 +125,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   scene.time().setFixedDeltaTime(kStartTimeScale / 50.0f);
 
   g.env = buildEnvironment(scene);
+  g.env.settings->renderScaleChoice = options.renderScale;
   g.sea = buildSeaLocation(scene);
   g.land = buildLandTerrain(scene);
   g.port = buildPortLocation(scene);

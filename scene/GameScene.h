@@ -43,8 +43,9 @@ class gdpr;
 class touch;
 
 struct GameSceneOptions {
-  bool startMenu = false;  // open on the start menu (the game) rather than in play
-  std::string dataFolder;  // persistent data ("" keeps the preferences in memory)
+  bool startMenu = false;    // open on the start menu (the game) rather than in play
+  std::string dataFolder;    // persistent data ("" keeps the preferences in memory)
+  float renderScale = 0.0f;  // the 3D scene's render scale (0: each quality's own)
 };
 
 // Where play starts: a location option text ("Sea", "Port", "Lock") and a

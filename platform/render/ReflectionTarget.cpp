@@ -6,8 +6,8 @@
 
 namespace sh {
 
-bool ReflectionTarget::begin(int width, int height) {
-  const int w = std::max(1, width / kDivisor), h = std::max(1, height / kDivisor);
+bool ReflectionTarget::begin(int width, int height, int divisor) {
+  const int w = std::max(1, width / divisor), h = std::max(1, height / divisor);
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo_);
   glGetIntegerv(GL_VIEWPORT, previousViewport_);
   if (fbo_ && (w != width_ || h != height_)) release();

@@ -15,16 +15,15 @@ class ReflectionTarget {
   ReflectionTarget& operator=(const ReflectionTarget&) = delete;
 
   // Makes (or remakes, when the size changed) the target for a screen of
-  // `width` × `height` pixels, binds it, sets its viewport and clears it.
-  // False if the driver refuses the framebuffer (nothing is bound then).
-  bool begin(int width, int height);
+  // `width` × `height` pixels, `divisor` screen pixels per target pixel
+  // each way, binds it, sets its viewport and clears it. False if the
+  // driver refuses the framebuffer (nothing is bound then).
+  bool begin(int width, int height, int divisor);
   // Binds back the framebuffer and viewport that were current at begin.
   void end();
   void release();
 
   unsigned texture() const { return texture_; }
-  // Screen pixels per target pixel, each way.
-  static constexpr int kDivisor = 2;
 
  private:
   unsigned fbo_ = 0, texture_ = 0, depth_ = 0;

@@ -22,6 +22,17 @@ class RenderSettings : public Component {
   // The engine's quality level (1 or 2): at 2 the planar reflection mirrors
   // meshes out to its full distance, at 1 out to a quarter of it.
   int qualityLevel = 1;
+  // The 3D scene's resolution as a fraction of the screen's, each way (the
+  // HUD is always drawn at the screen's own): below 1 the scene is drawn
+  // into a smaller image and stretched over the screen with bilinear
+  // filtering. Set per graphics quality and platform.
+  float renderScale = 1.0f;
+  // The player's own render scale (0: the quality's, above): kept through
+  // quality changes.
+  float renderScaleChoice = 0.0f;
+  float effectiveRenderScale() const {
+    return renderScaleChoice > 0.0f ? renderScaleChoice : renderScale;
+  }
 };
 
 }  // namespace sh

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -63,6 +64,7 @@ bool Renderer::init() {
   ok = water_.get(kFoam | kReflect | kMirror, 0, fresh) && ok;
   ok = sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment) && ok;
   ok = strip_.build("strip", shaders::kStripVertex, shaders::kStripFragment) && ok;
+  ok = upscale_.build("upscale", shaders::kUpscaleVertex, shaders::kUpscaleFragment) && ok;
   if (!ok) return false;
   // Two layers of wind ripples: long swell-like undulations and short chop.
   normalA_ = makeNoiseNormalMap(256, 4, 4, 10.0f, 11);
@@ -94,7 +96,9 @@ void Renderer::shutdown() {
   water_.release();
   sky_.release();
   strip_.release();
+  upscale_.release();
   reflection_.release();
+  sceneTarget_.release();
   glDeleteVertexArrays(1, &emptyVao_);
   glDeleteVertexArrays(1, &stripVao_);
   glDeleteBuffers(1, &stripVbo_);
@@ -339,10 +343,31 @@ void Renderer::drawBatch(const Frame& f, const std::vector<StripVertex>& v, unsi
   ++drawCalls_;
 }
 
-void Renderer::render(Scene& scene, Vec2 size) {
+void Renderer::passClock(int pass) {
+  if (!timePasses) return;
+  glFinish();
+  const auto now = std::chrono::steady_clock::now();
+  if (pass >= 0)
+    passMs[static_cast<size_t>(pass)] +=
+        std::chrono::duration<float, std::milli>(now - passStart_).count();
+  passStart_ = now;
+}
+
+void Renderer::render(Scene& scene, Vec2 screen) {
   drawCalls_ = 0;
   triangles_ = 0;
   if (!ready_) return;
+  RenderSettings* rs = scene.findFirst<RenderSettings>();
+  // Below full resolution the scene goes into its own smaller image, which
+  // is stretched over the screen at the end; the HUD is drawn after, sharp.
+  const float scale =
+      std::clamp((rs ? rs->effectiveRenderScale() : 1.0f) * dynamicScale_, 0.25f, 1.0f);
+  const int screenW = static_cast<int>(screen.x), screenH = static_cast<int>(screen.y);
+  const int w = std::max(1, static_cast<int>(std::lround(screen.x * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(screen.y * scale)));
+  const bool scaled = (w < screenW || h < screenH) && sceneTarget_.begin(w, h);
+  const Vec2 size = scaled ? Vec2(static_cast<float>(w), static_cast<float>(h)) : screen;
+  lastScale_ = scaled ? static_cast<float>(w) / std::max(1.0f, screen.x) : 1.0f;
   Frame f;
   Node* camNode = scene.mainCamera();
   Camera* cam = camNode ? camNode->getComponent<Camera>() : nullptr;
@@ -360,7 +385,7 @@ void Renderer::render(Scene& scene, Vec2 size) {
     f.camUp = q * Vec3(0, 1, 0);
     f.camForward = q * Vec3(0, 0, 1);
   }
-  f.aspect = size.y > 0 ? size.x / size.y : 1.0f;
+  f.aspect = screen.y > 0 ? screen.x / screen.y : 1.0f;
   f.tanHalfFov = std::tan(0.5f * fov * kDeg2Rad);
   // The scene frame is left-handed; GL's eye space is right-handed and looks
   // down -Z. Mirroring Z after the scene's view transform does the change.
@@ -381,7 +406,6 @@ void Renderer::render(Scene& scene, Vec2 size) {
     f.sunDir = -light->node().forward();
     f.sunColor = Vec3(light->effectiveColor()) * light->intensity * 0.5f;
   }
-  RenderSettings* rs = scene.findFirst<RenderSettings>();
   if (rs) {
     f.ambient = Vec3(rs->ambientColor);
     f.fogColor = Vec3(rs->fogColor);
@@ -408,6 +432,7 @@ void Renderer::render(Scene& scene, Vec2 size) {
   glDepthFunc(GL_LEQUAL);
 
   ++frameNo_;
+  passClock(-1);
   setFrameUniforms(strip_, f);
 
   // Opaque meshes first, then the sea, then see-through meshes far to near.
@@ -429,19 +454,28 @@ void Renderer::render(Scene& scene, Vec2 size) {
   // Planar reflection: the opaque meshes near the camera mirrored in the
   // first reflecting sea's plane, drawn into their own smaller image, which
   // the water samples where it reflects.
-  const float mirrorReach = rs && rs->qualityLevel < 2 ? 0.25f : 1.0f;
+  // Below the top level the mirror reaches a quarter as far and is drawn at
+  // a quarter of the screen's resolution each way (the ripples blur it).
+  const bool fullMirror = !rs || rs->qualityLevel >= 2;
+  const float mirrorReach = fullMirror ? 1.0f : 0.25f;
+  const int mirrorDivisor = fullMirror ? 2 : 4;
   for (auto& [r, m] : water) {
     const auto* pr = r->node().getComponent<PlanarReflection>();
     if (pr && pr->enabled() && m->getFloat("_Reflection", 0.0f) > 0.5f) {
-      drawReflection(f, opaque, r->node().position().y, pr->maxDistance * mirrorReach, size);
+      drawReflection(f, opaque, r->node().position().y, pr->maxDistance * mirrorReach,
+                     mirrorDivisor, size);
+      passClock(kPassReflection);
       break;
     }
   }
 
   for (auto& [r, m] : opaque) drawMesh(f, *r, *m);
+  passClock(kPassOpaque);
   for (auto& [r, m] : water) drawMesh(f, *r, *m);
+  passClock(kPassWater);
   glDisable(GL_BLEND);
   if (f.hasSky) drawSky(f);
+  passClock(kPassSky);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -451,8 +485,10 @@ void Renderer::render(Scene& scene, Vec2 size) {
            glm::length(b.first->node().position() - f.camPos);
   });
   for (auto& [r, m] : clear) drawMesh(f, *r, *m);
+  passClock(kPassSeeThrough);
 
   drawStrips(scene, f);
+  passClock(kPassStrips);
   if (!debug_.empty()) {
     glDisable(GL_DEPTH_TEST);
     drawBatch(f, debug_, GL_LINES, 0, nullptr);
@@ -462,6 +498,17 @@ void Renderer::render(Scene& scene, Vec2 size) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
+  if (scaled) {
+    sceneTarget_.end(screenW, screenH);
+    upscale_.use();
+    upscale_.set("uScene", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget_.texture());
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    passClock(kPassUpscale);
+  }
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glActiveTexture(GL_TEXTURE2);

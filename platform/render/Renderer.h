@@ -21,6 +21,8 @@
 // Needs a current GLES 3.0 context for init/render/shutdown. After render
 // no program, VAO, buffer or texture is left bound; depth test and blending
 // are left disabled, so an overlay (ImGui) starts from a clean state.
+#include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/ProgramVariants.h"
 #include "platform/render/ReflectionTarget.h"
+#include "platform/render/SceneTarget.h"
 #include "platform/render/Texture.h"
 
 namespace sh {
@@ -43,8 +46,35 @@ class Renderer {
   ~Renderer();
   bool init();
   void shutdown();
-  // Draws the scene into the current framebuffer's viewport of `size` pixels.
-  void render(Scene& scene, Vec2 size);
+  // Draws the scene into the current framebuffer's viewport of `screen`
+  // pixels: at RenderSettings::renderScale times the dynamic scale of that
+  // resolution each way, stretched over the screen when that is below 1.
+  void render(Scene& scene, Vec2 screen);
+
+  // A factor on the render scale for holding a frame time (1: the setting's
+  // own scale); see DynamicScale.
+  void setDynamicScale(float s) { dynamicScale_ = s; }
+  float dynamicScale() const { return dynamicScale_; }
+  // The scale the last render drew at (1: full resolution).
+  float lastScale() const { return lastScale_; }
+
+  // Profiling: with timePasses set, every render waits for the GPU after
+  // each pass (which costs the overlap of passes) and adds the pass's
+  // milliseconds to passMs, so a profile can say which shaders cost what.
+  enum Pass {
+    kPassReflection,
+    kPassOpaque,
+    kPassWater,
+    kPassSky,
+    kPassSeeThrough,
+    kPassStrips,
+    kPassUpscale,
+    kPassCount
+  };
+  static constexpr const char* kPassNames[kPassCount] = {"reflection",  "opaque", "water",  "sky",
+                                                         "see_through", "strips", "upscale"};
+  bool timePasses = false;
+  std::array<float, kPassCount> passMs{};
 
   // Draw calls and triangles of the last render (for the developer overlay).
   int drawCalls() const { return drawCalls_; }
@@ -83,18 +113,20 @@ class Renderer {
   void drawMesh(const Frame& f, const MeshRenderer& r, const Material& m,
                 const glm::mat4* mirror = nullptr, float clipY = 0.0f);
   // The opaque meshes near the camera mirrored in the plane y = waterY, drawn
-  // into reflection_; false when the sea is out of view or there is no target.
+  // into reflection_ at 1/divisor of `size` each way; false when the sea is
+  // out of view or there is no target.
   bool drawReflection(Frame& f,
                       const std::vector<std::pair<const MeshRenderer*, const Material*>>& opaque,
-                      float waterY, float reach, Vec2 size);
+                      float waterY, float reach, int divisor, Vec2 size);
   void drawBatch(const Frame& f, const std::vector<StripVertex>& verts, unsigned mode, int shade,
                  const Texture* tex);
   // Lines, trails, particles, sprites; fills debug_ for the last pass.
   void drawStrips(Scene& scene, const Frame& f);
   bool upload(const Mesh& mesh);
+  void passClock(int pass);  // ends `pass` (none when negative) and starts the next
   unsigned textureId(const Texture& tex);
 
-  GlProgram sky_, strip_;
+  GlProgram sky_, strip_, upscale_;
   ProgramVariants lit_, water_;  // switches: LitSwitch, WaterSwitch (Renderer.cpp)
   int frameNo_ = 0;
   TexturePtr normalA_, normalB_;
@@ -103,6 +135,9 @@ class Renderer {
   std::vector<StripVertex> lines_, particles_, debug_, sprite_;
   std::vector<unsigned> ownedTextures_;
   ReflectionTarget reflection_;
+  SceneTarget sceneTarget_;
+  float dynamicScale_ = 1.0f, lastScale_ = 1.0f;
+  std::chrono::steady_clock::time_point passStart_;
   bool ready_ = false;
   int context_ = 0;  // generation of the context the GPU handles belong to
   int drawCalls_ = 0;

@@ -1,5 +1,5 @@
 // The renderer's planar reflection pass: the opaque meshes near the camera
-// mirrored in the sea's plane, drawn into a half-size image for the water.
+// mirrored in the sea's plane, drawn into a smaller image for the water.
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -28,12 +28,12 @@ bool looksBelowHorizon(const Vec3& forward, const Vec3& right, const Vec3& up, f
 
 bool Renderer::drawReflection(
     Frame& f, const std::vector<std::pair<const MeshRenderer*, const Material*>>& opaque,
-    float waterY, float reach, Vec2 size) {
+    float waterY, float reach, int divisor, Vec2 size) {
   f.mirror = false;
   // Under the surface, or with no water in view, nobody would see it.
   if (f.camPos.y <= waterY) return false;
   if (!looksBelowHorizon(f.camForward, f.camRight, f.camUp, f.tanHalfFov, f.aspect)) return false;
-  if (!reflection_.begin(static_cast<int>(size.x), static_cast<int>(size.y))) return false;
+  if (!reflection_.begin(static_cast<int>(size.x), static_cast<int>(size.y), divisor)) return false;
   const glm::mat4 mirror = glm::translate(glm::mat4(1.0f), Vec3(0, waterY, 0)) *
                            glm::scale(glm::mat4(1.0f), Vec3(1, -1, 1)) *
                            glm::translate(glm::mat4(1.0f), Vec3(0, -waterY, 0));

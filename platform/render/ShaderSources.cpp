@@ -14,6 +14,21 @@ std::string withDefines(const char* source, const std::vector<const char*>& defi
   return out + src.substr(eol);
 }
 
+// The fog factor at a world point, for the vertex programs of the lit meshes
+// and the sea: the fog varies slowly over a triangle (over one of the sea's
+// far cells it changes by a few per cent), so it is reckoned per vertex and
+// interpolated rather than per pixel.
+#define SH_VERTEX_FOG                                                         \
+  "uniform vec3 uCamPos;\n"                                                   \
+  "uniform float uFogDensity;\n"                                              \
+  "uniform float uFogEnd;\n" /* the far clip: fog is full there */            \
+  "float fogFactor(vec3 world) {\n"                                           \
+  "  if (uFogDensity <= 0.0) return 0.0;\n"                                   \
+  "  float r = length(world - uCamPos);\n"                                    \
+  "  float d = r * uFogDensity;\n"                                            \
+  "  return max(1.0 - exp(-d * d), smoothstep(0.5 * uFogEnd, uFogEnd, r));\n" \
+  "}\n"
+
 // Shared by every fragment program: frame uniforms, fog, and the sky colour
 // seen along a direction (the sky dome and the water's reflections).
 #define SH_COMMON                                                                                \
@@ -41,12 +56,13 @@ std::string withDefines(const char* source, const std::vector<const char*>& defi
   "  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(clamp(h, 0.0, 1.0), 0.45))\n"                \
   "                    : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));\n"                   \
   "  float s = max(dot(dir, uSunDir), 0.0);\n"                                                   \
-  "  c += uSunColor * (0.35 * pow(s, 12.0) + 0.25 * pow(s, 200.0));\n"                           \
+  "  float s4 = (s * s) * (s * s), s8 = s4 * s4, s64 = (s8 * s8) * (s8 * s8);\n"                 \
+  "  c += uSunColor * (0.35 * (s8 * s4) + 0.25 * (s64 * s64 * s64 * s8));\n" /* s^12, s^200 */   \
   "  if (withSun) c += uSunColor * 4.0 * smoothstep(1.0 - uSunSize, 1.0 - 0.6 * uSunSize, s);\n" \
   "  return c;\n"                                                                                \
   "}\n"
 
-const char* const kLitVertex = R"(#version 300 es
+const char* const kLitVertex = "#version 300 es\n" SH_VERTEX_FOG R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -58,9 +74,11 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUV;
+out float vFog;
 void main() {
   vec4 w = uModel * vec4(aPos, 1.0);
   vWorld = w.xyz;
+  vFog = fogFactor(w.xyz);
   vNormal = uNormalMat * aNormal;
   vColor = aColor;
   vUV = aUV;
@@ -75,6 +93,7 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUV;
+in float vFog;
 uniform vec4 uColor;
 uniform sampler2D uTex;
 uniform float uClipY;
@@ -93,15 +112,18 @@ void main() {
   vec3 v = normalize(uCamPos - vWorld);
   if (dot(n, v) < 0.0) n = -n;  // procedural parts are seen from both sides
   float diff = max(dot(n, uSunDir), 0.0);
-  float spec = pow(max(dot(n, normalize(v + uSunDir)), 0.0), 40.0);
+  float h = max(dot(n, normalize(v + uSunDir)), 0.0);
+  float h8 = (h * h) * (h * h);
+  h8 *= h8;
+  float spec = h8 * (h8 * h8) * (h8 * h8);  // h^40 by squares
   c = base.rgb * (uAmbient + uSunColor * diff) + uSunColor * spec * 0.12;
 #endif
-  fragColor = vec4(applyFog(c, vWorld), base.a);
+  fragColor = vec4(mix(c, uFogColor, vFog), base.a);
 }
 )";
 
 // Variant: WAVES (moving waves of uWaveHeight; without it the sea is flat).
-const char* const kWaterVertex = R"(#version 300 es
+const char* const kWaterVertex = "#version 300 es\n" SH_VERTEX_FOG R"(
 layout(location = 0) in vec3 aPos;
 uniform mat4 uViewProj;
 uniform vec3 uOffset;     // the grid follows the camera in whole cells
@@ -109,6 +131,7 @@ uniform float uTime;
 uniform float uWaveHeight;  // 0: flat water
 out vec3 vWorld;
 out vec3 vGeoNormal;
+out float vFog;
 void main() {
   vec3 w = aPos + uOffset;
   vec3 n = vec3(0.0, 1.0, 0.0);
@@ -135,6 +158,7 @@ void main() {
 #endif
   vWorld = w;
   vGeoNormal = n;
+  vFog = fogFactor(w);
   gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
@@ -147,6 +171,7 @@ void main() {
 const char* const kWaterFragment = "#version 300 es\n" SH_COMMON R"(
 in vec3 vWorld;
 in vec3 vGeoNormal;
+in float vFog;
 uniform sampler2D uNormalA;
 uniform sampler2D uNormalB;
 uniform float uIntA;
@@ -197,13 +222,18 @@ void main() {
   r.y = abs(r.y);
   float f = clamp(0.02 + 0.98 * g5, 0.0, 0.85);
   float s = max(dot(r, uSunDir), 0.0);
-  // One logarithm serves every power of s: the glint's two lobes here and
-  // the sun's halo in the reflected sky below (skyColor's, term for term).
-  float ls = log2(max(s, 1e-8));
-  vec3 glint = uSunColor * (0.9 * exp2(700.0 * ls) + 0.12 * exp2(40.0 * ls));
+  // Every power of s from one chain of squares (cheaper than a logarithm
+  // and four exponentials): the glint's two lobes s^700 and s^40 here and
+  // the sun's halo s^12, s^200 in the reflected sky below (skyColor's, term
+  // for term).
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s16 = s8 * s8, s32 = s16 * s16;
+  float s64 = s32 * s32, s128 = s64 * s64, s512 = (s128 * s128) * (s128 * s128);
+  float s12 = s8 * s4, s40 = s32 * s8, s200 = s128 * s64 * s8;
+  float s700 = s512 * s128 * s40 * s16 * s4;
+  vec3 glint = uSunColor * (0.9 * s700 + 0.12 * s40);
   // The reflected ray points up (r.y >= 0): the sky above the horizon.
   vec3 sky = mix(uHorizon, uZenith, pow(clamp(r.y, 0.0, 1.0), 0.45)) +
-             uSunColor * (0.35 * exp2(12.0 * ls) + 0.25 * exp2(200.0 * ls));
+             uSunColor * (0.35 * s12 + 0.25 * s200);
 #ifdef MIRROR
   vec4 m = texture(uReflection, gl_FragCoord.xy * uInvScreen);
   sky = sky * (1.0 - m.a) + m.rgb;
@@ -214,7 +244,7 @@ void main() {
   c = mix(c, uHorizon, 0.8 * g5);
 #endif
 #endif
-  fragColor = vec4(applyFog(c, vWorld), 1.0);
+  fragColor = vec4(mix(c, uFogColor, vFog), 1.0);
 }
 )";
 
@@ -237,6 +267,27 @@ in vec3 vRay;
 out vec4 fragColor;
 void main() {
   fragColor = vec4(skyColor(normalize(vRay), true), 1.0);
+}
+)";
+
+// The scene drawn below the screen's resolution, stretched over the screen
+// by one full-screen triangle with bilinear filtering.
+const char* const kUpscaleVertex = R"(#version 300 es
+out vec2 vUV;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUV = 0.5 * p + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kUpscaleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(texture(uScene, vUV).rgb, 1.0);
 }
 )";
 
@@ -275,5 +326,6 @@ void main() {
 )";
 
 #undef SH_COMMON
+#undef SH_VERTEX_FOG
 
 }  // namespace sh::shaders

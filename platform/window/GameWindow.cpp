@@ -132,7 +132,7 @@ void GameWindow::renderScene(Scene& scene) {
   if (!window_) return;
   const auto t0 = std::chrono::steady_clock::now();
   renderer_->render(scene, drawableSize());
-  glFinish();
+  if (finishAfterScene) glFinish();
   lastRenderMs_ =
       std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }

@@ -50,8 +50,13 @@ class GameWindow {
   void swap();
   // Reads back the default framebuffer (call before swap) and writes a PNG.
   bool saveScreenshot(const std::string& pngPath);
-  // Milliseconds of the last renderScene, the GPU's work included (glFinish).
+  // Milliseconds of the last renderScene: the commands' submission, and the
+  // GPU's work too when finishAfterScene is set.
   float lastRenderMs() const { return lastRenderMs_; }
+  // Waits for the GPU at the end of renderScene (glFinish), for tools that
+  // time the scene alone. Off in the game: a wait there would keep the
+  // driver from drawing the scene while the HUD is built.
+  bool finishAfterScene = false;
   Renderer& renderer() { return *renderer_; }
 
  private:
