@@ -6,6 +6,7 @@
 
 #include "platform/core/Scene.h"
 #include "ship/ShipMMG.h"
+#include "world/Chart.h"
 #include "world/ShipMMG-NPC.h"
 #include "world/WaypointSteering.h"
 #include "world/autopilot-NPC.h"
@@ -218,11 +219,12 @@ float TrafficRules::pickHeading(const Vessel& s, bool giveWay) const {
   bool portOpen = giveWay && s.targetCount > 0;
   for (int t = 0; t < s.targetCount; ++t)
     portOpen = portOpen && s.targets[t].kind == encounter::Kind::Overtaking;
-  float best = s.now.ψ + maxAlteration, bestScore = std::numeric_limits<float>::lowest();
+  float best = s.now.ψ, bestScore = std::numeric_limits<float>::lowest();
   for (float alt = minAlteration; alt <= maxAlteration + 1e-4f; alt += kAlterationStep)
     for (float side : {1.0f, -1.0f}) {
       if (side < 0.0f && !portOpen) continue;
       const float h = s.now.ψ + side * alt;
+      if (runsAground(s, h)) continue;
       bool sideOk = true;
       const float c = clearance(s, h, sideOk);
       if (c >= 1.0f && (sideOk || !giveWay)) return h;
@@ -234,6 +236,20 @@ float TrafficRules::pickHeading(const Vessel& s, bool giveWay) const {
       }
     }
   return best;
+}
+
+bool TrafficRules::runsAground(const Vessel& s, float h) const {
+  if (!chart) return false;
+  const Vec2 v = velocityAt(s, h);
+  const float run = glm::length(v) * landLookAhead;
+  if (run <= 0.0f) return false;
+  const Vec2 along = v / glm::length(v), across(along.y, -along.x);
+  for (float d = 20.0f; d <= run; d += 20.0f) {
+    const Vec2 p = s.now.p + along * d;
+    for (float w : {0.0f, -s.length, s.length})
+      if (chart->isLand(p + across * w)) return true;
+  }
+  return false;
 }
 
 float TrafficRules::routeHeading(const Vessel& s) const {

@@ -36,6 +36,7 @@
 
 namespace sh {
 
+struct Chart;
 class ShipMMG;
 class ShipMMGNPC;
 class autopilotNPC;
@@ -53,6 +54,11 @@ class TrafficRules : public Component {
   float maxAlteration = 90.0f * kDeg2Rad;
   float lastMomentTime = 45.0f;     // s
   float lastMomentFraction = 0.5f;  // of the safe distance
+  // The land and the structures a new heading must keep clear of for
+  // `landLookAhead` seconds (checked every 20 m along the way), with a margin
+  // of one ship length either side; null: open water everywhere.
+  const Chart* chart = nullptr;
+  float landLookAhead = 90.0f;
 
   enum class Mode { Route, StandOn, GiveWay, LastMoment };
 
@@ -125,6 +131,7 @@ class TrafficRules : public Component {
   float clearance(const Vessel& s, float h, bool& sideOk) const;
   float pickHeading(const Vessel& s, bool giveWay) const;
   float routeHeading(const Vessel& s) const;
+  bool runsAground(const Vessel& s, float h) const;
 };
 
 }  // namespace sh
