@@ -216,6 +216,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
                                             g.field->seastateset);
   g.restartpage = buildRestartPage(scene, *g.gm, g.player, g.seaConditions, g.restartbutton);
 
+  g.chart = buildChartHud(scene, g);
   g.exercises = buildExercises(scene, g);
   g.audio = std::make_unique<AudioSystem>(scene);
 

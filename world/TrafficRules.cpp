@@ -30,7 +30,24 @@ void motion(const Controller& c, Vec2& ground, Vec2& water, float& stw) {
   ground = c.sog > 0.0f || c.stw == 0.0f ? c.sog * encounter::direction(c.cog) : water;
 }
 
+template <class Controller>
+encounter::Ship sightingOf(const Controller& c, const Node* hull) {
+  Vec2 ground{0.0f}, water{0.0f};
+  float stw = 0.0f;
+  motion(c, ground, water, stw);
+  const Vec3 p = hull->position();
+  return {Vec2(p.x, p.z), ground, c.ψ};
+}
+
 }  // namespace
+
+encounter::Ship sighting(const ShipMMGNPC& npc) {
+  return sightingOf(npc, npc.ship ? npc.ship : &npc.node());
+}
+
+encounter::Ship sighting(const ShipMMG& player) {
+  return sightingOf(player, player.ship ? player.ship : &player.node());
+}
 
 void TrafficRules::start() {
   bind();

@@ -41,6 +41,12 @@ class ShipMMG;
 class ShipMMGNPC;
 class autopilotNPC;
 
+// How a ship shows to the others now: the plan position of her hull node, her
+// velocity over ground (through the water where no current field serves her)
+// and her heading.
+encounter::Ship sighting(const ShipMMGNPC& npc);
+encounter::Ship sighting(const ShipMMG& player);
+
 class TrafficRules : public Component {
  public:
   float interval = 1.0f;      // simulated seconds between looks around
