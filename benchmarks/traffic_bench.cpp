@@ -11,10 +11,13 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scene/Traffic.h"
+#include "world/ShipMMG-NPC.h"
+#include "world/TrafficRules.h"
 #include "world/current.h"
 
 namespace sh {
@@ -24,27 +27,48 @@ struct Fleet {
   Scene scene;
   FrameLoop loop{scene};
   current* field = nullptr;
-  Fleet(int n, bool tide) {
+  TrafficRules* rules = nullptr;
+  std::vector<ShipMMGNPC*> ships;
+  // meeting: instead of the loops, groups of four ships 2.4 km apart run in
+  // toward one point from north, east, south and west (every ship in a
+  // head-on and two crossing encounters at once).
+  Fleet(int n, bool tide, bool keepRules = false, bool meeting = false) {
     Node* routes = scene.createNode("Traffic Routes");
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
+    const int places = (n + 3) / 4,
+              placeSide = static_cast<int>(std::ceil(std::sqrt(places * 1.0f)));
     for (int i = 0; i < n; ++i) {
-      const Vec3 c(300.0f * (i % side), 0.0f, 300.0f * (i / side));
       TrafficShipPlan plan;
       plan.name = "NPC " + std::to_string(i);
       plan.model = "";  // no mesh: the benchmark measures the simulation only
       plan.rpm = 10.0f;
-      plan.start = c + Vec3(-60, 0, -100);
-      plan.route = {c + Vec3(-60, 0, 100), c + Vec3(60, 0, 100), c + Vec3(60, 0, -100),
-                    c + Vec3(-60, 0, -100)};
-      addTrafficShip(scene, routes, plan);
+      if (meeting) {
+        const int place = i / 4;
+        const Vec3 c(2400.0f * (place % placeSide), 0.0f, 2400.0f * (place / placeSide));
+        const Vec3 from = c + 500.0f * headingVector(kPi * 0.5f * (i % 4) + 0.05f);
+        plan.start = from;
+        plan.route = {from + 20.0f * (c - from)};
+      } else {
+        const Vec3 c(300.0f * (i % side), 0.0f, 300.0f * (i / side));
+        plan.start = c + Vec3(-60, 0, -100);
+        plan.route = {c + Vec3(-60, 0, 100), c + Vec3(60, 0, 100), c + Vec3(60, 0, -100),
+                      c + Vec3(-60, 0, -100)};
+      }
+      ships.push_back(addTrafficShip(scene, routes, plan).mmg);
     }
     field = scene.addComponent<current>(scene.createNode("current"));
     if (tide) {
       field->currentmap = current::loadGameMap();
       field->currentset = 1.0f;
     }
+    if (keepRules) rules = scene.addComponent<TrafficRules>(scene.createNode("Rules of the Road"));
     scene.time().setTimeScale(1.0f);
     scene.time().setFixedDeltaTime(0.02f);
+    if (meeting) {
+      // Under way at once, so that the encounters begin in the first seconds.
+      loop.runFixedSteps(1);
+      for (ShipMMGNPC* s : ships) s->u = 0.506f * s->rpm;
+    }
     loop.runFixedSteps(250);  // under way and turning
   }
 };
@@ -63,6 +87,25 @@ BENCHMARK(BM_TrafficFixedStep)
     ->ArgsProduct({{1, 10, 100, 1000}, {0, 1}})
     ->ArgNames({"ships", "tide"})
     ->Unit(benchmark::kMicrosecond);
+
+// The same fleet keeping the rules of the road: once a simulated second
+// every ship looks round through the grid (each sees the few ships of the
+// cells next to hers). Timed over whole seconds (50 steps) so that every
+// look-round is in the figure; items_per_second is fixed steps per second.
+void BM_TrafficRulesStep(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto fleet = std::make_unique<Fleet>(n, true, state.range(1) != 0, state.range(2) != 0);
+  for (auto _ : state) fleet->loop.runFixedSteps(50);
+  state.SetItemsProcessed(state.iterations() * 50);  // fixed steps
+  int holding = 0;
+  if (fleet->rules)
+    for (const TrafficRules::Vessel& v : fleet->rules->vessels()) holding += v.alterations > 0;
+  state.counters["altered"] = holding;
+}
+BENCHMARK(BM_TrafficRulesStep)
+    ->ArgsProduct({{1000}, {0, 1}, {0, 1}})
+    ->ArgNames({"ships", "rules", "meeting"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CurrentFieldStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));

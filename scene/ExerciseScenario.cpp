@@ -17,6 +17,7 @@
 #include "scene/trials/SeaTrials.h"
 #include "ship/ShipMMG.h"
 #include "world/Chart.h"
+#include "world/TrafficRules.h"
 #include "world/current.h"
 #include "world/movesluis.h"
 
@@ -58,6 +59,7 @@ struct ScenarioSetUp {
   PlayerShipRig player;
   gamemanager* gm = nullptr;
   current* field = nullptr;
+  TrafficRules* rules = nullptr;
   // The player's own traffic setting before the first exercise (−1: none
   // taken yet); an exercise shows or hides the traffic through that setting.
   std::shared_ptr<int> ownTraffic;
@@ -66,6 +68,10 @@ struct ScenarioSetUp {
     const ShipType* type = findShipType(e.shipType);
     if (!type || !gm) return false;
     if (*ownTraffic < 0) *ownTraffic = gm->npc;
+    if (rules) {
+      rules->playerLength = type->sceneLength();
+      rules->setEnabled(false);
+    }
     if (!gm->startScenario(
             {std::string(e.shipType), std::string(e.location), e.current, e.seaState, e.traffic}))
       return false;
@@ -103,10 +109,11 @@ struct ScenarioSetUp {
 
 void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
   auto ownTraffic = std::make_shared<int>(-1);
-  rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field, ownTraffic};
-  rig.menu->leave = [gm = g.gm, ownTraffic] {
+  rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field, g.traffic.rules, ownTraffic};
+  rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules] {
     if (*ownTraffic >= 0 && gm->npc != *ownTraffic) gm->changenpcships();
     *ownTraffic = -1;
+    if (rules) rules->setEnabled(true);
   };
   rig.menu->available = [](const Exercise& e) { return findLocation(e.location) != nullptr; };
   // The pages pause the game through the time panel's own pause, so its label

@@ -25,6 +25,7 @@
 #include "scene/SettingsPanel.h"
 #include "scene/ShipPhysics.h"
 #include "scene/TrackKeys.h"
+#include "world/TrafficRules.h"
 #include "world/current.h"
 #include "world/touch.h"
 
@@ -186,6 +187,10 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   // autopilots, the harbour works, the stern tug and the current field.
   addShipPhysics(scene, g.player.root, Vec3(1.0f), Vec3(0.0f));
   g.traffic = buildTraffic(scene, g.player.root, g.player.smmg);
+  // In free play the other ships keep the rules of the road, the player's
+  // ship among them (the exercises switch them as each one says).
+  g.traffic.rules->playerLength = g.player.type->sceneLength();
+  g.traffic.rules->setEnabled(true);
   g.field = scene.addComponent<current>(scene.createNode("Current"));
   g.field->currentmap = current::loadGameMap();
   g.field->currentset = kStartCurrent;
@@ -199,6 +204,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
                                             g.field->seastateset);
   g.restartpage = buildRestartPage(scene, *g.gm, g.player, g.seaConditions, g.restartbutton);
 
+  g.chart = buildChartHud(scene, g);
   g.exercises = buildExercises(scene, g);
   bindMainMenu(g);
   g.audio = std::make_unique<AudioSystem>(scene);

@@ -11,6 +11,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "scene/CameraViews.h"
+#include "scene/ChartHud.h"
 #include "scene/Environment.h"
 #include "scene/ExerciseUi.h"
 #include "scene/GameServices.h"
@@ -89,6 +90,7 @@ struct GameScene {
   SettingsPanelRig settings;         // the settings panel and its HUD button
   RestartPage restartpage;           // its restart page: ship type, location, conditions
   HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
+  ChartHud chart;                    // the live chart, its page, the CPA list and alarm
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

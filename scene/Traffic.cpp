@@ -14,6 +14,7 @@
 #include "ship/crash.h"
 #include "world/Chart.h"
 #include "world/ShipMMG-NPC.h"
+#include "world/TrafficRules.h"
 #include "world/autopilot-NPC.h"
 #include "world/sterntug.h"
 
@@ -208,6 +209,10 @@ Traffic buildTraffic(Scene& scene, Node* playerShip, ShipMMG* player) {
   for (const TrafficShipPlan& plan : defaultTrafficPlans())
     t.ships.push_back(addTrafficShip(scene, t.routes, plan));
   harbour(scene, t);
+  t.rules = scene.addComponent<TrafficRules>(scene.createNode("Rules of the Road"));
+  t.rules->npcLength = kNpcLength;
+  t.rules->chart = &worldChart();
+  t.rules->setEnabled(false);
 
   if (playerShip) {
     // Astern of the player's stern point on a short line, pulling when enabled.

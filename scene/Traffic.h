@@ -21,6 +21,7 @@ class autopilotNPC;
 class crash;
 class RigidBody;
 class sterntug;
+class TrafficRules;
 
 struct TrafficShipPlan {
   std::string name;         // node name, e.g. "NPC Cargo"
@@ -47,6 +48,9 @@ struct Traffic {
   std::vector<Node*> obstacles;
   Node* tug = nullptr;  // "Stern Tug", child of the player ship, inactive
   sterntug* tugController = nullptr;
+  // "Rules of the Road": off as built (the ships only follow their routes);
+  // the game switches it on for free play.
+  TrafficRules* rules = nullptr;
 };
 
 // Length of the ship that ShipMMGNPC simulates, scene units.

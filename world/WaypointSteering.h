@@ -42,6 +42,9 @@ struct Rules {
   // Units per second the step carries the node forward along its own axis
   // after the order; 0: the node is left where it is.
   float carrySpeed = 0.0f;
+  // When set, the heading (degrees, [0, 360)) to steer instead of the
+  // waypoint's bearing; the route is still advanced as the ship passes it.
+  const float* heading = nullptr;
 };
 
 // One fixed step of a waypoint autopilot on node `self` over dt: the PID on
@@ -57,7 +60,8 @@ void step(Node& self, float dt, const Pilot& p, const Rules& rules, Order&& orde
   const int n = static_cast<int>(p.waypoints.size());
   if (rules.advanceEarly && glm::distance(w, at) < 50.0f && p.currentWaypointIndex < n - 1)
     ++p.currentWaypointIndex;
-  const float e = headingError(at, self.eulerAngles().y, w);
+  const float yaw = self.eulerAngles().y;
+  const float e = rules.heading ? wrapError(*rules.heading, yaw) : headingError(at, yaw, w);
   order(pid(e, dt, p.kP, p.kI, p.kD, p.integral, p.lastError));
   if (rules.carrySpeed != 0.0f) self.translateSelf(Vec3(0.0f, 0.0f, rules.carrySpeed * dt));
   p.lastError = e;

@@ -11,7 +11,8 @@ namespace sh {
 void autopilotNPC::fixedUpdate() {
   steering::step(node(), scene().time().fixedDeltaTime(),
                  {waypoints, currentWaypointIndex, kP, kI, kD, integral, lastError},
-                 {.advanceEarly = true}, [this](float order) { ApplyRudder(order); });
+                 {.advanceEarly = true, .heading = holdHeading ? &heldHeading : nullptr},
+                 [this](float order) { ApplyRudder(order); });
 }
 
 void autopilotNPC::ApplyRudder(float angle) {

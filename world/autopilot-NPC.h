@@ -20,6 +20,10 @@ class autopilotNPC : public Component {
   float kD = 0.01f;
   int currentWaypointIndex = 0;
   ShipMMGNPC* mmg = nullptr;
+  // Written by the rules of the road while the ship keeps out of another's
+  // way: steer `heldHeading` (degrees) instead of the route.
+  bool holdHeading = false;
+  float heldHeading = 0.0f;
 
   void fixedUpdate() override;
   void ApplyRudder(float angle);

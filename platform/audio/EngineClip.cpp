@@ -43,7 +43,26 @@ std::vector<int16_t> synthesizeEngineClip(int sampleRate) {
   return out;
 }
 
+std::vector<int16_t> synthesizeAlarmClip(int sampleRate) {
+  const int n = std::max(sampleRate, 1);
+  const double twoPi = 6.283185307179586;
+  std::vector<int16_t> out(static_cast<size_t>(n), 0);
+  for (int i = 0; i < n; ++i) {
+    const double t = double(i) / n;
+    // Beeps from 0 to 0.2 s and from 0.3 to 0.5 s, each faded in and out
+    // over 10 ms so that they do not click.
+    double env = 0.0;
+    for (double b : {0.0, 0.3}) {
+      const double u = t - b;
+      if (u >= 0.0 && u <= 0.2) env = std::min({1.0, u / 0.01, (0.2 - u) / 0.01});
+    }
+    out[size_t(i)] = int16_t(std::lround(env * 0.6 * 32767.0 * std::sin(twoPi * 880.0 * t)));
+  }
+  return out;
+}
+
 std::vector<int16_t> synthesizeClip(std::string_view name, int sampleRate) {
+  if (name == "alarm") return synthesizeAlarmClip(sampleRate);
   if (name == "menu") return synthesizeMenuMusic(sampleRate);
   return synthesizeEngineClip(sampleRate);
 }

@@ -12,8 +12,12 @@ namespace sh {
 // cycle, and a band of rumbling noise under the same throb.
 std::vector<int16_t> synthesizeEngineClip(int sampleRate);
 
-// The clip of a name ("engine", "menu" for the start menu's music; unknown
-// names get the engine).
+// A bridge collision alarm, one second: two 0.2 s beeps of 880 Hz with soft
+// edges, then silence.
+std::vector<int16_t> synthesizeAlarmClip(int sampleRate);
+
+// The clip of a name ("engine", "menu" for the start menu's music, "alarm";
+// unknown names get the engine).
 std::vector<int16_t> synthesizeClip(std::string_view name, int sampleRate);
 
 }  // namespace sh
