@@ -7,6 +7,7 @@
 // of 0.1; the game opens on the start menu, or (tests, tools) in play on the
 // orbit view around the ship.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
@@ -17,6 +18,7 @@
 #include "scene/HelmTabs.h"
 #include "scene/LandTerrain.h"
 #include "scene/LockLocation.h"
+#include "scene/NmeaPage.h"
 #include "scene/PlayerShip.h"
 #include "scene/PlayerWake.h"
 #include "scene/PortLocation.h"
@@ -44,6 +46,8 @@ class touch;
 struct GameSceneOptions {
   bool startMenu = false;  // open on the start menu (the game) rather than in play
   std::string dataFolder;  // persistent data ("" keeps the preferences in memory)
+  std::optional<UdpEndpoint> nmea =
+      std::nullopt;  // --nmea: the bridge interfaces on, to there, for this run
 };
 
 // Where play starts: a location option text ("Sea", "Port", "Lock") and a
@@ -85,6 +89,7 @@ struct GameScene {
   KeyboardGame* gameKeys = nullptr;  // Escape, P, + and -
   SettingsPanelRig settings;         // the settings panel and its HUD button
   RestartPage restartpage;           // its restart page: ship type, location, conditions
+  NmeaPage nmea;                     // its NMEA OUT page and the bridge interfaces' output
   HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
