@@ -1,7 +1,8 @@
 #pragma once
 // gpsd's decoder (gpsdecode, Debian's gpsd-clients) run over a recorded
 // stream of sentences: an independent reading of what a chart plotter gets.
-// AIS messages come back as gpsd's JSON, unscaled (the raw fields: 1/10000
+// AIS messages come back as gpsd's JSON (its other JSON, such as the ATT
+// record it writes for HDT, is left out), unscaled (the raw fields: 1/10000
 // minute of latitude, tenths of a knot ...); the NMEA sentences gpsd knows
 // (RMC, GGA, VTG, HDT) come back as the lines its NMEA driver logs at debug
 // level 6, in the order the sentences arrived. A sentence with a wrong
@@ -59,13 +60,19 @@ inline GpsdDecoded gpsdecode(const std::string& stream) {
   }
   close(fd);
   std::ofstream(file, std::ios::binary) << stream;
-  const std::string cmd = "gpsdecode -j -u -D 6 < '" + file + "' 2>&1";
-  std::FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 8192> buf;
-  size_t n;
-  while (p && (n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  if (p) pclose(p);
+  // Two runs: the JSON alone, then the debug lines alone (the driver's lines
+  // do not all end in a newline, so the two would run into each other).
+  auto run = [&file](const std::string& options) {
+    const std::string cmd = "gpsdecode " + options + " < '" + file + "'";
+    std::FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 8192> buf;
+    size_t n;
+    while (p && (n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    if (p) pclose(p);
+    return out;
+  };
+  const std::string out = run("-j -u 2>/dev/null") + "\n" + run("-D 6 2>&1 >/dev/null");
   std::filesystem::remove(file);
   size_t from = 0;
   while (from < out.size()) {
@@ -73,7 +80,7 @@ inline GpsdDecoded gpsdecode(const std::string& stream) {
     if (to == std::string::npos) to = out.size();
     const std::string line = out.substr(from, to - from);
     from = to + 1;
-    if (line.rfind("{", 0) == 0) {
+    if (line.rfind("{\"class\":\"AIS\"", 0) == 0) {
       d.ais.push_back(nlohmann::json::parse(line, nullptr, false));
       continue;
     }
