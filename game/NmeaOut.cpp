@@ -136,7 +136,7 @@ AisStatic NmeaOut::ownStatic() const {
 
 std::uint32_t NmeaOut::mmsi(const ShipMMGNPC& s) const {
   auto it = known_.find(&s);
-  if (it == known_.end()) it = known_.emplace(&s, Known{nextMmsi_++, clock_}).first;
+  if (it == known_.end()) it = known_.emplace(&s, Known{nextMmsi_++, cadence_}).first;
   return it->second.mmsi;
 }
 
@@ -189,9 +189,9 @@ std::vector<std::string> NmeaOut::fixRound() {
   auto add = [&d](const std::vector<std::string>& s) { d.insert(d.end(), s.begin(), s.end()); };
   if (ownShipAis && ship) {
     add(ais::sentences(ais::positionBits(ownReport()), true, 0));
-    if (clock_ >= nextOwnStatic_) {
+    if (cadence_ >= nextOwnStatic_) {
       add(ais::sentences(ais::staticBits(ownStatic()), true, seq_++ % 10));
-      nextOwnStatic_ = clock_ + kStaticPeriod;
+      nextOwnStatic_ = cadence_ + kStaticPeriod;
     }
   }
   std::map<const ShipMMGNPC*, Known> present;
@@ -199,12 +199,12 @@ std::vector<std::string> NmeaOut::fixRound() {
     mmsi(*s);
     Known& k = known_.at(s);
     if (!inRange(*s)) {
-      k.nextStatic = clock_;  // sent again when she comes back into range
+      k.nextStatic = cadence_;  // sent again when she comes back into range
     } else {
       add(ais::sentences(ais::positionBits(report(*s)), false, 0));
-      if (clock_ >= k.nextStatic) {
+      if (cadence_ >= k.nextStatic) {
         add(ais::sentences(ais::staticBits(staticData(*s)), false, seq_++ % 10));
-        k.nextStatic = clock_ + kStaticPeriod;
+        k.nextStatic = cadence_ + kStaticPeriod;
       }
     }
     present.emplace(s, k);
@@ -229,20 +229,23 @@ void NmeaOut::sendAll(const std::vector<std::string>& datagrams) {
 }
 
 void NmeaOut::update() {
-  clock_ += double(scene().time().deltaTime()) * double(kPlayerSecondsPerSimulatedSecond);
+  const Time& t = scene().time();
+  const double tick = double(t.deltaTime()) * double(kPlayerSecondsPerSimulatedSecond);
+  clock_ += tick;
+  cadence_ += t.timeScale() > 0.0f ? tick : double(t.unscaledDeltaTime());
   if (!out || !out->isOpen()) {
-    nextHeading_ = nextFix_ = clock_;
+    nextHeading_ = nextFix_ = cadence_;
     return;
   }
-  if (clock_ >= nextHeading_) {
+  if (cadence_ >= nextHeading_) {
     sendAll(headingRound());
     nextHeading_ += kHeadingPeriod;
-    if (nextHeading_ <= clock_) nextHeading_ = clock_ + kHeadingPeriod;  // missed ticks skipped
+    if (nextHeading_ <= cadence_) nextHeading_ = cadence_ + kHeadingPeriod;  // missed ticks skipped
   }
-  if (clock_ >= nextFix_) {
+  if (cadence_ >= nextFix_) {
     sendAll(fixRound());
     nextFix_ += kFixPeriod;
-    if (nextFix_ <= clock_) nextFix_ = clock_ + kFixPeriod;
+    if (nextFix_ <= cadence_) nextFix_ = cadence_ + kFixPeriod;
   }
 }
 

@@ -4,13 +4,13 @@
 // address the player set, for a chart plotter running beside the game.
 //
 // Cadence, on the game's clock (the time panel's "1X" clock: ten seconds per
-// simulated second, stopped while paused): heading (HDT) and rate of turn
-// (ROT) five times a second; once a second the fix (RMC, GGA, VTG), speed
-// through the water (VHW), rudder (RSA), each screw's revolutions (RPM), the
-// depth (DPT) once the world has one, an AIS position report of every other
-// ship within range and, when asked, of the own ship (as !AIVDO); each
-// ship's static data (type 5) when it first comes into range and then once a
-// minute. A frame that spans several ticks sends one round.
+// simulated second): heading (HDT) and rate of turn (ROT) five times a second; once a second the
+// fix (RMC, GGA, VTG), speed through the water (VHW), rudder (RSA), each screw's revolutions (RPM),
+// the depth (DPT) once the world has one, an AIS position report of every other ship within range
+// and, when asked, of the own ship (as !AIVDO); each ship's static data (type 5) when it first
+// comes into range and then once a minute. A frame that spans several ticks sends one round. While
+// the game is paused (the settings panel is open, say) the clock stands still but the rounds go on
+// in real time, repeating the standing picture, so that the plotter keeps its fix and its targets.
 //
 // Units are the player's (the read-out's): knots are scene speed × 0.4, and
 // a scene unit on the Earth is the distance those knots cover in that time,
@@ -78,6 +78,7 @@ class NmeaOut : public Component {
 
   GeoFrame frame_ = chartGeoFrame(kEarthMetresPerSceneUnit);
   double clock_ = 0.0;
+  double cadence_ = 0.0;  // the clock, and real time while paused: when rounds are due
   double nextHeading_ = 0.0, nextFix_ = 0.0;
   double nextOwnStatic_ = 0.0;
   int seq_ = 0;

@@ -298,6 +298,20 @@ TEST_F(NmeaStream, AMinuteAtThePortWithTrafficDecodesAndAgrees) {
   for (const auto& [name, n] : reports) EXPECT_NEAR(double(n), 60.0, 1.0) << name;
 }
 
+TEST_F(NmeaStream, WhilePausedTheStandingPictureKeepsComing) {
+  for (int i = 0; i < 100; ++i) loop.runFrame(1.0f / 50.0f);
+  rx.drain();
+  const float scale = scene.time().timeScale();
+  scene.time().setTimeScale(0.0f);                            // what the settings panel does
+  for (int i = 0; i < 150; ++i) loop.runFrame(1.0f / 50.0f);  // three real seconds
+  std::vector<std::string> rmc;
+  for (const std::string& d : rx.drain())
+    if (d.rfind("$GPRMC", 0) == 0) rmc.push_back(d);
+  ASSERT_NEAR(double(rmc.size()), 3.0, 1.0);
+  for (const std::string& d : rmc) EXPECT_EQ(d, rmc.front());  // the clock stands still
+  scene.time().setTimeScale(scale);
+}
+
 TEST_F(NmeaStream, ASendErrorCostsOneLineAndStopsTheOutput) {
   LogCapture log;
   // The limited broadcast address without Broadcast ON: the kernel refuses it.
