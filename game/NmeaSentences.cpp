@@ -1,6 +1,5 @@
 #include "game/NmeaSentences.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -59,8 +58,13 @@ std::string fixed(double value, int decimals) {
   double v = std::round(value * step) / step;
   if (v == 0.0) v = 0.0;  // no "-0.0"
   char buf[48];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-  return std::string(buf, r.ptr);
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  std::string out(buf);
+  // The C library writes the C locale's point unless a program changes its
+  // locale, which this one never does; should one, the point still goes out.
+  for (char& c : out)
+    if (c == ',') c = '.';
+  return out;
 }
 
 std::string latitude(double deg) {

@@ -10,7 +10,7 @@
 //   longitude λ = λ0 + e / (N(φ) cos φ)
 // with M and N the meridional and prime-vertical radii of curvature of the
 // WGS-84 ellipsoid. Distances along a parallel come out exact and along a
-// meridian to the variation of M over n: about 1 cm in 5 km and 8 cm in 10
+// meridian to the variation of M over n: about 2 cm in 5 km and 8 cm in 10
 // km, with the position's distance error growing as the square of the range;
 // the world is a few kilometres across, so a plotter's chart cannot tell the
 // difference. Meridians lean in this plane by the convergence γ = Δλ sin φ

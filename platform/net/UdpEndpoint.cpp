@@ -54,8 +54,4 @@ std::string UdpEndpoint::text() const {
   return ipv4Text(address) + ":" + std::to_string(port);
 }
 
-bool looksLikeBroadcast(std::uint32_t address) {
-  return (address & 255u) == 255u;
-}
-
 }  // namespace sh

@@ -26,9 +26,5 @@ std::optional<std::uint16_t> parsePort(std::string_view text);
 // "HOST:PORT" with HOST as parseIpv4 takes it.
 std::optional<UdpEndpoint> parseEndpoint(std::string_view text);
 std::string ipv4Text(std::uint32_t address);
-// 255.255.255.255 and any address whose last byte is 255 (a /24 network's
-// broadcast address, the usual home network): the kernel refuses these
-// unless broadcast is allowed on the socket.
-bool looksLikeBroadcast(std::uint32_t address);
 
 }  // namespace sh
