@@ -2,7 +2,8 @@
 // and the orbit camera, opening on the start menu, at sea unless told
 // otherwise. Its preferences live in the persistent-data folder. Escape opens
 // the settings panel (whose QUIT button quits); closing the window quits at
-// once. --help lists the options.
+// once. --help lists the options; --nmea HOST:PORT sends the bridge
+// interfaces (NMEA 0183 and AIS over UDP) to a chart plotter for this run.
 #include <CLI/CLI.hpp>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "game/ShipCatalogue.h"
 #include "platform/core/CommandLine.h"
 #include "platform/hud/GameFrame.h"
+#include "platform/net/UdpEndpoint.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/services/DataFolder.h"
 #include "platform/window/GameWindow.h"
@@ -34,12 +36,24 @@ int main(int argc, char** argv) {
                  "the 3D scene's resolution as a fraction of the window's, 0.25 to 1 (default: "
                  "each graphics quality's own; the HUD is always sharp)")
       ->check(CLI::Range(0.25f, 1.0f));
+  std::string nmea;
+  app.add_option("--nmea", nmea,
+                 "send NMEA 0183 and AIS to a chart plotter at HOST:PORT (UDP) for this run")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            if (parseEndpoint(text)) return {};
+            return "wants HOST:PORT, HOST an IPv4 address such as 127.0.0.1 and PORT from 1 to "
+                   "65535, not '" +
+                   text + "'";
+          },
+          "HOST:PORT"));
   bool skipMenu = false, dev = false;
   app.add_flag("--skip-menu", skipMenu, "start in play instead of on the start menu");
   app.add_flag("--dev", dev, "start with the development view on (F3 toggles it)");
   const int status = parseCommandLine(app, argc, argv);
   if (status >= 0) return status;
   game.startMenu = !skipMenu;
+  if (!nmea.empty()) game.nmea = parseEndpoint(nmea);
   setDevelopmentView(dev);
 
   WindowOptions options;

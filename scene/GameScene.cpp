@@ -166,6 +166,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.gameKeys->gm = g.gm;
   bindSettings(*g.gm, g, options.dataFolder);
   g.settings = buildSettingsPanel(scene, g.hud, *g.gm);
+  g.nmea = buildNmeaPage(scene, g.settings.card, g.gm->shipmenu, g.player.smmg,
+                         g.services.prefs.get(), options.nmea);
 
   HudOrientation* orientation = addOrientation(scene, manager, g);
   g.tabs = buildHelmTabs(scene, g.hud, g.player, *g.gm, *orientation);

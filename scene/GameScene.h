@@ -7,6 +7,7 @@
 // of 0.1; the game opens on the start menu, or (tests, tools) in play on the
 // orbit view around the ship.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
@@ -18,6 +19,7 @@
 #include "scene/HelmTabs.h"
 #include "scene/LandTerrain.h"
 #include "scene/LockLocation.h"
+#include "scene/NmeaPage.h"
 #include "scene/PlayerShip.h"
 #include "scene/PlayerWake.h"
 #include "scene/PortLocation.h"
@@ -47,6 +49,8 @@ struct GameSceneOptions {
   bool startMenu = false;    // open on the start menu (the game) rather than in play
   std::string dataFolder;    // persistent data ("" keeps the preferences in memory)
   float renderScale = 0.0f;  // the 3D scene's render scale (0: each quality's own)
+  // --nmea: the bridge interfaces on, to there, for this run.
+  std::optional<UdpEndpoint> nmea = std::nullopt;
 };
 
 // Where play starts: a location option text ("Sea", "Port", "Lock") and a
@@ -89,6 +93,7 @@ struct GameScene {
   KeyboardGame* gameKeys = nullptr;  // Escape, P, + and -
   SettingsPanelRig settings;         // the settings panel and its HUD button
   RestartPage restartpage;           // its restart page: ship type, location, conditions
+  NmeaPage nmea;                     // its NMEA OUT page and the bridge interfaces' output
   HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
   ChartHud chart;                    // the live chart, its page, the CPA list and alarm
   // Joins the scene's systems; silent without an output device.

@@ -16,6 +16,14 @@ constexpr int kF3 = SDLK_F3;
 constexpr int kBack = SDLK_AC_BACK;
 constexpr int kKeypadPlus = SDLK_KP_PLUS;
 constexpr int kKeypadMinus = SDLK_KP_MINUS;
+// Typing into a field: its edit and confirm keys and the keypad's digits.
+constexpr int kBackspace = SDLK_BACKSPACE;
+constexpr int kReturn = SDLK_RETURN;
+constexpr int kKeypadEnter = SDLK_KP_ENTER;
+constexpr int kKeypadPeriod = SDLK_KP_PERIOD;
+constexpr int keypadDigit(int d) {
+  return d == 0 ? SDLK_KP_0 : SDLK_KP_1 + (d - 1);
+}
 // Letters and digits are their lower-case ASCII codes.
 constexpr int letter(char c) {
   return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;

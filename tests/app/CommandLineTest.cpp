@@ -72,6 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"shiphandler", {"--location", "Moon"}, 2, "--location"},
         Case{"shiphandler", {"--ship", "tanker"}, 2, "--ship"},
         Case{"shiphandler", {"--skip-menu=maybe"}, 2, "--skip-menu"},
+        Case{"shiphandler",
+             {"--nmea", "plotter:10110"},
+             2,
+             "--nmea: wants HOST:PORT, HOST an IPv4 address such as 127.0.0.1 and PORT from 1 "
+             "to 65535, not 'plotter:10110'"},
+        Case{"shiphandler", {"--nmea", "127.0.0.1:70000"}, 2, "not '127.0.0.1:70000'"},
+        Case{"shiphandler", {"--nmea"}, 2, "--nmea"},
         Case{"shiphandler-bench", {"--headless", "--bogus"}, 2, "not expected: --bogus"},
         Case{"shiphandler-bench", {"--headless=maybe"}, 2, "--headless"},
         Case{"shiphandler-gallery", {"--bogus"}, 2, "not expected: --bogus"},
