@@ -7,6 +7,7 @@
 
 #include "game/ExerciseCatalogue.h"
 #include "game/ExerciseTrack.h"
+#include "game/PlayerUnits.h"
 #include "game/ShipCatalogue.h"
 #include "model/Slots.h"
 #include "platform/core/Log.h"
@@ -17,9 +18,9 @@
 
 namespace sh {
 
-const double kEarthMetresPerSceneUnit = double(kReadoutKnotsPerSceneSpeed) *
-                                        double(kMetresPerSecondPerKnot) *
-                                        double(kPlayerSecondsPerSimulatedSecond);
+const double kEarthMetresPerSceneUnit = double(units::kKnotsPerSceneSpeed) *
+                                        double(units::kMetresPerSecondPerKnot) *
+                                        double(units::kClockSecondsPerSimulatedSecond);
 const double kClockEpochUtc = [] {
   using namespace std::chrono;
   return double(
@@ -33,11 +34,11 @@ constexpr double kHeadingPeriod = 0.2, kFixPeriod = 1.0, kStaticPeriod = 60.0;
 constexpr double kMetresPerNm = 1852.0;
 
 double knots(float sceneSpeed) {
-  return double(sceneSpeed) * double(kReadoutKnotsPerSceneSpeed);
+  return double(sceneSpeed) * double(units::kKnotsPerSceneSpeed);
 }
 // Degrees per minute of the game's clock of a yaw rate in rad per simulated second.
 double rotDegPerMin(float r) {
-  return double(r) * kDeg * 60.0 / double(kPlayerSecondsPerSimulatedSecond);
+  return double(r) * kDeg * 60.0 / double(units::kClockSecondsPerSimulatedSecond);
 }
 
 const Node& hull(const ShipMMGNPC& s) {
@@ -230,7 +231,7 @@ void NmeaOut::sendAll(const std::vector<std::string>& datagrams) {
 
 void NmeaOut::update() {
   const Time& t = scene().time();
-  const double tick = double(t.deltaTime()) * double(kPlayerSecondsPerSimulatedSecond);
+  const double tick = double(t.deltaTime()) * double(units::kClockSecondsPerSimulatedSecond);
   clock_ += tick;
   cadence_ += t.timeScale() > 0.0f ? tick : double(t.unscaledDeltaTime());
   if (!out || !out->isOpen()) {
