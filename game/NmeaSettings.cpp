@@ -137,13 +137,13 @@ void NmeaSettings::update() {
   const size_t limit = editing_ == Field::Address ? 15 : 5;
   const std::string before = entry_;
   for (int d = 0; d <= 9; ++d)
-    if ((in.keyDown('0' + d) || in.keyDown(keys::keypadDigit(d))) && entry_.size() < limit)
+    if ((in.formKeyDown('0' + d) || in.formKeyDown(keys::keypadDigit(d))) && entry_.size() < limit)
       entry_ += static_cast<char>('0' + d);
-  if (editing_ == Field::Address && (in.keyDown('.') || in.keyDown(keys::kKeypadPeriod)) &&
+  if (editing_ == Field::Address && (in.formKeyDown('.') || in.formKeyDown(keys::kKeypadPeriod)) &&
       entry_.size() < limit)
     entry_ += '.';
-  if (in.keyDown(keys::kBackspace) && !entry_.empty()) entry_.pop_back();
-  if (in.keyDown(keys::kReturn) || in.keyDown(keys::kKeypadEnter)) return stopEditing(true);
+  if (in.formKeyDown(keys::kBackspace) && !entry_.empty()) entry_.pop_back();
+  if (in.formKeyDown(keys::kReturn) || in.formKeyDown(keys::kKeypadEnter)) return stopEditing(true);
   if (entry_ != before) show();
 }
 

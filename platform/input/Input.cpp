@@ -29,10 +29,17 @@ bool Input::keyDown(int code) const {
 int Input::keyPresses(int code) const {
   return static_cast<int>(std::count(keysDown_.begin(), keysDown_.end(), code));
 }
+bool Input::formKeyDown(int code) const {
+  return keyDown(code) ||
+         std::find(formKeysDown_.begin(), formKeysDown_.end(), code) != formKeysDown_.end();
+}
 void Input::takeKeyPresses(bool keepEscape) {
-  std::erase_if(keysDown_, [keepEscape](int k) {
-    return !(keepEscape && (k == keys::kEscape || k == keys::kBack));
-  });
+  const auto passes = [keepEscape](int k) {
+    return keepEscape && (k == keys::kEscape || k == keys::kBack);
+  };
+  for (int k : keysDown_)
+    if (!passes(k)) formKeysDown_.push_back(k);
+  std::erase_if(keysDown_, [&](int k) { return !passes(k); });
 }
 void Input::setKey(int code, bool held) {
   const bool was = key(code);
@@ -48,6 +55,7 @@ void Input::beginFrame() {
   buttonsDown_ = {};
   buttonsUp_ = {};
   keysDown_.clear();
+  formKeysDown_.clear();
   mouseX_ = mouseY_ = scroll_ = 0.0f;
   drag_ = Vec2(0.0f);
 }

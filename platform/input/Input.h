@@ -67,6 +67,9 @@ class Input {
   // A modal form's claim on the keyboard: this frame's presses are dropped
   // (all but Esc and the back key when `keepEscape`); held keys stay held.
   void takeKeyPresses(bool keepEscape);
+  // A press this frame as the form itself sees it: its own fields (a text
+  // entry on a page of the form) read the presses the form took from the rest.
+  bool formKeyDown(int code) const;
 
   // The platform identity ("Linux", "Android", "iOS", ...), as SDL names it.
   const std::string& platformName() const { return platformName_; }
@@ -102,6 +105,7 @@ class Input {
   Vec2 drag_{0.0f};
   std::vector<int> keysHeld_;
   std::vector<int> keysDown_;
+  std::vector<int> formKeysDown_;  // this frame's presses taken by a modal form
   std::string platformName_ = "Linux";
   Vec2 screenSize_{1280.0f, 720.0f};
   std::function<bool(Vec2)> overUiTest_;
