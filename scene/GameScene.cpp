@@ -199,6 +199,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
 
   g.exercises = buildExercises(scene, g);
   bindMainMenu(g);
+  g.help = buildHelp(scene, g);
   g.audio = std::make_unique<AudioSystem>(scene);
 
   // The controller creates its records at start; only then can the type's

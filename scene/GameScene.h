@@ -15,6 +15,7 @@
 #include "scene/ExerciseUi.h"
 #include "scene/GameServices.h"
 #include "scene/HelmTabs.h"
+#include "scene/HelpUi.h"
 #include "scene/LandTerrain.h"
 #include "scene/LockLocation.h"
 #include "scene/PlayerShip.h"
@@ -78,6 +79,7 @@ struct GameScene {
   Traffic traffic;           // non-player ships, harbour works, stern tug
   current* field = nullptr;  // "Current": the tidal stream over assets/currentmap.png
   ExerciseRig exercises;     // graded exercises: runner, objective line, their pages
+  HelpRig help;              // the help pages and the HUD's ? button
   PlayerTrack track;         // "Line", "Trail" (hidden at start) and the wake of the player ship
   GameServices services;
   StartMenu startmenu;
