@@ -125,6 +125,7 @@ HelpRig buildHelp(Scene& scene, GameScene& g) {
   Node* controls = page(scene, face, "helpcontrols", "HELP: CONTROLS");
   h->controls = card::text(scene, controls, "helpcontrolstext", kKeys, {30, 104}, {580, 460}, kFont,
                            Text::Align::Left);
+  r.voyage = card::button(scene, controls, "helpvoyage", "FIRST VOYAGE", {390, 104}, {240, 56});
   h->keysText = kKeys;
   h->touchText = kTouch;
   Node* helm = page(scene, face, "helphelm", "HELP: HELM PANELS");
