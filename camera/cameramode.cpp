@@ -4,6 +4,7 @@
 #include "camera/onboard.h"
 #include "camera/orbittarget.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Widget.h"
 #include "ship/ShipMMG.h"
 
@@ -69,6 +70,7 @@ void cameramode::changecameramode() {
       fl->yDeg = e.x;
     }
     cam->setParent(nullptr, true);
+    stepClearOfShip(*cam);
     if (ob) ob->setEnabled(false);
     if (fl) fl->setEnabled(true);
     writeLabel("Camera mode: FREELOOK");
@@ -78,6 +80,26 @@ void cameramode::changecameramode() {
     if (ot) ot->setEnabled(true);
     writeLabel("Camera mode: FOLLOW");
   }
+}
+
+// The bridge eye lies inside the ship's own superstructure, which would fill
+// the free view. The camera backs away along its line of sight, keeping its
+// direction, until it stands clear of the ship's hull box (the model's bounds)
+// by a margin, so the ship lies ahead in view.
+void cameramode::stepClearOfShip(Node& cam) const {
+  const BoxCollider* box = ship ? ship->getComponent<BoxCollider>() : nullptr;
+  if (!box) return;
+  constexpr float kMargin = 3.0f, kStep = 0.5f;
+  const glm::mat4 toShip = glm::inverse(ship->localToWorld());
+  const Vec3 half = 0.5f * box->size + Vec3(kMargin);
+  auto inside = [&](const Vec3& world) {
+    const Vec3 d = glm::abs(Vec3(toShip * Vec4(world, 1.0f)) - box->center);
+    return d.x < half.x && d.y < half.y && d.z < half.z;
+  };
+  Vec3 p = cam.position();
+  const Vec3 back = -cam.forward();
+  for (int i = 0; i < 2000 && inside(p); ++i) p += kStep * back;
+  cam.setPosition(p);
 }
 
 void cameramode::returntoorbit() {

@@ -55,6 +55,7 @@ class cameramode : public Component {
 
  private:
   void lookUp();
+  void stepClearOfShip(Node& cam) const;
   Node* cameraNode() const;
   void writeLabel(const char* text);
 

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Advertising.h"
+#include "platform/services/LocalConsent.h"
 #include "platform/services/PreferencesStore.h"
 
 namespace sh {
@@ -55,7 +56,8 @@ void Ads::ShowAd() {
 }
 
 void Ads::ad() {
-  if (noads) return;
+  // A player who declined on the consent form sees no tip cards, and none are counted.
+  if (noads || (prefs && prefs->getInt(LocalConsent::kKey) == LocalConsent::kDeclined)) return;
   Time& t = scene().time();
   if (static_cast<float>(t.realtimeSinceStartup()) - timelastad < kPacing) return;
   t.setTimeScale(0.0f);  // the restart sets it again at its end

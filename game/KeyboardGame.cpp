@@ -1,5 +1,6 @@
 #include "game/KeyboardGame.h"
 
+#include "game/HelpPages.h"
 #include "game/gamemanager.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -10,6 +11,14 @@ namespace sh {
 void KeyboardGame::update() {
   if (!gm) return;
   const Input& in = scene().input();
+  if (help && help->shown()) {
+    if (in.keyDown(keys::kEscape) || in.keyDown(keys::kBack)) help->close();
+    return;
+  }
+  if (help && (in.keyDown(keys::letter('h')) || in.keyDown(keys::kF1))) {
+    help->open();
+    return;
+  }
   if (in.keyDown(keys::kEscape) || in.keyDown(keys::kBack)) {
     if (gm->settingsOpen())
       gm->sluitsettings();

@@ -5,6 +5,7 @@
 #include "game/gamemanager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Renderers.h"
 #include "platform/ui/Widget.h"
 #include "world/movesluis.h"
 #include "world/touch.h"
@@ -56,6 +57,13 @@ void gamemanager::updateLock() {
       }
     if (lockcontrols->activeSelf() != near) lockcontrols->setActive(near);
   }
+  // The kiosk under the pointer lights up: it takes a click.
+  const Node* hovered = pick_ ? pick_->hovered() : nullptr;
+  for (Node* k : lockkiosks)
+    if (auto* r = k ? k->getComponent<MeshRenderer>() : nullptr; r && r->material) {
+      const Color lit = k == hovered ? Color(1.6f, 1.6f, 1.3f, 1.0f) : Color(1.0f);
+      if (r->material->color != lit) r->material->color = lit;
+    }
   if (lockmessagetime > 0.0f) {
     lockmessagetime -= scene().time().unscaledDeltaTime();
     if (lockmessagetime <= 0.0f && lockmessage) lockmessage->node().setActive(false);
@@ -72,8 +80,8 @@ void gamemanager::pickedLockControl(const std::string& name) {
 // A scene without a lock sets none of the four; one that misses only some
 // says so, a line for each gate missing, and the others keep working.
 void gamemanager::startLock() {
-  if (touch* pick = scene().findFirst<touch>(true))
-    pick->picked.addListener([this](Node& n) { pickedLockControl(n.name()); });
+  pick_ = scene().findFirst<touch>(true);
+  if (pick_) pick_->picked.addListener([this](Node& n) { pickedLockControl(n.name()); });
   const movesluis* gates[] = {sluislo, sluisro, sluislb, sluisrb};
   const char* names[] = {"sluislo", "sluisro", "sluislb", "sluisrb"};
   int present = 0;

@@ -17,6 +17,7 @@ class Slider;
 class Text;
 class movesluis;
 class Dropdown;
+class touch;
 class Button;
 
 class gamemanager : public Component {
@@ -69,6 +70,7 @@ class gamemanager : public Component {
   // The gate buttons' panel (shown only near the lock) and the line under it
   // that says why an opening was refused ("close LOWER L first").
   Node* lockcontrols = nullptr;
+  std::vector<Node*> lockkiosks;  // the gates' kiosks, lit up under the pointer
   Text* lockmessage = nullptr;
   float lockmessagetime = 0.0f;  // real seconds the message has left
   void updateLock();
@@ -194,6 +196,7 @@ class gamemanager : public Component {
  private:
   void changefoamcaster();
   void lockRefused(const char* partnerName);
+  touch* pick_ = nullptr;             // the scene pick, for the kiosk under the pointer
   void showSettingsPage(Node* page);  // hides every other page of the panel
   void switchPage(Node* page);
   void showRestartPage();

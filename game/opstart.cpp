@@ -4,6 +4,7 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
 #include "platform/services/SystemShell.h"
+#include "platform/ui/Widget.h"
 #include "ship/ShipMMG.h"
 
 namespace sh {
@@ -73,7 +74,12 @@ void opstart::quit() {
 
 void opstart::rate() {
   if (!shell) return;
-  shell->openUrl(shell->platform() == "Android" ? androidStoreUrl : iosStoreUrl);
+  const bool opened =
+      shell->openUrl(shell->platform() == "Android" ? androidStoreUrl : iosStoreUrl);
+  if (message) {
+    message->text = opened ? "" : "The store page could not be opened on this device.";
+    message->node().setActive(!opened);
+  }
 }
 
 }  // namespace sh

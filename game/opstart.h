@@ -12,6 +12,7 @@ namespace sh {
 
 class orbittarget;
 class SystemShell;
+class Text;
 
 class opstart : public Component {
  public:
@@ -27,6 +28,8 @@ class opstart : public Component {
   std::string iosStoreUrl =
       "https://apps.apple.com/app/shiphandler/id0000000000?action=write-review";
   SystemShell* shell = nullptr;  // required by rate and quit
+  // One line under the menu: says so when RATE's address cannot be opened.
+  Text* message = nullptr;
 
   void start() override;
   void opstarten();

@@ -18,6 +18,7 @@
 #include "platform/services/TipCards.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "scene/FirstVoyageUi.h"
 #include "scene/HelmTabs.h"
 #include "scene/HudWidgets.h"
 #include "scene/LockControls.h"
@@ -209,6 +210,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.chart = buildChartHud(scene, g);
   g.exercises = buildExercises(scene, g);
   bindMainMenu(g);
+  g.help = buildHelp(scene, g);
+  g.voyage = buildFirstVoyage(scene, g);
   g.audio = std::make_unique<AudioSystem>(scene);
 
   // The controller creates its records at start; only then can the type's

@@ -17,6 +17,7 @@
 #include "scene/ExerciseUi.h"
 #include "scene/GameServices.h"
 #include "scene/HelmTabs.h"
+#include "scene/HelpUi.h"
 #include "scene/LandTerrain.h"
 #include "scene/LockLocation.h"
 #include "scene/NmeaPage.h"
@@ -44,6 +45,7 @@ class current;
 class Ads;
 class gdpr;
 class touch;
+class FirstVoyage;
 
 struct GameSceneOptions {
   bool startMenu = false;    // open on the start menu (the game) rather than in play
@@ -81,10 +83,12 @@ struct GameScene {
   CameraViews views;  // on-board and free-look cameras, the camera-mode switch and button
   KeyboardHelm* keys = nullptr;
   gamemanager* gm = nullptr;
-  Traffic traffic;           // non-player ships, harbour works, stern tug
-  current* field = nullptr;  // "Current": the tidal stream over assets/currentmap.png
-  ExerciseRig exercises;     // graded exercises: runner, objective line, their pages
-  PlayerTrack track;         // "Line", "Trail" (hidden at start) and the wake of the player ship
+  Traffic traffic;                // non-player ships, harbour works, stern tug
+  current* field = nullptr;       // "Current": the tidal stream over assets/currentmap.png
+  ExerciseRig exercises;          // graded exercises: runner, objective line, their pages
+  HelpRig help;                   // the help pages and the HUD's ? button
+  FirstVoyage* voyage = nullptr;  // the guided first run on the objective line
+  PlayerTrack track;  // "Line", "Trail" (hidden at start) and the wake of the player ship
   GameServices services;
   StartMenu startmenu;
   Ads* ads = nullptr;

@@ -1,5 +1,7 @@
 #include "scene/GameServices.h"
 
+#include <random>
+
 #include "platform/services/DeferredCalls.h"
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
@@ -8,6 +10,9 @@
 #include "platform/services/TipCards.h"
 
 namespace sh {
+namespace {
+constexpr const char* kTipStartKey = "tipstart";
+}  // namespace
 
 GameServices::GameServices() = default;
 GameServices::~GameServices() = default;
@@ -24,8 +29,13 @@ GameServices makeGameServices(Scene& scene, const std::string& dataFolder) {
     const bool slash = dataFolder.back() == '/';
     s.prefs = std::make_unique<PreferencesStore>(dataFolder + (slash ? "" : "/") + "prefs.json");
   }
-  // Tips go on from where the last run stopped: one card per advert shown.
-  s.adverts = std::make_unique<TipCards>(*s.calls, s.prefs->getInt("ads", 0));
+  // Tips go round from a start drawn once per data folder (kept as
+  // "tipstart"), then on from where the last run stopped: one card per
+  // advert shown. Preferences in memory (tests, tools) start at the first.
+  if (!dataFolder.empty() && !s.prefs->hasKey(kTipStartKey))
+    s.prefs->setInt(kTipStartKey, static_cast<int>(std::random_device{}() % 1000u));
+  s.adverts = std::make_unique<TipCards>(
+      *s.calls, s.prefs->getInt(kTipStartKey, 0) + s.prefs->getInt("ads", 0));
   s.consent = std::make_unique<LocalConsent>(*s.calls, *s.prefs);
   s.appServices = std::make_unique<LocalAppServices>(*s.calls, dataFolder);
   s.shell = std::make_unique<SdlShell>();

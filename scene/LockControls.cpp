@@ -53,6 +53,7 @@ Node* buildLockControls(Scene& scene, Node* hud, gamemanager& gm, const LockLoca
   Text* why = label(scene, p, "lockmessage", "", {-40.0f, -34.0f}, {290.0f, 30.0f}, 17.0f);
   why->node().setActive(false);
   gm.lockcontrols = p;
+  gm.lockkiosks.assign(lock.controls.begin(), lock.controls.end());
   gm.lockmessage = why;
   return p;
 }

@@ -82,11 +82,14 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   gm.menu1 = page(scene, r.card, "menu1", "SETTINGS");
   r.graphics = pageButton(scene, gm.menu1, "switchgraphics", "GRAPHICS", 0);
   r.sound = pageButton(scene, gm.menu1, "switchsound", "SOUND", 1);
-  r.ship = pageButton(scene, gm.menu1, "switchship", "SHIP", 2);
+  // SHIP and HELP share a row, as MAIN MENU and QUIT do below.
+  const float half = (kButtonW - kGap) * 0.5f;
+  r.ship = button(scene, gm.menu1, "switchship", "SHIP", rowPos(2), {half, kButtonH}, kFont);
+  r.help = button(scene, gm.menu1, "help", "HELP", rowPos(2) + Vec2(half + kGap, 0.0f),
+                  {half, kButtonH}, kFont);
   r.restart = pageButton(scene, gm.menu1, "restartpanel", "RESTART", 3);
   r.exercises = pageButton(scene, gm.menu1, "exercises", "EXERCISES", 4);
   // MAIN MENU and QUIT share the last row.
-  const float half = (kButtonW - kGap) * 0.5f;
   r.mainmenu = button(scene, gm.menu1, "mainmenu", "MAIN MENU", rowPos(5), {half, kButtonH}, kFont);
   r.quit = button(scene, gm.menu1, "quit", "QUIT", rowPos(5) + Vec2(half + kGap, 0.0f),
                   {half, kButtonH}, kFont, kQuit);

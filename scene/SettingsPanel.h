@@ -1,8 +1,8 @@
 #pragma once
 // The settings panel as scene content, on its own canvas above the HUD: a
 // dimmed backdrop over the whole screen (it keeps taps from the game) and a
-// card with the main page `menu1` (GRAPHICS, SOUND, SHIP, RESTART, EXERCISES,
-// MAIN MENU and QUIT),
+// card with the main page `menu1` (GRAPHICS, SOUND, SHIP, HELP, RESTART,
+// EXERCISES, MAIN MENU and QUIT),
 // the sub-pages `graphicsmenu` (quality, sky), `soundmenu` (engine sound) and
 // `shipmenu` (path prediction, history trail, non-player ships), each with a
 // BACK button, the restart page `menu2` (empty here: the restart fills it,
@@ -30,6 +30,7 @@ struct SettingsPanelRig {
          *historytrail = nullptr, *enginesound = nullptr, *npcships = nullptr;
   Button *graphics = nullptr, *sound = nullptr, *ship = nullptr, *restart = nullptr;
   Button* exercises = nullptr;  // bound by the exercises (scene/ExerciseUi)
+  Button* help = nullptr;       // bound by the help (scene/HelpUi)
   // MAIN MENU (bound by scene/MainMenuReturn) and its question, asked only
   // while an exercise runs.
   Button* mainmenu = nullptr;

@@ -113,6 +113,10 @@ StartMenu buildStartMenu(Scene& scene, Node* camera, Node* hud, SystemShell* she
   m.menu->mainmenu = m.mainmenu;
   m.menu->creditsmenu = m.creditsmenu;
   m.menu->shell = shell;
+  Text* message = label(scene, m.canvas, "ratemessage", "", {0, 0}, {900, 34}, 22.0f);
+  anchored(message, {0.5f, 0.0f}, {0.0f, 24.0f});
+  message->node().setActive(false);
+  m.menu->message = message;
 
   opstart* s = m.menu;
   m.start->onClick.addListener([s] { s->opstarten(); });

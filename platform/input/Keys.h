@@ -11,6 +11,7 @@ constexpr int kUp = SDLK_UP;
 constexpr int kDown = SDLK_DOWN;
 constexpr int kSpace = SDLK_SPACE;
 constexpr int kEscape = SDLK_ESCAPE;
+constexpr int kF1 = SDLK_F1;
 constexpr int kF3 = SDLK_F3;
 // A phone's back key (SDL reports Android's back button with this code).
 constexpr int kBack = SDLK_AC_BACK;

@@ -12,6 +12,10 @@ constexpr const char* kWhat =
     "Shiphandler keeps a few small things on this device: your six settings, this answer, "
     "and how many tip cards have been shown between voyages. Nothing leaves the device: "
     "there is no account, no tracking and no network traffic.";
+// What the answer changes (game/Ads keeps to it).
+constexpr const char* kChoice =
+    "AGREE: a ship-handling tip card may show between voyages, at most once a minute. "
+    "DECLINE: no tip cards are shown and none are counted.";
 
 }  // namespace
 
@@ -31,10 +35,12 @@ class LocalConsent::Form : public ConsentForm, public std::enable_shared_from_th
     Scene& scene = owner_.calls_.scene();
     Canvas* c = card::canvas(scene, "ConsentForm(Clone)", 0);
     root_ = NodeRef(&c->node());
-    Node* f = card::face(scene, &c->node(), {660.0f, 420.0f});
-    card::text(scene, f, "title", "BEFORE YOU SAIL", {30, 346}, {600, 48}, 32.0f,
+    Node* f = card::face(scene, &c->node(), {660.0f, 540.0f});
+    card::text(scene, f, "title", "BEFORE YOU SAIL", {30, 466}, {600, 48}, 32.0f,
                Text::Align::Left);
-    card::text(scene, f, "what", card::wrap(kWhat, 50), {30, 120}, {600, 214}, 23.0f,
+    card::text(scene, f, "what", card::wrap(kWhat, 54), {30, 264}, {600, 190}, 21.0f,
+               Text::Align::Left);
+    card::text(scene, f, "choice", card::wrap(kChoice, 54), {30, 116}, {600, 140}, 21.0f,
                Text::Align::Left);
     std::weak_ptr<Form> weak = shared_from_this();
     card::button(scene, f, "agree", "AGREE", {350, 28}, {280, 72})->onClick.addListener([weak] {

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/Advertising.h"
 #include "platform/services/DeferredCalls.h"
+#include "platform/services/LocalConsent.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/TipCards.h"
 #include "platform/ui/Widget.h"
@@ -129,6 +130,22 @@ TEST_F(AdsTest, NoAdsClosesTheGate) {
   restart();
   EXPECT_EQ(card(), nullptr);
   EXPECT_EQ(prefs.getInt("ads"), 0);
+}
+
+// What the consent form says DECLINE changes: no tip cards, none counted;
+// AGREE lets them come again.
+TEST_F(AdsTest, ADeclinedConsentShowsNoTipCards) {
+  frames(2);
+  prefs.setInt(LocalConsent::kKey, LocalConsent::kDeclined);
+  until(61.0);
+  restart();
+  EXPECT_EQ(card(), nullptr);
+  EXPECT_EQ(prefs.getInt("ads"), 0);
+  EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);
+  prefs.setInt(LocalConsent::kKey, LocalConsent::kAgreed);
+  ads->ad();
+  EXPECT_NE(card(), nullptr);
+  EXPECT_EQ(prefs.getInt("ads"), 1);
 }
 
 }  // namespace

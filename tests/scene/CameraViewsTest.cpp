@@ -3,6 +3,8 @@
 // (its own hull does not count as an obstacle).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameHudFixture.h"
 
 #include "camera/cameramode.h"
@@ -13,6 +15,7 @@
 #include "platform/hud/HudInput.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
+#include "platform/physics/BoxCollider.h"
 #include "scene/GameScene.h"
 #include "scene/ShipPhysics.h"
 
@@ -64,6 +67,34 @@ TEST_F(CameraViewsTest, OnEveryTypeTheBridgeEyeStepsForward) {
     const Vec3 step = game.camera->localPosition() - local;
     EXPECT_NEAR(glm::length(step), 7.5f / 50.0f, 1e-3f);
     EXPECT_GT(step.z, 0.9f * glm::length(step));  // along the bow, dipping a little
+  }
+}
+
+// From the bridge into FREELOOK on every type: the view keeps its direction
+// and starts clear of the ship's own hull box, the ship ahead of it.
+TEST_F(CameraViewsTest, FreeLookStartsClearOfTheOwnShip) {
+  frame();
+  for (const ShipType& t : shipTypes()) {
+    SCOPED_TRACE(std::string(t.option));
+    selectShipType(game.player, t);
+    fitShipPhysics(game.player.root, game.player.root->child(t.model));
+    game.views.modes->returntoorbit();
+    frame();
+    pressC();
+    frame();
+    const Vec3 look = game.camera->forward();
+    game.views.modes->changecameramode();
+    ASSERT_EQ(game.views.modes->modeValue(), "freelook");
+    EXPECT_GT(glm::dot(game.camera->forward(), look), 0.9999f);
+    const BoxCollider* box = game.player.root->getComponent<BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const Vec3 local =
+        Vec3(glm::inverse(game.player.root->localToWorld()) * Vec4(game.camera->position(), 1.0f));
+    const Vec3 d = glm::abs(local - box->center) - 0.5f * box->size;
+    EXPECT_GT(std::max({d.x, d.y, d.z}), 2.0f) << "inside the ship";
+    // The ship lies ahead of the view.
+    const Vec3 toShip = game.player.root->position() - game.camera->position();
+    EXPECT_GT(glm::dot(glm::normalize(toShip), game.camera->forward()), 0.5f);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "game/Ads.h"
 #include "platform/core/FrameLoop.h"
@@ -65,6 +66,26 @@ TEST_F(GameFirstLaunchTest, ACorruptPreferencesFileIsAFirstLaunch) {
     EXPECT_NE(scene.find("ConsentForm(Clone)"), nullptr);
     EXPECT_TRUE(log.contains("unreadable"));
   });
+}
+
+// A fresh data folder draws where the tips start, once: the next run goes
+// on from the same start, and folders do not all start on the first tip.
+TEST_F(GameFirstLaunchTest, TipsStartWhereTheFolderDrewAndGoRoundFromThere) {
+  int start = -1;
+  run(1, [&](Scene&, GameScene& game) {
+    ASSERT_TRUE(game.services.prefs->hasKey("tipstart"));
+    start = game.services.prefs->getInt("tipstart");
+  });
+  run(1,
+      [&](Scene&, GameScene& game) { EXPECT_EQ(game.services.prefs->getInt("tipstart"), start); });
+  std::set<int> starts{start};
+  for (int i = 0; i < 3; ++i) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    run(1,
+        [&](Scene&, GameScene& game) { starts.insert(game.services.prefs->getInt("tipstart")); });
+  }
+  EXPECT_GT(starts.size(), 1u);
 }
 
 }  // namespace

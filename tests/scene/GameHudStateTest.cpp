@@ -5,11 +5,13 @@
 #include "GameHudFixture.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
+#include "game/HelpPages.h"
 #include "game/LockInterlock.h"
 #include "game/PanelSlide.h"
 #include "game/gamemanager.h"
 #include "platform/input/Keys.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/Slider.h"
 #include "ship/ShipMMG.h"
 #include "world/movesluis.h"
 
@@ -139,6 +141,59 @@ TEST_F(GameHudStateTest, TheTimePanelOpensOverItsTabClearOfTheShip) {
     }
     EXPECT_GT(p->rect.min.y, tab->rect.max.y) << size.x;
   }
+}
+
+// HELP from every way in: H, F1, the HUD's ? and the settings' HELP; the
+// game waits while it shows, one page at a time, and Esc closes it.
+TEST_F(GameHudStateTest, HelpOpensFromEveryWayInAndTheGameWaits) {
+  frame();
+  HelpPages& h = *game.help.help;
+  auto onePage = [&h] {
+    int n = 0;
+    for (Node* p : h.pages) n += p->activeInHierarchy();
+    return n == 1;
+  };
+  press(keys::letter('h'));
+  ASSERT_TRUE(h.shown());
+  EXPECT_TRUE(onePage());
+  EXPECT_EQ(scene.time().timeScale(), 0.0f);
+  const std::string keysText = h.controls->text;
+  EXPECT_NE(keysText.find("F1"), std::string::npos);
+  press(keys::kUp);  // the helm waits under the help
+  EXPECT_EQ(game.player.rpmset->value(), 0.0f);
+  click(h.nextButton);
+  click(h.nextButton);
+  EXPECT_EQ(h.page(), 2);
+  EXPECT_TRUE(onePage());
+  EXPECT_FALSE(h.nextButton->interactable);
+  click(h.backButton);
+  EXPECT_EQ(h.page(), 1);
+  press(keys::kEscape);
+  EXPECT_FALSE(h.shown());
+  EXPECT_FALSE(game.gm->settingsOpen());
+  EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);
+
+  press(keys::kF1);
+  EXPECT_TRUE(h.shown());
+  EXPECT_EQ(h.page(), 0);
+  click(game.help.close);
+  EXPECT_FALSE(h.shown());
+  click(game.help.hudButton);
+  EXPECT_TRUE(h.shown());
+  press(keys::kEscape);
+  press(keys::kEscape);  // the settings, then HELP on their main page
+  click(game.settings.help);
+  EXPECT_TRUE(h.shown());
+  press(keys::kEscape);
+  EXPECT_TRUE(game.gm->settingsOpen());  // back on the settings
+  press(keys::kEscape);
+  EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);
+
+  in().setPlatformName("Android");
+  in().setMousePresent(false);
+  press(keys::letter('h'));
+  EXPECT_NE(h.controls->text, keysText);
+  EXPECT_NE(h.controls->text.find("pinch"), std::string::npos);
 }
 
 // MAIN MENU from the settings and from the wreck notice: the start menu

@@ -139,10 +139,11 @@ TEST_F(GameInputTest, PanelsStayOnScreenAndApartInBothOrientations) {
     frame();
     hud.layout().build(scene, screen);
     std::vector<Rect> rects;
-    for (Node* n : {&game.player.infotekst->node(), game.player.rudderpanel,
-                    game.player.singleproppanel, game.player.bowthrusterpanel, game.player.btbutton,
-                    &game.views.button->node(), game.hud->child("speedlabel"),
-                    &game.settings.open->node(), &game.views.cameramodetext->node()}) {
+    for (Node* n :
+         {&game.player.infotekst->node(), game.player.rudderpanel, game.player.singleproppanel,
+          game.player.bowthrusterpanel, game.player.btbutton, &game.views.button->node(),
+          game.hud->child("speedlabel"), &game.settings.open->node(),
+          &game.views.cameramodetext->node(), &game.help.hudButton->node()}) {
       const HudItem* it = hud.layout().find(n->getComponent<Widget>());
       ASSERT_NE(it, nullptr) << n->name();
       const Rect& r = it->rect;

@@ -6,6 +6,8 @@
 // holding the left-hand gates shut.
 #include <gtest/gtest.h>
 
+#include "platform/render/Renderers.h"
+
 #include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/input/Input.h"
@@ -110,11 +112,19 @@ TEST_F(LockSceneTest, AClickOnEachKioskTogglesItsGateThroughTheCameraRay) {
   for (movesluis* gate : g.lock.gates) EXPECT_FALSE(gate->enabled());
 }
 
-TEST_F(LockSceneTest, AHeldButtonFlipsTheGateEveryTenthOfASecond) {
+// A click held for a second is one press: the gate moves once (it once
+// flipped every tenth of a second, so a slow click opened and closed it).
+// The kiosk under the pointer lights up.
+TEST_F(LockSceneTest, AHeldClickIsOnePressAndTheKioskUnderThePointerLightsUp) {
   build("cargo");
   frame();
   movesluis& lo = *g.lock.gates[0];
   const Vec3 kiosk = g.lock.controls[0]->position() + Vec3(0.0f, 2.0f, 0.0f);
+  const Material& face = *g.lock.controls[0]->getComponent<MeshRenderer>()->material;
+  // The orbit camera moves each frame: every frame aims it at the kiosk again.
+  scene.input().setMousePosition(aimAt(kiosk) + Vec2(300.0f, 0.0f));
+  frame();
+  EXPECT_EQ(face.color, Color(1.0f));
   int flips = 0;
   float target = lo.target;
   for (int i = 0; i < 50; ++i) {  // one simulated second
@@ -123,8 +133,21 @@ TEST_F(LockSceneTest, AHeldButtonFlipsTheGateEveryTenthOfASecond) {
     if (lo.target != target) ++flips;
     target = lo.target;
   }
-  EXPECT_GE(flips, 8);
-  EXPECT_LE(flips, 10);
+  EXPECT_EQ(flips, 1);
+  press(aimAt(kiosk), true);
+  frame();
+  EXPECT_GT(face.color.r, 1.2f);
+  for (int i = 0; i < 3; ++i) {  // three clicks after it: three toggles
+    for (int k = 0; k < 10; ++k) {
+      press(aimAt(kiosk), false);
+      frame();
+    }
+    press(aimAt(kiosk), true);
+    frame();
+    if (lo.target != target) ++flips;
+    target = lo.target;
+  }
+  EXPECT_EQ(flips, 4);
 }
 
 TEST_F(LockSceneTest, TheLargestShipFitsTheChamberBetweenClosedGates) {

@@ -23,9 +23,10 @@ struct FakeShell : SystemShell {
   std::string opened;
   int quits = 0;
   std::string platform() const override { return name; }
+  bool canOpen = true;
   bool openUrl(const std::string& url) override {
     opened = url;
-    return true;
+    return canOpen;
   }
   void quit() override { ++quits; }
 };
@@ -128,6 +129,24 @@ TEST_F(StartMenuTest, ButtonsReachableInBothOrientations) {
       EXPECT_FALSE(it->rect.contains(screen * 0.5f)) << b->label << screen.x;
     }
   }
+}
+
+// RATE where the address cannot be opened says so in one line; a later RATE
+// that works takes the line away.
+TEST_F(StartMenuTest, RateThatCannotOpenTheStorePageSaysSo) {
+  frames(2);
+  Text* line = menu.message;
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(line->node().activeSelf());
+  shell.canOpen = false;
+  game.startmenu.rate->click();
+  EXPECT_TRUE(line->node().activeInHierarchy());
+  EXPECT_EQ(line->text, "The store page could not be opened on this device.");
+  frames(5);
+  EXPECT_TRUE(game.startmenu.canvas->activeSelf());  // the game goes on
+  shell.canOpen = true;
+  game.startmenu.rate->click();
+  EXPECT_FALSE(line->node().activeSelf());
 }
 
 }  // namespace
