@@ -53,9 +53,12 @@ void cameramode::changecameramode() {
     if (ship) {
       cam->setParent(ship, true);
       const ShipMMG* smmg = ship->getComponent<ShipMMG>();
+      // The eyes are in the model's own units: the model node's scale takes
+      // them onto the hull as it is drawn.
+      const float k = smmg && smmg->shipmodel ? smmg->shipmodel->localScale().z : 1.0f;
       for (const BridgeEye& e : kBridgeEyes)
         if (smmg && smmg->shiptype == e.shiptype) {
-          cam->setLocalPosition(e.local);
+          cam->setLocalPosition(k * e.local);
           break;
         }
     }

@@ -10,9 +10,11 @@
 #include "game/gamemanager.h"
 #include "model/Slots.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
+#include "ship/HullBox.h"
 #include "ship/ShipMMG.h"
 #include "ship/crash.h"
 
@@ -25,6 +27,18 @@ void show(Node* n, bool on) {
 
 void setValue(Slider* s, float v) {
   if (s) s->setValue(v);
+}
+
+// The ship's box collider round the model now shown: the hull that collides
+// is the hull that is drawn, for every type.
+void fitCollider(gamemanager& gm, Node* model) {
+  BoxCollider* box = gm.activeship ? gm.activeship->getComponent<BoxCollider>() : nullptr;
+  if (!box || !model) return;
+  const MeshBounds b = hullBox(*gm.activeship, model);
+  if (b.empty) return;
+  box->size = 2.0f * b.half();
+  box->center = b.center();
+  box->shapeChanged();
 }
 
 }  // namespace
@@ -58,9 +72,12 @@ void applyShipType(gamemanager& gm, const ShipType& t) {
   }
   if (s.outputState.size() == slots::kOutput) s.outputState[slots::β] = 0.0f;
 
-  if (gm.stern) gm.stern->setLocalPosition({0.0f, -0.04f, t.sternZ});
-  if (gm.bow) gm.bow->setLocalPosition({0.0f, -0.04f, t.bowZ});
-  if (gm.thruster && t.thrusterZ) gm.thruster->setLocalPosition({0.0f, -0.04f, *t.thrusterZ});
+  // The catalogue's points and heights are in the model's own units; the
+  // scene scales each model to the hull its type simulates.
+  const float k = shown ? shown->localScale().z : 1.0f;
+  if (gm.stern) gm.stern->setLocalPosition({0.0f, -0.04f, k * t.sternZ});
+  if (gm.bow) gm.bow->setLocalPosition({0.0f, -0.04f, k * t.bowZ});
+  if (gm.thruster && t.thrusterZ) gm.thruster->setLocalPosition({0.0f, -0.04f, k * *t.thrusterZ});
 
   // Engine range minimum first, thruster range maximum first: a slider
   // re-clamps its value (and tells its listeners) at each bound.
@@ -80,7 +97,8 @@ void applyShipType(gamemanager& gm, const ShipType& t) {
   s.shiptype = std::string(t.shiptype);
   s.price = t.price;
   if (shown) s.shipmodel = shown;
-  if (shown && t.modelHeight) shown->setLocalPosition({0.0f, *t.modelHeight, 0.0f});
+  if (shown && t.modelHeight) shown->setLocalPosition({0.0f, k * *t.modelHeight, 0.0f});
+  fitCollider(gm, shown);
 
   if (s.inputState.size() == slots::kPlayerInput) {
     float* in = s.inputState.data();

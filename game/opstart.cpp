@@ -32,11 +32,15 @@ void opstart::opstarten() {
   if (ot) {
     if (ot->target && !ot->target->getComponent<ShipMMG>()) showcase_ = ot->target;
     if (ot->target) ot->target->setActive(false);
-    if (ShipMMG* player = scene().findFirst<ShipMMG>()) ot->target = &player->node();
+    ShipMMG* player = scene().findFirst<ShipMMG>();
+    if (player) ot->target = &player->node();
     ot->zoomDampening = 6.0f;
     ot->xDeg = 342.0f;
     ot->yDeg = 18.0f;
-    ot->desiredDistance = 20.0f;
+    // 20 in the model's own units: the model node's scale keeps the framing
+    // of a hull drawn to the length it simulates.
+    const Node* model = player ? player->shipmodel : nullptr;
+    ot->desiredDistance = 20.0f * (model ? model->localScale().z : 1.0f);
   }
   show(lockcontrols, true);
   if (auto* music = getComponent<SoundSource>()) music->setEnabled(false);

@@ -33,7 +33,9 @@
 namespace sh {
 namespace {
 
-// The orbit of play around the ship: behind the starboard quarter, a little above.
+// The orbit of play around the ship: behind the starboard quarter, a little
+// above; the distance in the model's own units (its node's scale takes it to
+// the hull as drawn).
 constexpr float kPlayXDeg = 342.0f;
 constexpr float kPlayYDeg = 18.0f;
 constexpr float kPlayDistance = 20.0f;
@@ -178,7 +180,9 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   if (options.startMenu)
     g.camera = buildCamera(scene, g, showcase, kMenuXDeg, kMenuYDeg, kMenuDistance);
   else
-    g.camera = buildCamera(scene, g, g.player.root, kPlayXDeg, kPlayYDeg, kPlayDistance);
+    g.camera =
+        buildCamera(scene, g, g.player.root, kPlayXDeg, kPlayYDeg,
+                    kPlayDistance * g.player.root->child(g.player.type->model)->localScale().z);
   g.orbit->target = showcase;  // START hands the camera to the ship
   g.startmenu = buildStartMenu(scene, g.camera, g.hud, g.services.shell.get(), showcase);
   g.startmenu.menu->lockcontrols = g.lockcontrols;

@@ -134,7 +134,10 @@ LandTerrain buildLandTerrain(Scene& scene) {
     }
 
   // Shore boxes: 10 m wide on the land side of every edge of the outline,
-  // from the sea bed to above the quays.
+  // from the sea bed to above the quays. Along the edge a box reaches only
+  // 0.5 m past either end, enough to close the seam where a short edge is
+  // skipped: at a corner of the land that juts into the water (the slip's
+  // mouth) a longer reach would stand out into the water as an unseen wall.
   const std::vector<Vec2>& poly = outline::land();
   for (size_t i = 0; i < poly.size(); ++i) {
     const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
@@ -149,7 +152,7 @@ LandTerrain buildLandTerrain(Scene& scene) {
     n->setPosition({c.x, -4.0f, c.y});
     n->setRotation(yawRotation(std::atan2(ab.x, ab.y) * kRad2Deg));
     auto* box = scene.addComponent<BoxCollider>(n);
-    box->size = Vec3(10.0f, 14.0f, len + 10.0f);
+    box->size = Vec3(10.0f, 14.0f, len + 1.0f);
     t.shore.push_back(n);
   }
   return t;

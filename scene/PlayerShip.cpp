@@ -9,6 +9,7 @@
 #include "platform/ui/Widget.h"
 #include "scene/HudWidgets.h"
 #include "scene/ShipModels.h"
+#include "scene/ShipPhysics.h"
 #include "ship/ShipMMG.h"
 
 namespace sh {
@@ -44,6 +45,23 @@ EngineColumn engineColumn(Scene& scene, Node* p, const std::string& order,
   return c;
 }
 
+// A model is built at a size of its own; it is scaled to the hull that the
+// controller simulates for its type (ShipType::sceneLength, 49·scale), so that
+// the hull drawn, the collider fitted to it and the L of the exercise grades
+// are one length (the beams then agree as well: the models are drawn to the
+// types' proportions). The catalogue's points on the ship (stern, bow,
+// thruster, the bulkers' lift) and the on-board eyes are given in the model's
+// own units and take the same scale.
+void scaleToType(Node* model) {
+  for (const ShipType& t : shipTypes()) {
+    if (t.model != model->name()) continue;
+    const ShipBounds built = modelBounds(*model, model);
+    const float length = built.hi.z - built.lo.z;
+    if (length > 0.0f) model->setLocalScale(Vec3(t.sceneLength() / length));
+    return;
+  }
+}
+
 void buildShipNodes(Scene& scene, PlayerShipRig& rig) {
   rig.root = scene.createNode("ship");
   rig.smmg = scene.addComponent<ShipMMG>(rig.root);
@@ -56,6 +74,8 @@ void buildShipNodes(Scene& scene, PlayerShipRig& rig) {
   rig.bulker = buildShipModel(scene, rig.root, "bulker");
   rig.ulcc = buildShipModel(scene, rig.root, "ulcc");
   rig.cruise = buildShipModel(scene, rig.root, "cruise");
+  for (Node* m : {rig.supply, rig.cargo, rig.battleship, rig.bulker, rig.ulcc, rig.cruise})
+    scaleToType(m);
 
   rig.stern = scene.createNode("stern", rig.root);
   rig.bow = scene.createNode("bow", rig.root);
@@ -262,11 +282,13 @@ void selectShipType(PlayerShipRig& rig, const ShipType& t) {
     m->setActive(on);
     if (on) shown = m;
   }
-  if (shown && t.modelHeight) shown->setLocalPosition({0.0f, *t.modelHeight, 0.0f});
+  // The catalogue's heights and points are in the model's own units.
+  const float k = shown ? shown->localScale().z : 1.0f;
+  if (shown && t.modelHeight) shown->setLocalPosition({0.0f, k * *t.modelHeight, 0.0f});
 
-  rig.stern->setLocalPosition({0.0f, -0.04f, t.sternZ});
-  rig.bow->setLocalPosition({0.0f, -0.04f, t.bowZ});
-  if (t.thrusterZ) rig.thruster->setLocalPosition({0.0f, -0.04f, *t.thrusterZ});
+  rig.stern->setLocalPosition({0.0f, -0.04f, k * t.sternZ});
+  rig.bow->setLocalPosition({0.0f, -0.04f, k * t.bowZ});
+  if (t.thrusterZ) rig.thruster->setLocalPosition({0.0f, -0.04f, k * *t.thrusterZ});
   const float s = t.scale;
   rig.thruster->setLocalScale(Vec3(2.0f * s));
   rig.bow->setLocalScale(Vec3(2.0f * s));

@@ -149,6 +149,15 @@ void shafts(MeshBuilder& b, const HullShape& h, float x) {
   }
 }
 
+// The box the hull collides as (ship/HullBox): breadth, keel to the deck
+// edge amidships, stern to stem, `yOffset` below the node like the hull.
+void hullBox(Scene& scene, Node* model, const HullShape& h, float yOffset = 0.0f) {
+  Node* n = scene.createNode("hullbox", model);
+  n->setLocalPosition(
+      {0.0f, yOffset + 0.5f * (h.freeboard - h.draught), 0.5f * (h.sternZ + h.bowZ)});
+  n->setLocalScale({h.beam, h.freeboard + h.draught, h.bowZ - h.sternZ});
+}
+
 // Rudder and single screw under the counter of a hull.
 void singleScrew(Scene& scene, Node* model, const HullShape& h, const MaterialPtr& mat,
                  float yOffset = 0.0f) {
@@ -196,6 +205,7 @@ Node* buildSupply(Scene& scene, Node* model, const MaterialPtr& mat) {
   b.cylinder({0, deck + 0.45f, 5.7f}, {0, deck + 0.5f, 6.4f}, 0.04f, kDarkGrey, 6);
   shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
+  hullBox(scene, model, h);
   singleScrew(scene, model, h, mat);
   return model;
 }
@@ -229,6 +239,7 @@ Node* buildCargo(Scene& scene, Node* model, const MaterialPtr& mat) {
   b.cylinder({0, deck + 0.35f, 4.9f}, {0, deck + 2.0f, 4.9f}, 0.05f, kDarkGrey, 6);  // foremast
   shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
+  hullBox(scene, model, h);
   singleScrew(scene, model, h, mat);
   return model;
 }
@@ -268,6 +279,7 @@ Node* buildBattleship(Scene& scene, Node* model, const MaterialPtr& mat) {
     }
   shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
+  hullBox(scene, model, h);
   singleScrew(scene, model, h, mat);
   return model;
 }
@@ -303,6 +315,7 @@ Node* buildBulker(Scene& scene, Node* model, const MaterialPtr& mat) {
     crane(b, {0, deck, z}, 0.75f, 2.8f, 10.0f, 90.0f, cover);
   shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
+  hullBox(scene, model, h, -kBulkerLift);
   singleScrew(scene, model, h, mat, -kBulkerLift);
   model->setLocalPosition({0, kBulkerLift, 0});
   return model;
@@ -359,6 +372,7 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
   }
   shafts(b, h, 0.0f);
   meshNode(scene, model, "hull", b, mat);
+  hullBox(scene, model, h);
   singleScrew(scene, model, h, mat);
   return model;
 }
@@ -366,7 +380,8 @@ Node* buildUlcc(Scene& scene, Node* model, const MaterialPtr& mat) {
 Node* buildCruise(Scene& scene, Node* model, const MaterialPtr& mat) {
   HullShape h;
   // The stem reaches past the bow thruster (z 11.9).
-  h.sternZ = -13.0f, h.bowZ = 13.0f, h.beam = 3.58f, h.draught = 0.8f, h.freeboard = 1.35f;
+  // Beam to length as the cruise ship's particulars have them (B 1.08 to 7).
+  h.sternZ = -13.0f, h.bowZ = 13.0f, h.beam = 4.0f, h.draught = 0.8f, h.freeboard = 1.35f;
   h.bowSheer = 0.3f, h.bowLength = 0.3f, h.sternLength = 0.15f, h.transom = 0.85f;
   h.fullness = 0.8f, h.sternCutUp = 0.55f, h.hull = kWhite, h.boot = Color(0.1f, 0.15f, 0.35f, 1);
   h.bottom = Color(0.1f, 0.15f, 0.35f, 1), h.deck = Color(0.75f, 0.75f, 0.73f, 1);
@@ -404,6 +419,7 @@ Node* buildCruise(Scene& scene, Node* model, const MaterialPtr& mat) {
             Color(0.95f, 0.5f, 0.1f, 1));
   shafts(b, h, 0.8f);
   meshNode(scene, model, "hull", b, mat);
+  hullBox(scene, model, h);
   // One central rudder; two screws with their shafts along the local x axis.
   const float d = h.draught;
   rudder(scene, model, {0, -0.12f * d, -12.35f}, 0.8f * d, 0.55f * d, mat);

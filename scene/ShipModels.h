@@ -8,10 +8,12 @@ namespace sh {
 
 // Builds the model node for one catalogue key ("supply", "cargo",
 // "battleship", "bulker", "ulcc", "cruise") under `parent`. The model's
-// forward is local +Z, its length is the hull's scene length for that type,
-// its waterline is at local y = 0. It has a direct child named "steering" (the
-// rudder blade) and children whose names contain "Propeller" that carry mesh
-// renderers (two for "cruise": element 0 starboard, element 1 port).
+// forward is local +Z, its waterline is at local y = 0; it is built at a size
+// of its own (the player rig scales it to its type's scene length). It has a
+// direct child named "steering" (the rudder blade), children whose names
+// contain "Propeller" that carry mesh renderers (two for "cruise": element 0
+// starboard, element 1 port) and a child "hullbox" without a mesh that gives
+// the box the hull collides as (ship/HullBox).
 //
 // The single screws turn about their local z axis, the cruise ship's two
 // about their local x axis (their nodes are yawed so that x lies along the

@@ -1,12 +1,9 @@
 #include "scene/ShipPhysics.h"
 
-#include <limits>
-#include <vector>
-
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/Renderers.h"
+#include "platform/render/MeshBounds.h"
+#include "ship/HullBox.h"
 #include "ship/crash.h"
 
 namespace sh {
@@ -41,26 +38,15 @@ void resizeShipPhysics(Node* ship, Vec3 halfExtents, Vec3 center) {
 }
 
 ShipBounds modelBounds(const Node& frame, Node* model) {
-  ShipBounds b{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
-  std::vector<MeshRenderer*> rs;
-  if (model) model->getComponentsInChildren(rs, true);
-  const glm::mat4 toFrame = glm::inverse(frame.localToWorld());
-  for (MeshRenderer* r : rs) {
-    if (!r->mesh) continue;
-    const glm::mat4 m = toFrame * r->node().localToWorld();
-    for (const Vec3& p : r->mesh->positions) {
-      const Vec3 q(m * Vec4(p, 1.0f));
-      b.lo = glm::min(b.lo, q);
-      b.hi = glm::max(b.hi, q);
-    }
-  }
-  if (b.lo.x > b.hi.x) b = ShipBounds{Vec3(-4.0f, -3.0f, -26.25f), Vec3(4.0f, 4.0f, 26.25f)};
-  return b;
+  const MeshBounds m = meshBounds(frame, model);
+  if (m.empty) return ShipBounds{Vec3(-4.0f, -3.0f, -26.25f), Vec3(4.0f, 4.0f, 26.25f)};
+  return ShipBounds{m.lo, m.hi};
 }
 
 void fitShipPhysics(Node* ship, Node* model) {
   if (!ship || !model) return;
-  const ShipBounds b = modelBounds(*ship, model);
+  const MeshBounds b = hullBox(*ship, model);
+  if (b.empty) return;
   resizeShipPhysics(ship, b.half(), b.center());
 }
 

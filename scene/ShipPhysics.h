@@ -39,7 +39,7 @@ struct ShipBounds {
 };
 ShipBounds modelBounds(const Node& frame, Node* model);
 
-// Fits the ship's box collider to the model it shows (after a type change).
+// Fits the ship's box collider to the hull of the model it shows (ship/HullBox).
 void fitShipPhysics(Node* ship, Node* model);
 
 }  // namespace sh

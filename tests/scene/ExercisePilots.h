@@ -46,17 +46,19 @@ namespace sh::test {
 // pilot comes in fast).
 struct BerthingPilot {
   PlayerShipRig& rig;
-  Vec2 berth{733.5f, 181.4f};
+  Vec2 berth{733.66f, 181.4f};
   float approachKnots = 3.0f;
   bool careless = false;  // holds the approach speed to the end
-  float lead = 40.0f;     // how far beyond the berth on its line she aims
+  float lead = 80.0f;     // how far ahead on the berth's line she aims
 
   void operator()() {
     ShipMMG& s = *rig.smmg;
     const Vec3 p = rig.root->position();
     const float left = berth.y - p.z;
-    // Aim a ship length beyond the berth on its line, so she comes in nearly parallel.
-    const Vec2 aim(berth.x, berth.y + lead);
+    // Aim at a point on the berth's line `lead` ahead of her, so she closes
+    // the line and then runs up it parallel to the quay (without a lead,
+    // straight at the berth).
+    const Vec2 aim(berth.x, lead > 0.0f ? p.z + lead : berth.y);
     const float want = std::atan2(aim.x - p.x, aim.y - p.z) * kRad2Deg;
     const float err = std::remainder(want - s.ψ * kRad2Deg, 360.0f);
     rig.rudderset->setValue(

@@ -2,11 +2,14 @@
 // portrait: every page lies inside the screen, the debrief draws the track.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ExercisePilots.h"
 #include "GameWindowFixture.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
 #include "platform/hud/HudLayout.h"
+#include "platform/services/TipCards.h"
 #include "platform/ui/Plot.h"
 
 namespace sh {
@@ -66,18 +69,24 @@ class ExerciseRenderTest : public test::GameWindowFixture {
   }
 };
 
-// The debrief of a passed and of a failed berthing at the port.
-TEST_F(ExerciseRenderTest, BerthingDebriefsPassedAndFailed) {
+// The debrief of a passed, a failed and a wrecked berthing at the port.
+TEST_F(ExerciseRenderTest, BerthingDebriefsPassedFailedAndWrecked) {
   open(1280, 720);
   simulate(2);
-  for (bool careless : {false, true}) {
+  enum class Run { Careful, Careless, Ram };
+  for (Run run : {Run::Careful, Run::Careless, Run::Ram}) {
     menu().openlist();
     menu().choose(0);
     menu().startexercise();
     test::BerthingPilot pilot =
-        careless ? test::BerthingPilot{game->player, {724.0f, 181.4f}, 3.0f, true, 0.0f}
-                 : test::BerthingPilot{game->player};
-    if (!careless) {
+        run == Run::Careless ? test::BerthingPilot{game->player, {724.0f, 181.4f}, 3.0f, true, 0.0f}
+                             : test::BerthingPilot{game->player};
+    // Full ahead up the basin into its head.
+    auto ram = [this] {
+      game->player.rudderset->setValue(0.0f);
+      game->player.rpmset->setValue(game->player.rpmset->maxValue());
+    };
+    if (run == Run::Careful) {
       for (int i = 0; i < 20000; ++i) {
         pilot();
         simulate(1);
@@ -85,15 +94,49 @@ TEST_F(ExerciseRenderTest, BerthingDebriefsPassedAndFailed) {
       renderAndRead("exercise-berthing-run-1280x720.png");
     }
     for (int i = 0; i < 200000 && game->exercises.runner->running(); ++i) {
-      pilot();
+      if (run == Run::Ram)
+        ram();
+      else
+        pilot();
       simulate(1);
     }
     ASSERT_TRUE(menu().debrief->activeSelf());
-    const Grade g = game->exercises.runner->result().sheet.overall;
-    EXPECT_EQ(g == Grade::Failed, careless);
-    renderAndRead(careless ? "exercise-berthing-failed-1280x720.png"
-                           : "exercise-berthing-passed-1280x720.png");
+    const Gradesheet& sheet = game->exercises.runner->result().sheet;
+    EXPECT_EQ(sheet.overall == Grade::Failed, run != Run::Careful);
+    if (run == Run::Ram) {
+      EXPECT_EQ(sheet.outcome, Outcome::Wrecked);
+    }
+    // A tip card the restart brought up goes first, as a player would close it.
+    if (Node* card = game->services.adverts ? game->services.adverts->showing() : nullptr)
+      card->setActive(false);
+    renderAndRead(run == Run::Careful    ? "exercise-berthing-passed-1280x720.png"
+                  : run == Run::Careless ? "exercise-berthing-failed-1280x720.png"
+                                         : "exercise-berthing-wrecked-1280x720.png");
   }
+}
+
+// The turning circle and crash stop by the book: its debrief sets each figure
+// beside the same manoeuvre from her own state, and gives L/V on the 1X clock.
+TEST_F(ExerciseRenderTest, TurnAndStopDebrief) {
+  open(1280, 720);
+  simulate(2);
+  menu().openlist();
+  for (size_t i = 0; i < menu().listed().size(); ++i)
+    if (menu().listed()[i]->key == "turn-and-stop") menu().choose(static_cast<int>(i));
+  menu().startexercise();
+  const float ψ0 = game->player.smmg->ψ;
+  for (int i = 0; i < 200000 && game->exercises.runner->running(); ++i) {
+    if (std::fabs(game->player.smmg->ψ - ψ0) * kRad2Deg < 180.0f) {
+      game->player.rudderset->setValue(35.0f);
+    } else {
+      game->player.rudderset->setValue(0.0f);
+      game->player.rpmset->setValue(game->player.rpmset->minValue());
+    }
+    simulate(1);
+  }
+  ASSERT_TRUE(menu().debrief->activeSelf());
+  EXPECT_EQ(game->exercises.runner->result().sheet.overall, Grade::Gold);
+  renderAndRead("exercise-turn-and-stop-1280x720.png");
 }
 
 TEST_F(ExerciseRenderTest, PagesInLandscape) {

@@ -214,20 +214,24 @@ TEST_F(GameRestartTest, EmptyBulkerAfterLoadedChangesOnlyDraughtAndModelHeight) 
   }
   EXPECT_FLOAT_EQ(loaded[slots::d], 0.457f);
   EXPECT_FLOAT_EQ(ship.inputState[slots::d], 0.243f);
-  EXPECT_FLOAT_EQ(gm.bulker->localPosition().y, 2.77f);
+  // The catalogue's heights and points are in the model's own units.
+  EXPECT_FLOAT_EQ(gm.bulker->localPosition().y, 2.77f * gm.bulker->localScale().z);
   EXPECT_FLOAT_EQ(ship.price, price);
   EXPECT_FLOAT_EQ(ship.rpmAdjustmentSpeed, rate);
 }
 
 TEST_F(GameRestartTest, AThrusterMarkStaysWhereTheLastTypeWithOnePutItButIsRescaled) {
+  // The points are in the model's own units, which its node's scale takes
+  // to the hull as drawn.
+  const float ulcc = gm.ulcc->localScale().z, cargo = gm.cargo->localScale().z;
   restartAs("Large Containership", "Sea");
-  EXPECT_FLOAT_EQ(gm.thruster->localPosition().z, 26.9f);
+  EXPECT_FLOAT_EQ(gm.thruster->localPosition().z, 26.9f * ulcc);
   restartAs("Cargo Ship", "Sea");
-  EXPECT_FLOAT_EQ(gm.thruster->localPosition().z, 26.9f);
+  EXPECT_FLOAT_EQ(gm.thruster->localPosition().z, 26.9f * ulcc);
   EXPECT_FLOAT_EQ(gm.thruster->localScale().x, 2.0f * 0.78f);
-  EXPECT_FLOAT_EQ(gm.stern->localPosition().z, -7.9f);
+  EXPECT_FLOAT_EQ(gm.stern->localPosition().z, -7.9f * cargo);
   EXPECT_FLOAT_EQ(gm.stern->localScale().y, 3.0f * 0.78f);
-  EXPECT_FLOAT_EQ(gm.bow->localPosition().z, 6.79f);
+  EXPECT_FLOAT_EQ(gm.bow->localPosition().z, 6.79f * cargo);
 }
 
 TEST_F(GameRestartTest, PortBerthsAndTheLockHeading) {

@@ -7,6 +7,7 @@
 #include "GameWindowFixture.h"
 #include "camera/orbittarget.h"
 #include "game/gamemanager.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Slider.h"
 #include "scene/StartMenu.h"
@@ -97,8 +98,15 @@ TEST_F(PortRenderTest, ABuoyRocksBesideAPassingShipAndAWindmillTurns) {
   g.orbit->xDeg = 300.0f;
   g.orbit->yDeg = 15.0f;
   g.orbit->desiredDistance = 45.0f;
+  // The hull, keel to deck, shoves the whole buoy aside; the push of her bow
+  // wave on its topsides heels it as she passes.
+  RigidBody* body = buoy->getComponent<RigidBody>();
+  ASSERT_NE(body, nullptr);
   float tilt = 1.0f;
   for (int i = 0; i < 50 * 40 && g.player.root->position().z < buoy->position().z + 5.0f; ++i) {
+    if (glm::distance(buoy->position(), g.player.root->position()) < 30.0f)
+      body->addForceAtPosition(Vec3(0.5f * body->mass, 0.0f, 0.0f),
+                               buoy->position() + Vec3(0.0f, 3.0f, 0.0f));
     simulate(1);
     tilt = std::min(tilt, buoy->up().y);
   }

@@ -58,7 +58,8 @@ TEST_F(PlayerShip, AppliesTheCatalogueType) {
   EXPECT_TRUE(rig.singleproppanel->activeSelf());
   EXPECT_FALSE(rig.twinproppanel->activeSelf());
   EXPECT_TRUE(rig.btbutton->activeSelf());
-  EXPECT_FLOAT_EQ(rig.stern->localPosition().z, -7.9f);
+  // The catalogue's points are in the model's own units.
+  EXPECT_FLOAT_EQ(rig.stern->localPosition().z, -7.9f * rig.cargo->localScale().z);
 
   selectShipType(rig, *findShipType("Cruiseship"));
   EXPECT_EQ(s.shiptype, "cruise");
@@ -67,13 +68,15 @@ TEST_F(PlayerShip, AppliesTheCatalogueType) {
   EXPECT_TRUE(rig.twinproppanel->activeSelf());
   EXPECT_FALSE(rig.singleproppanel->activeSelf());
   EXPECT_EQ(s.propeller.size(), 2u);
-  EXPECT_FLOAT_EQ(rig.thruster->localPosition().z, 11.9f);
+  const float cruise = rig.cruise->localScale().z;
+  EXPECT_FLOAT_EQ(rig.thruster->localPosition().z, 11.9f * cruise);
   EXPECT_FLOAT_EQ(rig.stern->localScale().y, 3.0f * 1.4f);
 
   selectShipType(rig, *findShipType("Bulker - Empty"));
-  EXPECT_FLOAT_EQ(rig.bulker->localPosition().y, 2.77f);
+  EXPECT_FLOAT_EQ(rig.bulker->localPosition().y, 2.77f * rig.bulker->localScale().z);
   EXPECT_FALSE(rig.btbutton->activeSelf());
-  EXPECT_FLOAT_EQ(rig.thruster->localPosition().z, 11.9f);  // no thruster z: left in place
+  // No thruster z: left in place.
+  EXPECT_FLOAT_EQ(rig.thruster->localPosition().z, 11.9f * cruise);
 }
 
 TEST_F(PlayerShip, ControlsCallTheirHandlers) {

@@ -66,15 +66,22 @@ TEST_F(SceneryTest, AShipRunningIntoABuoyShovesItAsideAndItFloatsOn) {
   ship.x = from.z;
   ship.y = from.x;
   g.player.rpmset->setValue(20.0f);
+  for (int i = 0; i < 50 * 40; ++i) loop.runFrame(1.0f / 50.0f);
+  const Vec3 moved = buoy->position() - at;
+  EXPECT_GT(glm::length(Vec2(moved.x, moved.z)), 2.0f);
+  g.player.rpmset->setValue(0.0f);
+  // A hull from keel to deck strikes the whole buoy at once; a push on its
+  // topsides alone heels it (over 1.4°): it is free to rock, not held level.
+  RigidBody* body = buoy->getComponent<RigidBody>();
+  ASSERT_NE(body, nullptr);
   float tilt = 1.0f;
-  for (int i = 0; i < 50 * 40; ++i) {
+  for (int i = 0; i < 10; ++i) {
+    body->addForceAtPosition(Vec3(2.0f * body->mass, 0.0f, 0.0f),
+                             buoy->position() + Vec3(0.0f, 3.0f, 0.0f));
     loop.runFrame(1.0f / 50.0f);
     tilt = std::min(tilt, buoy->up().y);
   }
-  const Vec3 moved = buoy->position() - at;
-  EXPECT_GT(glm::length(Vec2(moved.x, moved.z)), 2.0f);
-  EXPECT_LT(tilt, 0.9997f);  // it heeled (over 1.4°): it is free to rock, not held level
-  g.player.rpmset->setValue(0.0f);
+  EXPECT_LT(tilt, 0.9997f);
   seconds(30.0f);
   EXPECT_NEAR(buoy->position().y, at.y, 0.3f);
   EXPECT_GT(buoy->up().y, 0.95f);

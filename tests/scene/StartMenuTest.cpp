@@ -72,7 +72,9 @@ TEST_F(StartMenuTest, StartHandsTheCameraToTheShipInOrder) {
   EXPECT_FLOAT_EQ(ot.zoomDampening, 6.0f);
   EXPECT_FLOAT_EQ(ot.xDeg, 342.0f);
   EXPECT_FLOAT_EQ(ot.yDeg, 18.0f);
-  EXPECT_FLOAT_EQ(ot.desiredDistance, 20.0f);
+  // 20 in the model's own units.
+  const float k = game.player.smmg->shipmodel->localScale().z;
+  EXPECT_FLOAT_EQ(ot.desiredDistance, 20.0f * k);
   EXPECT_FALSE(game.startmenu.music->enabled());
   EXPECT_TRUE(game.hud->activeSelf());
   EXPECT_FALSE(game.startmenu.canvas->activeSelf());
@@ -82,7 +84,8 @@ TEST_F(StartMenuTest, StartHandsTheCameraToTheShipInOrder) {
   const Vec3 e = game.camera->eulerAngles();
   EXPECT_NEAR(e.y, 342.0f, 0.5f);
   EXPECT_NEAR(e.x, 18.0f, 0.5f);
-  EXPECT_NEAR(glm::distance(game.camera->position(), game.player.root->position()), 20.0f, 0.2f);
+  EXPECT_NEAR(glm::distance(game.camera->position(), game.player.root->position()), 20.0f * k,
+              0.2f * k);
   EXPECT_FALSE(game.startmenu.canvas->activeSelf());  // never again this run
 }
 
