@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
                  "the 3D scene's resolution as a fraction of the window's, 0.25 to 1 (default: "
                  "each graphics quality's own; the HUD is always sharp)")
       ->check(CLI::Range(0.25f, 1.0f));
+  app.add_option("--frame-target", game.frameTargetMs,
+                 "milliseconds a frame may take before the 3D scene's resolution drops to "
+                 "hold it (0: never; default: 33.3 on phones and tablets, 0 elsewhere)")
+      ->check(CLI::Range(0.0f, 1000.0f));
   bool skipMenu = false, dev = false;
   app.add_flag("--skip-menu", skipMenu, "start in play instead of on the start menu");
   app.add_flag("--dev", dev, "start with the development view on (F3 toggles it)");
