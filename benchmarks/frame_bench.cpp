@@ -367,10 +367,16 @@ void BM_GameFramePasses(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
   Renderer& r = g.window.renderer();
   r.passMs.fill(0.0f);
+  r.passCpuMs.fill(0.0f);
   r.timePasses = true;
+  const Span frames;
   for (auto _ : state) g.frame->frame(1.0f / 50.0f);
   r.timePasses = false;
   const double n = static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = frames.per(n).cpuMs;
+  for (int i = 0; i < Renderer::kPassCount; ++i)
+    state.counters[std::string(Renderer::kPassNames[i]) + "_cpu_ms"] =
+        r.passCpuMs[static_cast<size_t>(i)] / n;
   for (int i = 0; i < Renderer::kPassCount; ++i)
     state.counters[std::string(Renderer::kPassNames[i]) + "_ms"] =
         r.passMs[static_cast<size_t>(i)] / n;
