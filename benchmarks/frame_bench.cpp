@@ -391,6 +391,34 @@ BENCHMARK(BM_GameFramePasses)
     ->MinTime(2.0)
     ->UseRealTime();
 
+// MEDIUM at a render scale of the argument in hundredths (the player's
+// choice over the quality's own): what the lower resolution saves.
+void BM_GameFrameAtScale(benchmark::State& state) {
+  Game& g = game();
+  if (!g.ok) {
+    state.SkipWithError("no display for a GLES 3.0 window");
+    return;
+  }
+  RenderSettings& rs = *g.scene->findFirst<RenderSettings>();
+  rs.renderScaleChoice = static_cast<float>(state.range(0)) / 100.0f;
+  for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
+  ReferenceRatio ratio(g);
+  const Span frames;
+  for (auto _ : state) g.frame->frame(1.0f / 50.0f);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  ratio.report(state, frames);
+  rs.renderScaleChoice = 0.0f;
+}
+BENCHMARK(BM_GameFrameAtScale)
+    ->Arg(100)
+    ->Arg(85)
+    ->Arg(75)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
+
 // MEDIUM holding a frame time (the argument, in milliseconds) with the
 // dynamic scale: the frame rate it reaches and the scale it settles on.
 void BM_GameFrameHoldingTarget(benchmark::State& state) {
