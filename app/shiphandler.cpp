@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
                    text + "'";
           },
           "HOST:PORT"));
+  app.add_option("--frame-target", game.frameTargetMs,
+                 "milliseconds a frame may take before the 3D scene's resolution drops to "
+                 "hold it (0: never; default: 33.3 on phones and tablets, 0 elsewhere)")
+      ->check(CLI::Range(0.0f, 1000.0f));
   bool skipMenu = false, dev = false;
   app.add_flag("--skip-menu", skipMenu, "start in play instead of on the start menu");
   app.add_flag("--dev", dev, "start with the development view on (F3 toggles it)");

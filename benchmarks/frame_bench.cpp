@@ -8,11 +8,16 @@
 // clear, one full-screen pass doing the sea's per-pixel work, the swap). The
 // ratio says how many sea-covered screens a game frame costs on this machine,
 // so it can be compared across machines and across a loaded machine's moods.
+// Beside the wall-clock figures, `cpu_ms` is the processor time of the whole
+// process (the rasteriser's threads included) per frame, and `ref_cpu_ratio`
+// the same ratio in it: on a machine shared with other work the wall clock
+// says how long a frame waited, the processor time how much work it was.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -20,6 +25,7 @@
 #include "game/gamemanager.h"
 #include "platform/hud/GameFrame.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Slider.h"
@@ -57,6 +63,31 @@ Game& game() {
   static Game g;
   return g;
 }
+
+// Milliseconds of one frame: on the wall clock, and of processor time of the
+// whole process.
+struct Cost {
+  double wallMs = 0, cpuMs = 0;
+};
+
+double processCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// A stretch of frames, from its construction.
+struct Span {
+  std::chrono::steady_clock::time_point wall0 = std::chrono::steady_clock::now();
+  double cpu0 = processCpuSeconds();
+  double seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+  }
+  Cost per(double frames) const {
+    const double n = std::max(1.0, frames);
+    return Cost{1000.0 * seconds() / n, 1000.0 * (processCpuSeconds() - cpu0) / n};
+  }
+};
 
 // The reference pass: per pixel, the sea's work as the full water shades it
 // (two mipmapped ripple fetches, the normal, fresnel, a sun glint with pow
@@ -156,19 +187,16 @@ struct ReferencePass {
     window.swap();
   }
 
-  // Milliseconds per reference frame over about `seconds` of them.
-  double measure(GameWindow& window, double seconds) {
-    using Clock = std::chrono::steady_clock;
+  // Per reference frame over about `seconds` of them.
+  Cost measure(GameWindow& window, double seconds) {
     for (int i = 0; i < 3; ++i) frame(window, 0.0f);
-    const auto t0 = Clock::now();
+    const Span span;
     int n = 0;
-    double elapsed = 0;
-    while (elapsed < seconds || n < 10) {
+    while (span.seconds() < seconds || n < 10) {
       frame(window, 0.02f * static_cast<float>(n));
       ++n;
-      elapsed = std::chrono::duration<double>(Clock::now() - t0).count();
     }
-    return 1000.0 * elapsed / n;
+    return span.per(n);
   }
 };
 
@@ -187,24 +215,23 @@ class ReferenceRatio {
   explicit ReferenceRatio(Game& g) : g_(g) {
     if (gReference && reference().ok) before_ = reference().measure(g.window, 0.75);
   }
-  void report(benchmark::State& state, double frameMs) {
+  // `frames`: the Span started just before the benchmark loop.
+  void report(benchmark::State& state, const Span& frames) {
+    const Cost frame = frames.per(static_cast<double>(state.iterations()));
+    state.counters["cpu_ms"] = frame.cpuMs;
     if (!gReference || !reference().ok) return;
-    const double after = reference().measure(g_.window, 0.75);
-    const double ref = 0.5 * (before_ + after);
-    state.counters["ref_ms"] = ref;
-    state.counters["ref_ratio"] = frameMs / ref;
+    const Cost after = reference().measure(g_.window, 0.75);
+    const Cost ref{0.5 * (before_.wallMs + after.wallMs), 0.5 * (before_.cpuMs + after.cpuMs)};
+    state.counters["ref_ms"] = ref.wallMs;
+    state.counters["ref_ratio"] = frame.wallMs / ref.wallMs;
+    state.counters["ref_cpu_ms"] = ref.cpuMs;
+    state.counters["ref_cpu_ratio"] = frame.cpuMs / ref.cpuMs;
   }
 
  private:
   Game& g_;
-  double before_ = 0;
+  Cost before_;
 };
-
-// Milliseconds per frame of the benchmark loop that just ran.
-double frameMs(const benchmark::State& state, std::chrono::steady_clock::time_point t0) {
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  return 1000.0 * s / std::max<double>(1.0, static_cast<double>(state.iterations()));
-}
 
 // The reference frame alone.
 void BM_ReferenceFrame(benchmark::State& state) {
@@ -227,7 +254,7 @@ void BM_GameFrame(benchmark::State& state) {
   }
   double sim = 0, scene = 0, hud = 0, swap = 0;
   ReferenceRatio ratio(g);
-  const auto t0 = std::chrono::steady_clock::now();
+  const Span frames;
   for (auto _ : state) {
     g.frame->frame(1.0f / 50.0f);
     sim += g.frame->simulateMs;
@@ -241,7 +268,7 @@ void BM_GameFrame(benchmark::State& state) {
   state.counters["render_scene_ms"] = scene / n;
   state.counters["render_hud_ms"] = hud / n;
   state.counters["swap_ms"] = swap / n;
-  ratio.report(state, frameMs(state, t0));
+  ratio.report(state, frames);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
@@ -259,7 +286,7 @@ void BM_GameFrameAtQuality(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
   double scene = 0;
   ReferenceRatio ratio(g);
-  const auto t0 = std::chrono::steady_clock::now();
+  const Span frames;
   for (auto _ : state) {
     g.frame->frame(1.0f / 50.0f);
     scene += g.frame->sceneMs;
@@ -268,7 +295,7 @@ void BM_GameFrameAtQuality(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
   state.counters["render_scene_ms"] = scene / n;
   state.counters["triangles"] = static_cast<double>(g.window.renderer().triangles());
-  ratio.report(state, frameMs(state, t0));
+  ratio.report(state, frames);
   gm.quality = 0;  // back to MEDIUM for the benchmarks that follow
   gm.changewaterhq();
 }
@@ -304,7 +331,7 @@ void BM_GameFrameAtLocation(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) g.frame->frame(1.0f / 50.0f);
   double scene = 0;
   ReferenceRatio ratio(g);
-  const auto t0 = std::chrono::steady_clock::now();
+  const Span frames;
   for (auto _ : state) {
     g.frame->frame(1.0f / 50.0f);
     scene += g.frame->sceneMs;
@@ -314,7 +341,7 @@ void BM_GameFrameAtLocation(benchmark::State& state) {
   state.counters["render_scene_ms"] = scene / n;
   state.counters["triangles"] = static_cast<double>(g.window.renderer().triangles());
   state.counters["draw_calls"] = static_cast<double>(g.window.renderer().drawCalls());
-  ratio.report(state, frameMs(state, t0));
+  ratio.report(state, frames);
   state.SetLabel(std::string(at.option));
 }
 BENCHMARK(BM_GameFrameAtLocation)
@@ -340,10 +367,16 @@ void BM_GameFramePasses(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
   Renderer& r = g.window.renderer();
   r.passMs.fill(0.0f);
+  r.passCpuMs.fill(0.0f);
   r.timePasses = true;
+  const Span frames;
   for (auto _ : state) g.frame->frame(1.0f / 50.0f);
   r.timePasses = false;
   const double n = static_cast<double>(state.iterations());
+  state.counters["cpu_ms"] = frames.per(n).cpuMs;
+  for (int i = 0; i < Renderer::kPassCount; ++i)
+    state.counters[std::string(Renderer::kPassNames[i]) + "_cpu_ms"] =
+        r.passCpuMs[static_cast<size_t>(i)] / n;
   for (int i = 0; i < Renderer::kPassCount; ++i)
     state.counters[std::string(Renderer::kPassNames[i]) + "_ms"] =
         r.passMs[static_cast<size_t>(i)] / n;
@@ -356,6 +389,59 @@ BENCHMARK(BM_GameFramePasses)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
+    ->UseRealTime();
+
+// MEDIUM at a render scale of the argument in hundredths (the player's
+// choice over the quality's own): what the lower resolution saves.
+void BM_GameFrameAtScale(benchmark::State& state) {
+  Game& g = game();
+  if (!g.ok) {
+    state.SkipWithError("no display for a GLES 3.0 window");
+    return;
+  }
+  RenderSettings& rs = *g.scene->findFirst<RenderSettings>();
+  rs.renderScaleChoice = static_cast<float>(state.range(0)) / 100.0f;
+  for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
+  ReferenceRatio ratio(g);
+  const Span frames;
+  for (auto _ : state) g.frame->frame(1.0f / 50.0f);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  ratio.report(state, frames);
+  rs.renderScaleChoice = 0.0f;
+}
+BENCHMARK(BM_GameFrameAtScale)
+    ->Arg(100)
+    ->Arg(85)
+    ->Arg(75)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->UseRealTime();
+
+// MEDIUM holding a frame time (the argument, in milliseconds) with the
+// dynamic scale: the frame rate it reaches and the scale it settles on.
+void BM_GameFrameHoldingTarget(benchmark::State& state) {
+  Game& g = game();
+  if (!g.ok) {
+    state.SkipWithError("no display for a GLES 3.0 window");
+    return;
+  }
+  RenderSettings& rs = *g.scene->findFirst<RenderSettings>();
+  rs.frameTargetChoice = static_cast<float>(state.range(0));
+  for (int i = 0; i < 60; ++i) g.frame->frame(1.0f / 50.0f);
+  for (auto _ : state) g.frame->frame(1.0f / 50.0f);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["scale"] = g.window.renderer().lastScale();
+  rs.frameTargetChoice = -1.0f;
+  for (int i = 0; i < 60; ++i) g.frame->frame(1.0f / 50.0f);
+}
+BENCHMARK(BM_GameFrameHoldingTarget)
+    ->Arg(40)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
     ->UseRealTime();
 
 void BM_SimulationOnly(benchmark::State& state) {

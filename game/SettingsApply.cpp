@@ -58,6 +58,9 @@ void applyQuality(gamemanager& gm, const QualityStep& q) {
     const std::string platform = platformName();
     const bool handheld = platform == "Android" || platform == "iOS";
     rs->renderScale = handheld ? q.renderScaleHandheld : q.renderScaleDesktop;
+    // Phones and tablets hold thirty frames a second by lowering the
+    // resolution further while they must; desktops draw what they are set to.
+    rs->frameTargetMs = handheld ? 1000.0f / 30.0f : 0.0f;
   }
   setLabel(gm.waterhqtext, q.label);
   if (gm.zee) {

@@ -130,6 +130,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
 
   g.env = buildEnvironment(scene);
   g.env.settings->renderScaleChoice = options.renderScale;
+  g.env.settings->frameTargetChoice = options.frameTargetMs;
   g.sea = buildSeaLocation(scene);
   g.land = buildLandTerrain(scene);
   g.port = buildPortLocation(scene);

@@ -48,9 +48,10 @@ class touch;
 class FirstVoyage;
 
 struct GameSceneOptions {
-  bool startMenu = false;    // open on the start menu (the game) rather than in play
-  std::string dataFolder;    // persistent data ("" keeps the preferences in memory)
-  float renderScale = 0.0f;  // the 3D scene's render scale (0: each quality's own)
+  bool startMenu = false;       // open on the start menu (the game) rather than in play
+  std::string dataFolder;       // persistent data ("" keeps the preferences in memory)
+  float renderScale = 0.0f;     // the 3D scene's render scale (0: each quality's own)
+  float frameTargetMs = -1.0f;  // a frame time to hold (0: none; negative: the platform's)
   // --nmea: the bridge interfaces on, to there, for this run.
   std::optional<UdpEndpoint> nmea = std::nullopt;
 };

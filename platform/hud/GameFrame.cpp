@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "platform/input/Keys.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 #include "platform/window/GameWindow.h"
 
 namespace sh {
@@ -85,6 +87,18 @@ void GameFrame::present() {
   swapMs = msSince(t0);
 }
 
+void GameFrame::holdFrameTime() {
+  const auto now = Clock::now();
+  const bool first = lastFrame_ == Clock::time_point{};
+  const float ms = std::chrono::duration<float, std::milli>(now - lastFrame_).count();
+  lastFrame_ = now;
+  const RenderSettings* rs = scene_.findFirst<RenderSettings>();
+  if (first || !rs) return;
+  dynamicScale_.targetMs = rs->effectiveFrameTarget();
+  dynamicScale_.minFactor = rs->dynamicMinFactor;
+  window_.renderer().setDynamicScale(dynamicScale_.update(ms));
+}
+
 bool GameFrame::frame(float realDt) {
   const bool go = pollInput();
   if (backgrounded_) {
@@ -94,6 +108,7 @@ bool GameFrame::frame(float realDt) {
   simulate(realDt);
   render();
   present();
+  holdFrameTime();
   return go;
 }
 

@@ -5,6 +5,7 @@
 // frame benchmark all drive the window through it.
 #include <SDL.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "platform/hud/HudInput.h"
 #include "platform/hud/HudRenderer.h"
 #include "platform/input/SdlInput.h"
+#include "platform/render/DynamicScale.h"
 
 namespace sh {
 
@@ -35,6 +37,9 @@ class GameFrame {
   bool backgrounded() const { return backgrounded_; }
   // pollInput, simulate, render, present; while backgrounded only pollInput.
   bool frame(float realDt);
+  // After a frame: the dynamic scale's factor from the time since the last
+  // one and the scene's RenderSettings frame target (see DynamicScale).
+  void holdFrameTime();
 
   HudInput& hudInput() { return hudInput_; }
   HudRenderer& hud() { return hud_; }
@@ -53,6 +58,8 @@ class GameFrame {
   SdlInput sdlInput_;
   HudInput hudInput_;
   HudRenderer hud_;
+  DynamicScale dynamicScale_;
+  std::chrono::steady_clock::time_point lastFrame_{};
   bool quit_ = false;
   // Minimised, hidden or sent to the background: no frames run, so the game
   // stands still as it was; the first frame back is one ordinary frame, not

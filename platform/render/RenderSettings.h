@@ -33,6 +33,17 @@ class RenderSettings : public Component {
   float effectiveRenderScale() const {
     return renderScaleChoice > 0.0f ? renderScaleChoice : renderScale;
   }
+  // A frame time to hold, in milliseconds (0: none): while frames take
+  // longer the scene's resolution goes down from the render scale, to
+  // dynamicMinFactor of it at most (DynamicScale), and back up once they
+  // are quick again. Set per platform; frameTargetChoice (when not negative)
+  // is the player's own.
+  float frameTargetMs = 0.0f;
+  float frameTargetChoice = -1.0f;
+  float dynamicMinFactor = 0.6f;
+  float effectiveFrameTarget() const {
+    return frameTargetChoice >= 0.0f ? frameTargetChoice : frameTargetMs;
+  }
 };
 
 }  // namespace sh

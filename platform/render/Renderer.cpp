@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Log.h"
@@ -347,10 +348,17 @@ void Renderer::passClock(int pass) {
   if (!timePasses) return;
   glFinish();
   const auto now = std::chrono::steady_clock::now();
-  if (pass >= 0)
-    passMs[static_cast<size_t>(pass)] +=
-        std::chrono::duration<float, std::milli>(now - passStart_).count();
+  timespec cpu{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  const double cpuMs =
+      1e3 * static_cast<double>(cpu.tv_sec) + 1e-6 * static_cast<double>(cpu.tv_nsec);
+  if (pass >= 0) {
+    const auto i = static_cast<size_t>(pass);
+    passMs[i] += std::chrono::duration<float, std::milli>(now - passStart_).count();
+    passCpuMs[i] += static_cast<float>(cpuMs - passCpuStart_);
+  }
   passStart_ = now;
+  passCpuStart_ = cpuMs;
 }
 
 void Renderer::render(Scene& scene, Vec2 screen) {

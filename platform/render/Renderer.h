@@ -60,7 +60,9 @@ class Renderer {
 
   // Profiling: with timePasses set, every render waits for the GPU after
   // each pass (which costs the overlap of passes) and adds the pass's
-  // milliseconds to passMs, so a profile can say which shaders cost what.
+  // milliseconds to passMs, and the processor time the whole process spent
+  // on it (a software rasteriser's threads included) to passCpuMs, so a
+  // profile can say which shaders cost what.
   enum Pass {
     kPassReflection,
     kPassOpaque,
@@ -74,7 +76,7 @@ class Renderer {
   static constexpr const char* kPassNames[kPassCount] = {"reflection",  "opaque", "water",  "sky",
                                                          "see_through", "strips", "upscale"};
   bool timePasses = false;
-  std::array<float, kPassCount> passMs{};
+  std::array<float, kPassCount> passMs{}, passCpuMs{};
 
   // Draw calls and triangles of the last render (for the developer overlay).
   int drawCalls() const { return drawCalls_; }
@@ -138,6 +140,7 @@ class Renderer {
   SceneTarget sceneTarget_;
   float dynamicScale_ = 1.0f, lastScale_ = 1.0f;
   std::chrono::steady_clock::time_point passStart_;
+  double passCpuStart_ = 0.0;
   bool ready_ = false;
   int context_ = 0;  // generation of the context the GPU handles belong to
   int drawCalls_ = 0;

@@ -2,9 +2,9 @@
 // The off-screen image the 3D scene is drawn into when it is drawn below the
 // screen's resolution: a colour texture and a depth buffer of the scaled
 // size, which the renderer stretches over the screen's framebuffer with
-// bilinear filtering once the scene is done (one full-screen triangle: a
-// software rasteriser's framebuffer blit costs three times as much), so
-// that the HUD drawn afterwards stays at full resolution.
+// bilinear filtering once the scene is done (one full-screen triangle; a
+// framebuffer blit was no cheaper on the software rasteriser), so that the
+// HUD drawn afterwards stays at full resolution.
 // Real face only: needs a current GLES 3.0 context for every call.
 
 namespace sh {
