@@ -85,7 +85,7 @@ TEST_F(GameInputTest, DragThatStartsOnAControlNeverTurnsTheCamera) {
   in().setMouseButton(0, false);
   frame();
   // A drag that starts over the sea turns it.
-  in().setMousePosition({900.0f, 450.0f});
+  in().setMousePosition({640.0f, 600.0f});
   in().setMouseButton(0, true);
   frame();
   in().setMouseDrag({3.0f, 0.0f});
@@ -98,7 +98,7 @@ TEST_F(GameInputTest, PanelBackgroundsCountAsOverTheHud) {
   hud.layout().build(scene, screen);
   const Rect r = hud.layout().find(game.player.rudderpanel->getComponent<Widget>())->rect;
   EXPECT_TRUE(in().overUi(r.min + Vec2(3.0f)));
-  EXPECT_FALSE(in().overUi({900.0f, 450.0f}));
+  EXPECT_FALSE(in().overUi({640.0f, 600.0f}));
 }
 
 TEST_F(GameInputTest, HelmKeysCallTheHandlers) {
