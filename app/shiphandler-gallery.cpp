@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/core/CommandLine.h"
 #include "platform/core/FrameLoop.h"
@@ -20,6 +21,10 @@
 #include "scene/Environment.h"
 #include "scene/SeaLocation.h"
 #include "scene/ShipModels.h"
+#include "scene/Traffic.h"
+#include "world/ShipMMG-NPC.h"
+#include "world/TrafficRules.h"
+#include "world/current.h"
 
 using namespace sh;
 
@@ -34,11 +39,49 @@ bool knownModel(const std::string& key) {
 }
 
 std::string checkView(std::string& v) {
-  if (v == "ships" || v == "sea" || v == "restart" || v == "fx") return {};
+  if (v == "ships" || v == "sea" || v == "restart" || v == "fx" || v == "encounter" ||
+      v == "lights")
+    return {};
   for (const char* prefix : {"one:", "under:"})
     if (v.rfind(prefix, 0) == 0 && knownModel(v.substr(std::strlen(prefix)))) return {};
-  return "wants ships, sea, restart, fx, one:<key> or under:<key> with a ship model key, not '" +
+  return "wants ships, sea, restart, fx, encounter, lights, one:<key> or under:<key> with a ship "
+         "model key, not '" +
          v + "'";
+}
+
+// Three ships keeping the rules of the road round `at`: two meeting head-on
+// (north- and southbound) and a third crossing from the northbound ship's
+// starboard side, sailed for a minute and a half of simulated time, so that
+// the give-way ships are seen in their turns to starboard with their wakes.
+void sailEncounter(Scene& scene, Vec3 at) {
+  Node* routes = scene.createNode("Traffic Routes");
+  const struct {
+    const char* name;
+    const char* model;
+    Vec3 from, to;
+  } legs[] = {
+      {"NPC Cargo", "cargo", at + Vec3(-5, 0, -700), at + Vec3(-5, 0, 3000)},
+      {"NPC Supply", "supply", at + Vec3(5, 0, 700), at + Vec3(5, 0, -3000)},
+      {"NPC Bulker", "bulker", at + Vec3(800, 0, 60), at + Vec3(-3000, 0, 60)},
+  };
+  std::vector<ShipMMGNPC*> ships;
+  for (const auto& l : legs) {
+    TrafficShipPlan plan;
+    plan.name = l.name;
+    plan.model = l.model;
+    plan.start = l.from;
+    plan.route = {l.to};
+    ships.push_back(addTrafficShip(scene, routes, plan).mmg);
+  }
+  scene.addComponent<current>(scene.createNode("current"));
+  scene.addComponent<TrafficRules>(scene.createNode("Rules of the Road"));
+  FrameLoop loop(scene);
+  scene.time().setTimeScale(1.0f);
+  scene.time().setFixedDeltaTime(0.02f);
+  loop.runFrame(0.02f);
+  for (ShipMMGNPC* s : ships) s->u = 0.506f * s->rpm;
+  for (int i = 0; i < 50 * 90; ++i) loop.runFrame(0.02f);
+  scene.time().setTimeScale(0.0f);
 }
 
 }  // namespace
@@ -51,7 +94,9 @@ int main(int argc, char** argv) {
       "Renders the ship models or the sea scene to a PNG.\n"
       "<key> is a ship model: supply, cargo, battleship, bulker, ulcc, cruise.",
       "shiphandler-gallery");
-  app.add_option("--view", view, "ships, sea, restart, fx, one:<key> or under:<key>")
+  app.add_option("--view", view,
+                 "ships, sea, restart, fx, encounter (ships keeping the rules, from above), "
+                 "lights (the same ships seen from low down), one:<key> or under:<key>")
       ->check(CLI::Validator(checkView, "VIEW"));
   app.add_option("--out", out, "the PNG to write (default gallery.png)")
       ->check(CLI::Validator(
@@ -171,6 +216,16 @@ int main(int argc, char** argv) {
     sp->billboard = true;
     cam->setPosition(start + Vec3(14, 10, -22));
     cam->lookAt(start + Vec3(0, 0, 2));
+  } else if (view == "encounter" || view == "lights") {
+    sailEncounter(scene, start);
+    if (view == "encounter") {
+      cam->setPosition(start + Vec3(0, 900, -60));
+      cam->lookAt(start + Vec3(0, 0, 0));
+    } else {
+      // From the north, low: the ships' aspects by their lights.
+      cam->setPosition(start + Vec3(-100, 8, 1000));
+      cam->lookAt(start + Vec3(60, 6, 0));
+    }
   } else {
     buildSeaLocation(scene);
     Node* ship = scene.createNode("ship");

@@ -147,6 +147,17 @@ void LiveChart::track() {
   if (!trail_.empty() && glm::distance(trail_.back(), me.p) > 500.0f) trail_.clear();  // a restart
   if (trail_.size() >= 600) trail_.erase(trail_.begin());
   trail_.push_back(me.p);
+  if (!watch) return;
+  for (const CpaWatch::Contact& c : watch->contacts()) {
+    Track* t = nullptr;
+    for (Track& k : others_)
+      if (k.ship == c.ship) t = &k;
+    if (!t) t = &others_.emplace_back(Track{c.ship, {}});
+    const Vec2 p = sighting(*c.ship).p;
+    if (!t->points.empty() && glm::distance(t->points.back(), p) > 500.0f) t->points.clear();
+    if (t->points.size() >= 120) t->points.erase(t->points.begin());
+    t->points.push_back(p);
+  }
 }
 
 // The page: a drag pans it, the wheel or a pinch zooms it.
@@ -181,15 +192,21 @@ void LiveChart::redraw() {
   sinceRedraw_ = 0.0f;
   if (!own) return;
   const Vec2 me = sighting(*own).p;
-  if (mini && mini->node().activeInHierarchy()) draw(*mini, miniScale, me, miniRadius, headUp);
+  if (mini && mini->node().activeInHierarchy())
+    draw(*mini, miniScale, me, miniRadius, headUp, 1.0f);
   if (miniMode) miniMode->text = headUp ? "H UP" : "N UP";
   if (pageOpen()) {
     if (pageFollows) pageCentre = me;
-    draw(*page, pageScale, pageCentre, pageHalf, false);
+    const Vec2 screen = scene().input().screenSize();
+    draw(*page, pageScale, pageCentre, pageHalf, false,
+         screen.y > 0.0f ? screen.x / screen.y : 1.0f);
   }
 }
 
-void LiveChart::draw(Plot& plot, Text* scaleLabel, Vec2 centre, float half, bool rotate) {
+void LiveChart::draw(Plot& plot, Text* scaleLabel, Vec2 centre, float half, bool rotate,
+                     float aspect) {
+  // `half` is half the shorter side; the longer one reaches farther.
+  const Vec2 halves = half * Vec2(std::max(aspect, 1.0f), std::max(1.0f / aspect, 1.0f));
   const encounter::Ship me = sighting(*own);
   const float turn = rotate ? -me.ψ : 0.0f;
   auto at = [&](Vec2 p) { return rotate ? centre + turned(p - centre, turn) : p; };
@@ -201,8 +218,8 @@ void LiveChart::draw(Plot& plot, Text* scaleLabel, Vec2 centre, float half, bool
   };
   plot.series.clear();
   plot.equalAspect = true;
-  plot.view = Rect{centre - Vec2(half), centre + Vec2(half)};
-  const Vec2 lo = centre - Vec2(2.0f * half), hi = centre + Vec2(2.0f * half);
+  plot.view = Rect{centre - halves, centre + halves};
+  const Vec2 lo = centre - 1.5f * halves, hi = centre + 1.5f * halves;
   auto near = [&](const std::vector<Vec2>& pts) {
     for (Vec2 p : pts)
       if (p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y) return true;
@@ -223,7 +240,9 @@ void LiveChart::draw(Plot& plot, Text* scaleLabel, Vec2 centre, float half, bool
     for (float z = g0.y; z <= hi.y; z += step)
       for (float x = g0.x; x <= hi.x; x += step) {
         const Vec2 p(x, z);
-        if (glm::distance(p, centre) > 1.5f * half || worldChart().isLand(p)) continue;
+        if ((!rotate && (p.x > centre.x + halves.x || p.y > centre.y + halves.y)) ||
+            worldChart().isLand(p))
+          continue;
         float dirDeg = 0.0f, speed = 0.0f;
         if (!field->lookup(Vec3(x, 0.0f, z), dirDeg, speed) || std::fabs(speed) < 0.05f) continue;
         const float len = step * std::clamp(std::fabs(speed) / 2.0f, 0.25f, 0.8f);
@@ -262,6 +281,9 @@ void LiveChart::draw(Plot& plot, Text* scaleLabel, Vec2 centre, float half, bool
   }
 
   if (watch) {
+    for (const Track& t : others_)
+      if (t.points.size() >= 2 && t.ship->node().activeInHierarchy())
+        add(t.points, Color(kOther.r, kOther.g, kOther.b, 0.45f), 1.5f);
     for (const CpaWatch::Contact& c : watch->contacts()) {
       const encounter::Ship o = sighting(*c.ship);
       const float ko = symbolScale(otherLength, half);
@@ -287,15 +309,16 @@ void LiveChart::draw(Plot& plot, Text* scaleLabel, Vec2 centre, float half, bool
   const float beam = ownBeam > 0.0f ? ownBeam : length / 6.0f;
   const Vec2 fwd = encounter::direction(me.ψ);
   const float k = symbolScale(length, half);
-  add({me.p + fwd * (0.5f * k * length), me.p + fwd * (3.0f * half)}, kHeadingLine, 1.0f);
+  add({me.p + fwd * (0.5f * k * length), me.p + fwd * (3.0f * std::max(halves.x, halves.y))},
+      kHeadingLine, 1.0f);
   add(outline(me.p, me.ψ, k * length, k * beam), kOwn, 1.0f, true);
   // The scale bar, at the foot of the chart's middle (it does not turn with
   // head-up), its label under it.
   const float miles = scaleBarMiles(2.0f * half);
   const float metres = miles * kMetresPerNauticalMile / kPlayerMetresPerSceneMetre;
-  const Vec2 a = centre + Vec2(-0.5f * metres, -0.8f * half), b = a + Vec2(metres, 0.0f);
+  const Vec2 a = centre + Vec2(-0.5f * metres, -0.76f * halves.y), b = a + Vec2(metres, 0.0f);
   plot.series.push_back(
-      line({a + Vec2(0, 0.03f * half), a, b, b + Vec2(0, 0.03f * half)}, kScaleBar, 2.0f));
+      line({a + Vec2(0, 0.03f * halves.y), a, b, b + Vec2(0, 0.03f * halves.y)}, kScaleBar, 2.0f));
   if (scaleLabel)
     scaleLabel->text = NumberFormat::format(miles, miles < 0.1f ? "0.00" : "0.0") + " NM";
 }

@@ -20,6 +20,7 @@ namespace sh {
 class CpaWatch;
 class Node;
 class ShipMMG;
+class ShipMMGNPC;
 class Text;
 class current;
 
@@ -77,9 +78,17 @@ class LiveChart : public Component {
   float sinceRedraw_ = 1e9f;
   float trailClock_ = 0.0f;
   std::vector<Vec2> trail_;  // own positions, one per simulated second
+  // The other ships' tracks, the last two minutes of simulated time (twenty
+  // on the "1X" clock), one point per simulated second.
+  struct Track {
+    const ShipMMGNPC* ship = nullptr;
+    std::vector<Vec2> points;
+  };
+  std::vector<Track> others_;
 
   void track();
-  void draw(Plot& plot, Text* scale, Vec2 centre, float half, bool rotate);
+  // aspect: the plot's width over its height.
+  void draw(Plot& plot, Text* scale, Vec2 centre, float half, bool rotate, float aspect);
   void drawInput();
 };
 

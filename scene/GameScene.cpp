@@ -26,6 +26,7 @@
 #include "scene/SettingsPanel.h"
 #include "scene/ShipPhysics.h"
 #include "scene/TrackKeys.h"
+#include "world/NavigationLights.h"
 #include "world/TrafficRules.h"
 #include "world/current.h"
 #include "world/touch.h"
@@ -195,6 +196,10 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   // autopilots, the harbour works, the stern tug and the current field.
   addShipPhysics(scene, g.player.root, Vec3(1.0f), Vec3(0.0f));
   g.traffic = buildTraffic(scene, g.player.root, g.player.smmg);
+  NavigationLights* ownLights = scene.addComponent<NavigationLights>(g.player.root);
+  ownLights->length = g.player.type->sceneLength();
+  ownLights->beam = ownLights->length / 6.0f;
+  ownLights->height = ownLights->length / 8.0f;
   // In free play the other ships keep the rules of the road, the player's
   // ship among them (the exercises switch them as each one says).
   g.traffic.rules->playerLength = g.player.type->sceneLength();

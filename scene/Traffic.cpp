@@ -13,6 +13,7 @@
 #include "scene/ShipPhysics.h"
 #include "ship/crash.h"
 #include "world/Chart.h"
+#include "world/NavigationLights.h"
 #include "world/ShipMMG-NPC.h"
 #include "world/TrafficRules.h"
 #include "world/autopilot-NPC.h"
@@ -188,6 +189,11 @@ TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipPlan& pl
   const ShipPhysics p = addShipPhysics(scene, t.hull, 0.5f * (hi - lo), 0.5f * (lo + hi));
   t.body = p.body;
   t.wreck = t.hull->getComponent<crash>();
+
+  NavigationLights* lights = scene.addComponent<NavigationLights>(t.hull);
+  lights->length = kNpcLength;
+  lights->beam = hi.x - lo.x;
+  lights->height = std::max(0.35f * hi.y, 3.0f);
 
   t.pilot = scene.addComponent<autopilotNPC>(t.hull);
   t.pilot->mmg = t.mmg;

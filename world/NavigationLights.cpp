@@ -1,0 +1,88 @@
+#include "world/NavigationLights.h"
+
+#include <cmath>
+#include <memory>
+
+#include "platform/core/Scene.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/Renderers.h"
+
+namespace sh {
+
+namespace {
+
+constexpr float kAbeamAft = 112.5f;  // 22.5° abaft the beam
+// Right ahead both sidelights show, as their screens let them a degree or so
+// across the bow.
+constexpr float kOverlap = 1.0f;
+
+const char* const kNames[] = {"masthead light", "starboard sidelight", "port sidelight",
+                              "stern light"};
+const Color kColours[] = {{1.0f, 0.97f, 0.88f, 1},
+                          {0.2f, 1.0f, 0.35f, 1},
+                          {1.0f, 0.15f, 0.1f, 1},
+                          {1.0f, 0.97f, 0.88f, 1}};
+
+}  // namespace
+
+bool NavigationLights::shows(Lamp l, float b) {
+  b = normalizeDegrees(b);
+  switch (l) {
+    case Lamp::Masthead:
+      return b <= kAbeamAft || b >= 360.0f - kAbeamAft;
+    case Lamp::Starboard:
+      return b <= kAbeamAft || b >= 360.0f - kOverlap;
+    case Lamp::Port:
+      return b >= 360.0f - kAbeamAft || b <= kOverlap;
+    case Lamp::Stern:
+      return b > kAbeamAft && b < 360.0f - kAbeamAft;
+  }
+  return false;
+}
+
+void NavigationLights::start() {
+  sun_ = scene().findFirst<Light>(true);
+  MeshBuilder b;
+  b.sphere(Vec3(0.0f), 1.0f, Color(1.0f), 6);
+  const MeshPtr ball = b.build();
+  // Masthead light high forward, sidelights at the bridge wings, the stern
+  // light low aft.
+  const Vec3 at[] = {{0.0f, 1.7f * height, 0.22f * length},
+                     {0.5f * beam, height, 0.1f * length},
+                     {-0.5f * beam, height, 0.1f * length},
+                     {0.0f, 0.6f * height, -0.49f * length}};
+  for (int i = 0; i < 4; ++i) {
+    Node* n = scene().createNode(kNames[i], &node());
+    n->setLocalPosition(at[i]);
+    auto* r = scene().addComponent<MeshRenderer>(n);
+    r->mesh = ball;
+    r->material = std::make_shared<Material>(kNames[i], Material::Shader::Unlit);
+    r->material->color = kColours[i];
+    r->castShadows = false;
+    n->setActive(false);
+    lamps_[i] = n;
+  }
+}
+
+void NavigationLights::lateUpdate() {
+  lit_ = sun_ && sun_->intensity <= litBelowIntensity;
+  const Node* eye = scene().mainCamera();
+  const Vec3 e = eye ? eye->position() : Vec3(0.0f);
+  const Vec3 p = node().position();
+  const float yaw = node().eulerAngles().y;
+  const float bearing = std::atan2(e.x - p.x, e.z - p.z) * kRad2Deg - yaw;
+  for (int i = 0; i < 4; ++i) {
+    Node* n = lamps_[i];
+    if (!n) continue;
+    const bool on = lit_ && eye && shows(static_cast<Lamp>(i), bearing);
+    if (n->activeSelf() != on) n->setActive(on);
+    if (!on) continue;
+    const float d = glm::distance(n->position(), e);
+    const float r = std::max(lampRadius, leastAngle * d);
+    // The hull's scale does not reach the lamp: the catalogue scales the
+    // model, not the hull node.
+    n->setLocalScale(Vec3(r));
+  }
+}
+
+}  // namespace sh
