@@ -3,6 +3,7 @@
 // HUD, the panels, the menus and the player ship, and carries the handlers the
 // HUD's controls call. Each group of operations below lives in its own source
 // file (gamemanager-<group>.cpp) beside a focused unit that does the work.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Slider;
 class Text;
 class movesluis;
 class Dropdown;
+class Notice;
 
 class gamemanager : public Component {
  public:
@@ -99,6 +101,10 @@ class gamemanager : public Component {
   Node* soundmenu = nullptr;
   Node* shipmenu = nullptr;
   Node* quitconfirm = nullptr;  // the QUIT question, withdrawn whenever the panel closes
+
+  // Where a failed save is told ("Settings could not be saved: ..."), once
+  // for each kind of failure in a run; absent, the log line alone tells it.
+  Notice* notice = nullptr;
 
   void changewaterhq();
   void changesky();
@@ -184,7 +190,9 @@ class gamemanager : public Component {
   void slowStartCheck();
   void slidePanels();
   bool settingsOpen_ = false;
-  float settingsTimeScale_ = 0.0f;  // the scale in force when the panel opened
+  float settingsTimeScale_ = 0.0f;
+  std::set<int> saveFailuresTold_;  // errno values already told by `notice`  // the scale in force
+                                    // when the panel opened
 };
 
 }  // namespace sh

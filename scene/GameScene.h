@@ -40,11 +40,16 @@ class current;
 class Ads;
 class gdpr;
 class touch;
+class Notice;
 
 struct GameSceneOptions {
   bool startMenu = false;  // open on the start menu (the game) rather than in play
   std::string dataFolder;  // persistent data ("" keeps the preferences in memory)
 };
+
+// The notice the next start gives when the last run left a crash report in
+// the data folder (platform/core/CrashReport), naming where it is now.
+std::string crashReportNotice(const std::string& reportPath);
 
 // Where play starts: a location option text ("Sea", "Port", "Lock") and a
 // ship type (option text or short key; empty keeps "Cargo Ship"). Unknown
@@ -78,6 +83,7 @@ struct GameScene {
   ExerciseRig exercises;     // graded exercises: runner, objective line, their pages
   PlayerTrack track;         // "Line", "Trail" (hidden at start) and the wake of the player ship
   GameServices services;
+  Notice* notice = nullptr;  // "Notices": a failed save, a crash report from the last run
   StartMenu startmenu;
   Ads* ads = nullptr;
   gdpr* consent = nullptr;

@@ -1,5 +1,6 @@
 #include "scene/GameServices.h"
 
+#include "game/ExerciseCatalogue.h"
 #include "platform/services/DeferredCalls.h"
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
@@ -14,6 +15,19 @@ GameServices::~GameServices() = default;
 GameServices::GameServices(GameServices&&) noexcept = default;
 GameServices& GameServices::operator=(GameServices&&) noexcept = default;
 
+namespace {
+
+// The preferences the game keeps: the advert count, the consent answer and
+// the best grade of each exercise of the catalogue.
+bool usedPreference(std::string_view key) {
+  if (key == "ads" || key == LocalConsent::kKey) return true;
+  constexpr std::string_view kExercise = "exercise.";
+  if (!key.starts_with(kExercise)) return false;
+  return findExercise(key.substr(kExercise.size())) != nullptr;
+}
+
+}  // namespace
+
 GameServices makeGameServices(Scene& scene, const std::string& dataFolder) {
   GameServices s;
   s.calls = std::make_unique<DeferredCalls>(scene);
@@ -22,7 +36,8 @@ GameServices makeGameServices(Scene& scene, const std::string& dataFolder) {
     s.prefs->setInt(LocalConsent::kKey, LocalConsent::kAgreed);
   } else {
     const bool slash = dataFolder.back() == '/';
-    s.prefs = std::make_unique<PreferencesStore>(dataFolder + (slash ? "" : "/") + "prefs.json");
+    s.prefs = std::make_unique<PreferencesStore>(dataFolder + (slash ? "" : "/") + "prefs.json",
+                                                 usedPreference);
   }
   // Tips go on from where the last run stopped: one card per advert shown.
   s.adverts = std::make_unique<TipCards>(*s.calls, s.prefs->getInt("ads", 0));

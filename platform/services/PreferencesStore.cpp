@@ -8,9 +8,21 @@
 
 namespace sh {
 
-PreferencesStore::PreferencesStore(std::string path) : path_(std::move(path)) {
+PreferencesStore::PreferencesStore(std::string path, const KeyTest& used) : path_(std::move(path)) {
+  if (path_.empty()) return;
   std::string text;
-  if (path_.empty() || !readWholeFile(path_, text)) return;  // a first run: nothing stored
+  switch (readFileBounded(path_, kMaxFileBytes, text)) {
+    case ReadResult::ok:
+      break;
+    case ReadResult::missing:
+      return;  // a first run: nothing stored
+    case ReadResult::tooLarge:
+      logLine("preferences " + path_ + " larger than 64 KiB: starting without them");
+      return;
+    case ReadResult::failed:
+      logLine("preferences " + path_ + " unreadable: starting without them");
+      return;
+  }
   // No exceptions: a parse failure yields a discarded value.
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object()) {
@@ -18,7 +30,12 @@ PreferencesStore::PreferencesStore(std::string path) : path_(std::move(path)) {
     return;
   }
   std::string dropped;
+  size_t unused = 0;
   for (auto it = doc.begin(); it != doc.end(); ++it) {
+    if (used && !used(it.key())) {
+      ++unused;
+      continue;
+    }
     const nlohmann::json& v = it.value();
     bool whole = v.is_number_integer();
     if (whole && v.is_number_unsigned())
@@ -33,6 +50,9 @@ PreferencesStore::PreferencesStore(std::string path) : path_(std::move(path)) {
   }
   if (!dropped.empty())
     logLine("preferences " + path_ + ": not whole numbers, treated as absent: " + dropped);
+  if (unused > 0)
+    logLine("preferences " + path_ + ": " + std::to_string(unused) +
+            " keys the game does not use, dropped");
 }
 
 bool PreferencesStore::hasKey(std::string_view key) const {

@@ -4,10 +4,14 @@
 // read once when the store opens; every change is written at once, atomically
 // (platform/services/AtomicFile), so quitting at any moment leaves it readable.
 //
-// Bad input: a file that is not a JSON object counts as absent, and so does
-// any entry whose value is not a 32-bit integer; either costs one log line at
-// open, and the next write replaces the file with the entries in force.
+// Bad input: a file over 64 KiB (ours is a few hundred bytes) is not read
+// past that bound and counts as absent, like a file that is not a JSON
+// object; so does any entry whose value is not a 32-bit integer; each costs
+// one log line at open, and the next write replaces the file with the entries
+// in force. Keys that the game does not use (when the store is given a test
+// of its keys) are dropped at open, so they are never written back.
 // A store without a path keeps its values in memory only (tests, tools).
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,12 +21,17 @@ namespace sh {
 class PreferencesStore {
  public:
   PreferencesStore() = default;  // in memory only
-  explicit PreferencesStore(std::string path);
+  // Says whether the game uses a key; an empty test keeps every key.
+  using KeyTest = std::function<bool(std::string_view key)>;
+  explicit PreferencesStore(std::string path, const KeyTest& used = {});
+
+  static constexpr size_t kMaxFileBytes = 64 * 1024;
 
   bool hasKey(std::string_view key) const;
   int getInt(std::string_view key, int defaultValue = 0) const;
   // Stores and writes the file (false when it could not be written; the value
   // stays in force for this run).
+  // A key the store's test refuses is kept in memory like any other.
   bool setInt(std::string_view key, int value);
   bool deleteKey(std::string_view key);
 
