@@ -202,7 +202,7 @@ void installCrashReport(const std::string& folder, const std::string& program) {
   ss.ss_sp = stack.get();
   ss.ss_size = kStackBytes;
   ::sigaltstack(&ss, nullptr);
-  struct sigaction sa{};
+  struct sigaction sa {};
   sa.sa_handler = onFatalSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_ONSTACK;

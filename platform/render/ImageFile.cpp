@@ -73,8 +73,8 @@ std::optional<DecodedImage> readImageFile(const std::string& path, int width, in
       return std::nullopt;
   }
   return decodeImage(
-      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()),
-      width, height, why);
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), width,
+      height, why);
 }
 
 }  // namespace sh
