@@ -145,7 +145,11 @@ std::string crashReportNotice(const std::string& reportPath) {
     if (shown.size() > h.size() && shown.compare(0, h.size(), h) == 0 && shown[h.size()] == '/')
       shown = "~" + shown.substr(h.size());
   }
-  return "The game stopped unexpectedly last time. A report of it was kept in " + shown;
+  // The folder and the file's name on lines of their own: each fits a
+  // phone's banner at a readable size.
+  const size_t slash = shown.find_last_of('/');
+  if (slash != std::string::npos) shown.insert(slash + 1, "\n");
+  return "The game stopped unexpectedly last time. Its report was kept in\n" + shown;
 }
 
 GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const GameStart& start) {

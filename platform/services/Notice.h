@@ -18,11 +18,13 @@ class Notice : public Component {
   static constexpr int kDrawOrder = 20;
   static constexpr float kSeconds = 8.0f;
 
-  // Builds the banner's canvas (hidden) under this component's node.
+  // Builds the banner (hidden) in a canvas on this component's node, which
+  // must be a root node.
   void awake() override;
   void update() override;
 
-  // Shows `message` for `seconds` of real time, in place of any notice shown.
+  // Shows `message` for `seconds` of real time, in place of any notice shown;
+  // each of its lines ('\n') is wrapped to the banner on its own.
   void show(const std::string& message, float seconds = kSeconds);
   void dismiss();
 
@@ -31,7 +33,10 @@ class Notice : public Component {
   Button* banner() const { return banner_; }
 
  private:
-  Node* canvas_ = nullptr;
+  float width() const;
+  void layOut();
+  float laidOutWidth_ = 0.0f;
+  Node* canvas_ = nullptr;  // the banner's node, shown while a notice is
   Button* banner_ = nullptr;
   Text* text_ = nullptr;
   std::string message_;

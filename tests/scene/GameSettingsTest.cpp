@@ -285,3 +285,26 @@ TEST_F(GameSettingsTest, PagesSwitchBackAndForthAndCloseRestoresTheTime) {
 
 }  // namespace
 }  // namespace sh
+
+namespace sh {
+namespace {
+
+// A report the last run left is taken at start: moved aside, and a notice
+// names where it is now; the start after that says nothing.
+TEST_F(GameSettingsTest, ACrashReportOfTheLastRunIsToldAtStart) {
+  writeFile(data.file("crash-report.txt"), {'c', 'a', 'u', 's', 'e', '\n'});
+  {
+    Game game(data);
+    EXPECT_TRUE(game.g.notice->showing());
+    EXPECT_NE(game.g.notice->message().find("The game stopped unexpectedly last time"),
+              std::string::npos);
+    EXPECT_NE(game.g.notice->message().find("crash-report-previous.txt"), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(data.file("crash-report.txt")));
+  EXPECT_EQ(readFile(data.file("crash-report-previous.txt")).size(), 6u);
+  Game again(data);
+  EXPECT_FALSE(again.g.notice->showing());
+}
+
+}  // namespace
+}  // namespace sh
