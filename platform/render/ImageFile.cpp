@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -11,6 +12,35 @@
 namespace sh {
 namespace {
 constexpr int kLargestSide = 16384;
+
+uint32_t be32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// The game's images are PNGs: the signature, then chunks that each lie
+// inside the file, the header first, an end chunk last. Everything else is
+// refused before stb_image sees it, which keeps its other decoders (and its
+// copy into a picture buffer not yet made, for an empty first data chunk)
+// away from hostile bytes.
+const char* pngFault(std::span<const uint8_t> b) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (b.size() < 8 || !std::equal(kSignature, kSignature + 8, b.begin())) return "is not a PNG";
+  size_t at = 8;
+  bool first = true;
+  while (true) {
+    if (b.size() - at < 12) return "is a PNG cut short";
+    const uint32_t length = be32(&b[at]);
+    const uint8_t* type = &b[at + 4];
+    if (length > b.size() - at - 12) return "is a PNG with a chunk past its end";
+    const bool header = std::equal(type, type + 4, "IHDR");
+    if (first != header || (header && length != 13)) return "is a PNG without its header first";
+    if (std::equal(type, type + 4, "IDAT") && length == 0)
+      return "is a PNG with an empty data chunk";
+    at += 12 + length;
+    first = false;
+    if (std::equal(type, type + 4, "IEND")) return nullptr;
+  }
+}
 }  // namespace
 
 size_t imageFileBound(int width, int height) {
@@ -29,6 +59,7 @@ std::optional<DecodedImage> decodeImage(std::span<const uint8_t> bytes, int widt
     return refuse("asked for an impossible size");
   if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
     return refuse("is too large a file");
+  if (const char* fault = pngFault(bytes)) return refuse(fault);
   const int length = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels))

@@ -1,6 +1,6 @@
 #pragma once
-// Reading an image file (PNG and the other formats stb_image knows) whose
-// size the caller knows: the header is read first (stb's info call) and an
+// Reading a PNG whose size the caller knows: its chunk structure is walked
+// first, then the header is read (stb's info call) and an
 // image of any other size is refused before a single pixel is decoded, so a
 // small file that declares a huge picture costs no memory. Every image the
 // game reads comes through here.

@@ -13,6 +13,7 @@
 // A store without a path keeps its values in memory only (tests, tools).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,13 @@ class PreferencesStore {
 
   const std::string& path() const { return path_; }
   const std::map<std::string, int, std::less<>>& values() const { return values_; }
+
+  using Values = std::map<std::string, int, std::less<>>;
+  // The values a file's text holds (nullopt when it is not a JSON object):
+  // whole 32-bit numbers under the keys `used` keeps; `dropped` lists the
+  // other entries' keys, `unused` counts the keys `used` refused.
+  static std::optional<Values> parse(std::string_view text, const KeyTest& used,
+                                     std::string* dropped = nullptr, size_t* unused = nullptr);
 
   // The file's text for a set of values (one JSON object, keys sorted).
   static std::string serialise(const std::map<std::string, int, std::less<>>& values);

@@ -2,8 +2,8 @@
 // play still dies of that signal, and leaves a report in its data folder with
 // the version, the platform, its last log lines and a backtrace with names;
 // the next start takes the report and names where it is kept.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -122,8 +122,7 @@ TEST(CrashReportWindow, ASegfaultedGameLeavesAReportThatTheNextStartTakes) {
   Game next(home);
   ASSERT_TRUE(next.started());
   const fs::path kept = folder / "crash-report-previous.txt";
-  EXPECT_TRUE(next.waitFor("crash report of the last run kept in " + kept.string()))
-      << next.output;
+  EXPECT_TRUE(next.waitFor("crash report of the last run kept in " + kept.string())) << next.output;
   next.killWith(SIGKILL);
   EXPECT_FALSE(fs::exists(folder / "crash-report.txt"));
   const std::string taken = readAll(kept);

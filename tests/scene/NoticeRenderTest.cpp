@@ -29,10 +29,13 @@ TEST_F(NoticeRenderTest, BannersFitTheScreenAndATapTakesThemAway) {
     std::string message;
   };
   const Case cases[] = {
-      {1280, 720, "save-failure-1280x720", "Settings could not be saved: no space left on the device"},
-      {390, 844, "save-failure-390x844", "Settings could not be saved: no space left on the device"},
+      {1280, 720, "save-failure-1280x720",
+       "Settings could not be saved: no space left on the device"},
+      {390, 844, "save-failure-390x844",
+       "Settings could not be saved: no space left on the device"},
       {390, 844, "crash-report-390x844",
-       crashReportNotice("/home/player/.local/share/Shiphandler/Shiphandler/crash-report-previous.txt")},
+       crashReportNotice(
+           "/home/player/.local/share/Shiphandler/Shiphandler/crash-report-previous.txt")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
