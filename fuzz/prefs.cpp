@@ -10,8 +10,8 @@
 #include "platform/services/PreferencesStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const size_t n = size < sh::PreferencesStore::kMaxFileBytes ? size
-                                                              : sh::PreferencesStore::kMaxFileBytes;
+  const size_t n =
+      size < sh::PreferencesStore::kMaxFileBytes ? size : sh::PreferencesStore::kMaxFileBytes;
   const std::string_view text(reinterpret_cast<const char*>(data), n);
   const auto some = [](std::string_view k) { return k == "ads" || k.starts_with("exercise."); };
   for (const sh::PreferencesStore::KeyTest& used : {sh::PreferencesStore::KeyTest(), {some}}) {

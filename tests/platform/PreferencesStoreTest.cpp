@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,30 @@ TEST_F(PreferencesStoreTest, AnUnwritablePlaceKeepsTheValueForTheRunWithOneLogLi
     EXPECT_EQ(leftovers(fs::path(path).parent_path(), "prefs.json"), 0) << path;
   }
   EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// Two games on one data folder: each write goes through a temporary file of
+// its own process, so another writer's half-written one (or anything else
+// at the name a single shared temporary would have) is left alone.
+TEST_F(PreferencesStoreTest, AnotherWritersTemporaryFileIsLeftAlone) {
+  std::ofstream(file + ".new") << "another game's half-written file";
+  fs::create_directories(file + ".new-1-0");
+  PreferencesStore p(file);
+  EXPECT_TRUE(p.setInt("ads", 3));
+  EXPECT_EQ(PreferencesStore(file).getInt("ads"), 3);
+  std::string other;
+  readFileBounded(file + ".new", 1024, other);
+  EXPECT_EQ(other, "another game's half-written file");
+}
+
+// What a failed save tells the player, for the failures a player can meet.
+TEST(WriteErrorText, NamesTheCauseInPlainWords) {
+  EXPECT_EQ(writeErrorText(ENOSPC), "no space left on the device");
+  EXPECT_EQ(writeErrorText(EROFS), "the data folder is read-only");
+  EXPECT_EQ(writeErrorText(EACCES), "no permission to write in the data folder");
+  EXPECT_EQ(writeErrorText(ENOTDIR), "the data folder is missing or not a folder");
+  EXPECT_EQ(writeErrorText(EISDIR), "a folder stands where the file should be");
+  EXPECT_EQ(writeErrorText(EMLINK), "too many links");
 }
 
 TEST(PreferencesStoreMemory, WithoutAPathNothingIsWritten) {
