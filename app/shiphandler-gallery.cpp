@@ -19,6 +19,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/window/GameWindow.h"
 #include "scene/Environment.h"
+#include "scene/SeaConditionsPanel.h"
 #include "scene/SeaLocation.h"
 #include "scene/ShipModels.h"
 #include "scene/Traffic.h"
@@ -105,17 +106,12 @@ int main(int argc, char** argv) {
   app.add_option("--sky", sky, "day, dusk or dawn")->check(CLI::IsMember({"day", "dusk", "dawn"}));
   app.add_option("--water", water, "low, medium or high")
       ->check(CLI::IsMember({"low", "medium", "high"}));
-  app.add_option("--seastate", seastate, "sea state, scales the wave normals (default 3)")
-      ->check(CLI::Validator(
-          [](std::string& t) {
-            char* end = nullptr;
-            const float v = std::strtof(t.c_str(), &end);
-            return t.empty() || *end != '\0' || !std::isfinite(v)
-                       ? "wants a number, not '" + t + "'"
-                       : std::string();
-          },
-          "S"));
-  app.add_option("--frames", frames, "renders n frames and prints the mean render time")
+  app.add_option("--seastate", seastate,
+                 "sea state, from 0 to 9 as the game's slider; scales the wave normals "
+                 "(default 3)")
+      ->check(numberIn(0.0, kMaxSeaState));
+  app.add_option("--frames", frames,
+                 "renders n frames (from 1 to 100000) and prints the mean render time")
       ->check(CLI::Range(1, 100000));
   app.add_option("--size", size, "window size WxH (default 1280x720)")
       ->check(sizeValidator(16, 8192));
@@ -125,6 +121,10 @@ int main(int argc, char** argv) {
   const int status = parseCommandLine(app, argc, argv);
   if (status >= 0) return status;
   if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &width, &height);
+  if (!canWriteFile(out)) {
+    std::fprintf(stderr, "shiphandler-gallery: cannot write '%s'\n", out.c_str());
+    return 1;
+  }
 
   Scene scene;
   FrameLoop loop(scene);
@@ -266,12 +266,12 @@ int main(int argc, char** argv) {
     if (f + 1 == frames) written = window.saveScreenshot(out);
     window.swap();
   }
-  std::printf("%s: %d frames, %.2f ms per render, %d draws, %ld triangles -> %s\n", view.c_str(),
-              frames, total / frames, window.renderer().drawCalls(), window.renderer().triangles(),
-              out.c_str());
   if (!written) {
     std::fprintf(stderr, "shiphandler-gallery: cannot write '%s'\n", out.c_str());
     return 1;
   }
+  std::printf("%s: %d frames, %.2f ms per render, %d draws, %ld triangles -> %s\n", view.c_str(),
+              frames, total / frames, window.renderer().drawCalls(), window.renderer().triangles(),
+              out.c_str());
   return 0;
 }

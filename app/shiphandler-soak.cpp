@@ -14,10 +14,10 @@ int main(int argc, char** argv) {
       "A long headless session of the game: a random player, 100 extra ships, every ship "
       "checked every step, memory and scene counts watched.",
       "shiphandler-soak");
-  app.add_option("--hours", o.hours, "simulated hours to run (default 0.05)")
-      ->check(CLI::Range(0.0001, 1000.0));
+  app.add_option("--hours", o.hours, "simulated hours to run, from 0.0001 to 1000 (default 0.05)")
+      ->check(numberIn(0.0001, 1000.0));
   app.add_option("--seed", o.seed, "random player's seed (default 1)");
-  app.add_option("--ships", o.extraShips, "extra non-player ships (default 100)")
+  app.add_option("--ships", o.extraShips, "extra non-player ships, from 0 to 500 (default 100)")
       ->check(CLI::Range(0, 500));
   const int status = parseCommandLine(app, argc, argv);
   if (status >= 0) return status;

@@ -12,6 +12,7 @@
 
 #include "game/ShipCatalogue.h"
 #include "platform/core/CommandLine.h"
+#include "platform/core/CrashReport.h"
 #include "platform/hud/GameFrame.h"
 #include "platform/net/UdpEndpoint.h"
 #include "platform/render/DebugDraw.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   options.escapeQuits = false;  // Escape and the back key open the settings panel
   return runInWindow(options, "shiphandler", "", [game, start](Scene& scene) mutable {
     game.dataFolder = preferencesFolder();
+    installCrashReport(game.dataFolder, "shiphandler");
     return std::make_shared<GameScene>(buildGameScene(scene, game, start));
   });
 }

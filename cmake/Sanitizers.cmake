@@ -13,7 +13,10 @@ elseif(NOT SH_SANITIZE STREQUAL "")
 endif()
 if(sh_san_flags)
   # The instrumentation makes GCC 12 see "maybe uninitialized" values that the
-  # normal build (which keeps the warning) does not.
-  add_compile_options(${sh_san_flags} -Wno-maybe-uninitialized)
+  # normal build (which keeps the warning) does not. -O1 (after the build
+  # type's -O2, so it wins) is what the sanitizers' own documentation advises,
+  # and GCC compiles instrumented code at -O2 two to three times slower, which
+  # on a two-core machine is the longest part of CI.
+  add_compile_options(${sh_san_flags} -O1 -Wno-maybe-uninitialized)
   add_link_options(${sh_san_flags})
 endif()

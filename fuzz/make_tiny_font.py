@@ -45,12 +45,15 @@ hhea = struct.pack('>IhhhHhhhhhhhhhhhH', 0x00010000, 800, -200, 0, 600, 0, 0, 60
 maxp = struct.pack('>IH', 0x00005000, n)
 hmtx = b''.join(struct.pack('>Hh', 600, 0) for _ in range(n))
 loca_t = b''.join(struct.pack('>I', o) for o in loca)
-# format 4: '0' -> glyph 1, '8' -> glyph 2 through the glyph id array, and the end segment
-seg = [(0x30, 0x30, 1 - 0x30, 0), (0x38, 0x38, 0, 1), (0xFFFF, 0xFFFF, 1, 0)]
+# format 4: every character the font check requires (printable ASCII, the
+# degree and minus signs) -> glyph 1, but '8' -> glyph 2 through the glyph id
+# array, and the end segment
+seg = [(0x20, 0x37, 1 - 0x20, 0), (0x38, 0x38, 0, 1), (0x39, 0x7E, 1 - 0x39, 0),
+       (0xB0, 0xB0, 1 - 0xB0, 0), (0x2212, 0x2212, 1 - 0x2212, 0), (0xFFFF, 0xFFFF, 1, 0)]
 segs = len(seg)
 ends = b''.join(struct.pack('>H', s[1]) for s in seg)
 starts = b''.join(struct.pack('>H', s[0]) for s in seg)
-deltas = b''.join(struct.pack('>h', s[2]) for s in seg)
+deltas = b''.join(struct.pack('>H', s[2] & 0xFFFF) for s in seg)
 ranges = b''
 for i, s in enumerate(seg):
     ranges += struct.pack('>H', 2 * (segs - i) if s[3] else 0)

@@ -9,6 +9,8 @@
 #include "game/gamemanager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/Notice.h"
 #include "ship/ShipMMG.h"
 
 namespace sh {
@@ -62,7 +64,12 @@ void gamemanager::savesettings() {
   s.history = history;
   s.sound = sound;
   s.npc = npc;
-  saveSettingsFile(settingsfile, s);
+  int error = 0;
+  if (saveSettingsFile(settingsfile, s, &error) || settingsfile.empty()) return;
+  // The old file is kept and the game plays on; the player hears of it once
+  // for each reason (a full disk is told once, not at every panel close).
+  if (notice && saveFailuresTold_.insert(error).second)
+    notice->show("Settings could not be saved: " + writeErrorText(error));
 }
 
 void gamemanager::onApplicationQuit() {

@@ -3,6 +3,7 @@
 // HUD, the panels, the menus and the player ship, and carries the handlers the
 // HUD's controls call. Each group of operations below lives in its own source
 // file (gamemanager-<group>.cpp) beside a focused unit that does the work.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class movesluis;
 class Dropdown;
 class touch;
 class Button;
+class Notice;
 
 class gamemanager : public Component {
  public:
@@ -110,6 +112,10 @@ class gamemanager : public Component {
   Node* shipmenu = nullptr;
   Node* quitconfirm = nullptr;  // the QUIT question, withdrawn whenever the panel closes
   Node* menuconfirm = nullptr;  // MAIN MENU's question during an exercise, likewise
+
+  // Where a failed save is told ("Settings could not be saved: ..."), once
+  // for each kind of failure in a run; absent, the log line alone tells it.
+  Notice* notice = nullptr;
 
   void changewaterhq();
   void changesky();
@@ -207,6 +213,7 @@ class gamemanager : public Component {
   void showPause();
   bool settingsOpen_ = false;
   float settingsTimeScale_ = 0.0f;  // the scale in force when the panel opened
+  std::set<int> saveFailuresTold_;  // errno values already told by `notice`
 };
 
 }  // namespace sh

@@ -1,5 +1,7 @@
 #include "scene/GameScene.h"
 
+#include <cstdlib>
+
 #include "camera/orbittarget.h"
 #include "game/Ads.h"
 #include "game/DevViewKey.h"
@@ -10,11 +12,13 @@
 #include "game/gamemanager.h"
 #include "game/gdpr.h"
 #include "game/opstart.h"
+#include "platform/core/CrashReport.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
+#include "platform/services/Notice.h"
 #include "platform/services/TipCards.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
@@ -45,6 +49,8 @@ constexpr float kStartTimeScale = 0.1f;
 // A gentle ebb at play's start ("Ebb / 0.5 kts"): ships drift about 0.5 units/s
 // in open water until the player sets another tide.
 constexpr float kStartCurrent = 1.0f;
+// A crash report is worth a longer look than a passing notice.
+constexpr float kCrashNoticeSeconds = 30.0f;
 
 Node* buildHudCanvas(Scene& scene) {
   Node* n = scene.createNode("HUD");
@@ -123,6 +129,21 @@ void addAdvertsAndConsent(Scene& scene, GameScene& g) {
 
 }  // namespace
 
+std::string crashReportNotice(const std::string& reportPath) {
+  std::string shown = reportPath;
+  // The home folder as "~": the path must fit the banner on a phone.
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    const std::string h(home);
+    if (shown.size() > h.size() && shown.compare(0, h.size(), h) == 0 && shown[h.size()] == '/')
+      shown = "~" + shown.substr(h.size());
+  }
+  // The folder and the file's name on lines of their own: each fits a
+  // phone's banner at a readable size.
+  const size_t slash = shown.find_last_of('/');
+  if (slash != std::string::npos) shown.insert(slash + 1, "\n");
+  return "The game stopped unexpectedly last time. Its report was kept in\n" + shown;
+}
+
 GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const GameStart& start) {
   GameScene g;
   g.services = makeGameServices(scene, options.dataFolder);
@@ -166,6 +187,13 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.keys = scene.addComponent<KeyboardHelm>(manager);
   g.keys->ship = g.player.smmg;
   g.keys->thrusterControls = g.player.btbutton;
+
+  g.notice = scene.addComponent<Notice>(scene.createNode("Notices"));
+  g.gm->notice = g.notice;
+  if (!options.dataFolder.empty()) {
+    const std::string report = takeCrashReport(options.dataFolder);
+    if (!report.empty()) g.notice->show(crashReportNotice(report), kCrashNoticeSeconds);
+  }
 
   g.gameKeys = scene.addComponent<KeyboardGame>(manager);
   g.gameKeys->gm = g.gm;

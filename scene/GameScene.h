@@ -46,6 +46,7 @@ class Ads;
 class gdpr;
 class touch;
 class FirstVoyage;
+class Notice;
 
 struct GameSceneOptions {
   bool startMenu = false;       // open on the start menu (the game) rather than in play
@@ -55,6 +56,10 @@ struct GameSceneOptions {
   // --nmea: the bridge interfaces on, to there, for this run.
   std::optional<UdpEndpoint> nmea = std::nullopt;
 };
+
+// The notice the next start gives when the last run left a crash report in
+// the data folder (platform/core/CrashReport), naming where it is now.
+std::string crashReportNotice(const std::string& reportPath);
 
 // Where play starts: a location option text ("Sea", "Port", "Lock") and a
 // ship type (option text or short key; empty keeps "Cargo Ship"). Unknown
@@ -91,6 +96,7 @@ struct GameScene {
   FirstVoyage* voyage = nullptr;  // the guided first run on the objective line
   PlayerTrack track;  // "Line", "Trail" (hidden at start) and the wake of the player ship
   GameServices services;
+  Notice* notice = nullptr;  // "Notices": a failed save, a crash report from the last run
   StartMenu startmenu;
   Ads* ads = nullptr;
   gdpr* consent = nullptr;

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "game/ExerciseCatalogue.h"
 #include "platform/services/DeferredCalls.h"
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
@@ -19,6 +20,22 @@ GameServices::~GameServices() = default;
 GameServices::GameServices(GameServices&&) noexcept = default;
 GameServices& GameServices::operator=(GameServices&&) noexcept = default;
 
+namespace {
+
+// The preferences the game keeps: the advert count, the consent answer, the
+// tip cards' start, the first voyage's state, the chart plotter's feed and
+// the best grade of each exercise of the catalogue.
+bool usedPreference(std::string_view key) {
+  if (key == "ads" || key == LocalConsent::kKey || key == kTipStartKey || key == FirstVoyage::kKey)
+    return true;
+  if (key.starts_with("nmea.")) return true;
+  constexpr std::string_view kExercise = "exercise.";
+  if (!key.starts_with(kExercise)) return false;
+  return findExercise(key.substr(kExercise.size())) != nullptr;
+}
+
+}  // namespace
+
 GameServices makeGameServices(Scene& scene, const std::string& dataFolder) {
   GameServices s;
   s.calls = std::make_unique<DeferredCalls>(scene);
@@ -27,7 +44,8 @@ GameServices makeGameServices(Scene& scene, const std::string& dataFolder) {
     s.prefs->setInt(LocalConsent::kKey, LocalConsent::kAgreed);
   } else {
     const bool slash = dataFolder.back() == '/';
-    s.prefs = std::make_unique<PreferencesStore>(dataFolder + (slash ? "" : "/") + "prefs.json");
+    s.prefs = std::make_unique<PreferencesStore>(dataFolder + (slash ? "" : "/") + "prefs.json",
+                                                 usedPreference);
   }
   // Tips go round from a start drawn once per data folder (kept as
   // "tipstart"), then on from where the last run stopped: one card per

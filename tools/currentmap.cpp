@@ -103,6 +103,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "shiphandler-currentmap: --out: wants a file name (see --help)\n");
     return 2;
   }
+  // The solve takes about a minute: a place that cannot be written is told first.
+  for (const std::string* file : {&out, &picture})
+    if (!file->empty() && !canWriteFile(*file)) {
+      std::fprintf(stderr, "shiphandler-currentmap: cannot write %s\n", file->c_str());
+      return 1;
+    }
 
   const Chart& chart = worldChart();
   const tools::StreamField f = tools::solveStream(chart, kSolveHalf, kSolveCells);

@@ -8,14 +8,10 @@
 namespace sh {
 
 TexturePtr current::loadMap(const std::string& path) {
-  TexturePtr map = Texture::load(path);
+  std::string why;
+  TexturePtr map = Texture::load(path, kMapSize, kMapSize, &why);
   if (!map) {
-    logLine("current map " + path + " unreadable: no tidal stream");
-    return nullptr;
-  }
-  if (map->width() != kMapSize || map->height() != kMapSize) {
-    logLine("current map " + path + " is " + std::to_string(map->width()) + "x" +
-            std::to_string(map->height()) + ", not 1024x1024: no tidal stream");
+    logLine("current map " + path + " " + why + ": no tidal stream");
     return nullptr;
   }
   map->repeat = false;  // outside the square, the edge pixels

@@ -1,7 +1,14 @@
 #include "platform/core/CommandLine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 namespace sh {
 
@@ -27,6 +34,38 @@ int parseCommandLine(CLI::App& app, const std::vector<std::string>& args, std::o
 int parseCommandLine(CLI::App& app, int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   return parseCommandLine(app, args, std::cout, std::cerr);
+}
+
+namespace {
+std::string shortNumber(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+}  // namespace
+
+CLI::Validator numberIn(double lo, double hi) {
+  const std::string range = "from " + shortNumber(lo) + " to " + shortNumber(hi);
+  return CLI::Validator(
+      [lo, hi, range](std::string& text) -> std::string {
+        char* end = nullptr;
+        errno = 0;
+        const double v = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v) || v < lo ||
+            v > hi)
+          return "wants a number " + range + ", not '" + text + "'";
+        return {};
+      },
+      "NUMBER " + range);
+}
+
+bool canWriteFile(const std::string& path) {
+  const bool existed = ::access(path.c_str(), F_OK) == 0;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  if (!existed) ::unlink(path.c_str());
+  return true;
 }
 
 CLI::Validator sizeValidator(int lo, int hi) {

@@ -18,6 +18,16 @@ int parseCommandLine(CLI::App& app, const std::vector<std::string>& args, std::o
                      std::ostream& err);
 int parseCommandLine(CLI::App& app, int argc, char** argv);
 
+// A CLI11 check that wants a number from `lo` to `hi`: the whole text one
+// finite number (never nan or inf, which compare false against any bound and
+// so slip through CLI::Range), within the bounds.
+CLI::Validator numberIn(double lo, double hi);
+
+// Whether the file at `path` could be written, found out before a program
+// spends its time on what it would write there: the file is opened for
+// writing (an existing one is not changed; one made by the test is removed).
+bool canWriteFile(const std::string& path);
+
 // A CLI11 check that wants a whole text of the form WxH (both within [lo, hi]).
 CLI::Validator sizeValidator(int lo, int hi);
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace sh {
@@ -323,8 +324,19 @@ bool checkFont(const unsigned char* data, size_t size, std::string* why) {
   bool ok = c.directory() && c.metrics() && c.outlines() && c.characterMap();
   if (ok) {
     stbtt_fontinfo info;
-    if (stbtt_GetFontOffsetForIndex(data, 0) != 0 || !stbtt_InitFont(&info, data, 0))
+    if (stbtt_GetFontOffsetForIndex(data, 0) != 0 || !stbtt_InitFont(&info, data, 0)) {
       ok = c.fail("the renderer refuses it");
+    } else {
+      // A font the renderer reads may still map none of the HUD's characters
+      // (every label would be boxes): each one it draws must have a glyph.
+      for (const unsigned* r = kFontRequiredCharacters; ok && r[0] != 0; r += 2)
+        for (unsigned ch = r[0]; ok && ch <= r[1]; ++ch)
+          if (stbtt_FindGlyphIndex(&info, static_cast<int>(ch)) == 0) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", ch);
+            ok = c.fail(std::string("has no glyph for ") + code);
+          }
+    }
   }
   if (!ok && why) *why = c.why;
   return ok;

@@ -1,10 +1,12 @@
 #include "platform/render/Texture.h"
 
-#include <stb/stb_image.h>
 #include <stb/stb_perlin.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "platform/render/ImageFile.h"
 
 namespace sh {
 
@@ -25,14 +27,14 @@ Texture::Texture(int width, int height, Color fill)
   }
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& path) {
-  int w = 0, h = 0, n = 0;
-  stbi_set_flip_vertically_on_load(1);  // file rows go top down; ours bottom up
-  unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
-  if (!data) return nullptr;
-  auto tex = std::make_shared<Texture>(w, h);
-  std::copy(data, data + static_cast<size_t>(w) * h * 4, tex->pixels_.begin());
-  stbi_image_free(data);
+std::shared_ptr<Texture> Texture::load(const std::string& path, int width, int height,
+                                       std::string* why) {
+  std::optional<DecodedImage> img = readImageFile(path, width, height, why);
+  if (!img) return nullptr;
+  auto tex = std::make_shared<Texture>();
+  tex->width_ = img->width;
+  tex->height_ = img->height;
+  tex->pixels_ = std::move(img->rgba);
   return tex;
 }
 

@@ -16,8 +16,11 @@ class Texture {
   Texture() = default;
   Texture(int width, int height, Color fill = Color(0, 0, 0, 1));
 
-  // Loads a PNG/JPG/... with stb_image; null when the file cannot be read.
-  static std::shared_ptr<Texture> load(const std::string& path);
+  // Loads a PNG/JPG/... of exactly width × height (platform/render/ImageFile:
+  // the header is checked before decoding); null, with the reason in `why`,
+  // when the file cannot be read or is of another size.
+  static std::shared_ptr<Texture> load(const std::string& path, int width, int height,
+                                       std::string* why = nullptr);
 
   int width() const { return width_; }
   int height() const { return height_; }

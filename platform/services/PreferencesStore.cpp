@@ -8,17 +8,49 @@
 
 namespace sh {
 
-PreferencesStore::PreferencesStore(std::string path) : path_(std::move(path)) {
+PreferencesStore::PreferencesStore(std::string path, const KeyTest& used) : path_(std::move(path)) {
+  if (path_.empty()) return;
   std::string text;
-  if (path_.empty() || !readWholeFile(path_, text)) return;  // a first run: nothing stored
-  // No exceptions: a parse failure yields a discarded value.
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (!doc.is_object()) {
+  switch (readFileBounded(path_, kMaxFileBytes, text)) {
+    case ReadResult::ok:
+      break;
+    case ReadResult::missing:
+      return;  // a first run: nothing stored
+    case ReadResult::tooLarge:
+      logLine("preferences " + path_ + " larger than 64 KiB: starting without them");
+      return;
+    case ReadResult::failed:
+      logLine("preferences " + path_ + " unreadable: starting without them");
+      return;
+  }
+  std::string dropped;
+  size_t unused = 0;
+  std::optional<Values> values = parse(text, used, &dropped, &unused);
+  if (!values) {
     logLine("preferences " + path_ + " unreadable: starting without them");
     return;
   }
-  std::string dropped;
+  values_ = std::move(*values);
+  if (!dropped.empty())
+    logLine("preferences " + path_ + ": not whole numbers, treated as absent: " + dropped);
+  if (unused > 0)
+    logLine("preferences " + path_ + ": " + std::to_string(unused) +
+            " keys the game does not use, dropped");
+}
+
+std::optional<PreferencesStore::Values> PreferencesStore::parse(std::string_view text,
+                                                                const KeyTest& used,
+                                                                std::string* dropped,
+                                                                size_t* unused) {
+  // No exceptions: a parse failure yields a discarded value.
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object()) return std::nullopt;
+  Values values;
   for (auto it = doc.begin(); it != doc.end(); ++it) {
+    if (used && !used(it.key())) {
+      if (unused) ++*unused;
+      continue;
+    }
     const nlohmann::json& v = it.value();
     bool whole = v.is_number_integer();
     if (whole && v.is_number_unsigned())
@@ -27,12 +59,11 @@ PreferencesStore::PreferencesStore(std::string path) : path_(std::move(path)) {
       whole = v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
               v.get<std::int64_t>() <= std::numeric_limits<int>::max();
     if (whole)
-      values_[it.key()] = static_cast<int>(v.get<std::int64_t>());
-    else
-      dropped += (dropped.empty() ? "" : ", ") + it.key();
+      values[it.key()] = static_cast<int>(v.get<std::int64_t>());
+    else if (dropped)
+      *dropped += (dropped->empty() ? "" : ", ") + it.key();
   }
-  if (!dropped.empty())
-    logLine("preferences " + path_ + ": not whole numbers, treated as absent: " + dropped);
+  return values;
 }
 
 bool PreferencesStore::hasKey(std::string_view key) const {

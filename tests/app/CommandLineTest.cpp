@@ -55,7 +55,9 @@ struct Case {
 
 class BadArguments : public ::testing::TestWithParam<Case> {};
 
-TEST_P(BadArguments, OneLineAndExitStatusTwo) {
+// Exit status 2 for a bad option, 1 for a place that cannot be written; one
+// line either way, and never a line of success.
+TEST_P(BadArguments, OneLineAndTheExitStatus) {
   const Case& c = GetParam();
   const Result r = run(c.program, c.args, false);
   EXPECT_EQ(r.status, c.status) << r.output;
@@ -93,15 +95,34 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"shiphandler-gallery", {"--frames", "2x"}, 2, "--frames"},
         Case{"shiphandler-gallery", {"--sky", "night"}, 2, "--sky"},
         Case{"shiphandler-gallery", {"--seastate", "nan"}, 2, "not 'nan'"},
+        Case{"shiphandler-gallery", {"--seastate", "-3"}, 2, "from 0 to 9, not '-3'"},
+        Case{"shiphandler-gallery", {"--seastate", "9.5"}, 2, "from 0 to 9, not '9.5'"},
+        Case{"shiphandler-gallery", {"--frames", "nan"}, 2, "--frames"},
+        Case{"shiphandler-gallery", {"--out", "/proc/x.png"}, 1, "cannot write '/proc/x.png'"},
+        Case{"shiphandler-soak", {"--hours", "nan"}, 2, "from 0.0001 to 1000, not 'nan'"},
+        Case{"shiphandler-soak", {"--hours", "-nan"}, 2, "not '-nan'"},
+        Case{"shiphandler-soak", {"--hours", "inf"}, 2, "not 'inf'"},
+        Case{"shiphandler-soak", {"--hours", "1e400"}, 2, "not '1e400'"},
+        Case{"shiphandler-soak", {"--hours", "0"}, 2, "not '0'"},
+        Case{"shiphandler-soak", {"--seed", "nan"}, 2, "--seed"},
+        Case{"shiphandler-soak", {"--ships", "nan"}, 2, "--ships"},
+        Case{"shiphandler-soak", {"--ships", "501"}, 2, "--ships"},
+        Case{"shiphandler-trials", {"--time-scale", "nan"}, 2, "not 'nan'"},
         Case{"shiphandler-trials", {"--time-scale", "1e-30"}, 2, "from 0.01 to 10, not '1e-30'"},
         Case{"shiphandler-trials", {"--bogus"}, 2, "not expected: --bogus"},
         Case{"shiphandler-currentmap", {"--bogus"}, 2, "not expected: --bogus"},
         Case{"shiphandler-currentmap", {"--out", ""}, 2, "--out: wants a file name"},
-        Case{"shiphandler-currentmap", {"--picture"}, 2, "--picture"}));
+        Case{"shiphandler-currentmap", {"--picture"}, 2, "--picture"},
+        // Told at once, before the minute-long solve.
+        Case{"shiphandler-currentmap", {"--out", "/proc/map.png"}, 1, "cannot write /proc/map.png"},
+        Case{"shiphandler-currentmap",
+             {"--out", "/tmp/sh-cli-map.png", "--picture", "/proc/picture.png"},
+             1,
+             "cannot write /proc/picture.png"}));
 
 TEST(CommandLine, HelpNeedsNoWindow) {
   for (const char* program : {"shiphandler", "shiphandler-bench", "shiphandler-gallery",
-                              "shiphandler-trials", "shiphandler-currentmap"}) {
+                              "shiphandler-trials", "shiphandler-currentmap", "shiphandler-soak"}) {
     const Result r = run(program, {"--help"}, false);
     EXPECT_EQ(r.status, 0) << program << ": " << r.output;
     EXPECT_NE(r.output.find("Usage: "), std::string::npos) << program << ": " << r.output;

@@ -167,6 +167,24 @@ const Corrupt kCorrupt[] = {
        return b;
      },
      "cmap names a glyph that is not there"},
+    // Sound in every structure, but its one character map maps nothing: a
+    // HUD drawn with it would be boxes.
+    {"no glyphs for the HUD's characters",
+     [](const Bytes& r) {
+       Bytes b = r;
+       const size_t rec = record(b, "cmap");
+       const uint32_t at = be32(b, rec + 8);
+       const Bytes cmap = {0,    0,    0, 1,  0,    3,    0, 1,
+                           0,    0,    0, 12,                    // one record: (3, 1) at 12
+                           0,    4,    0, 24, 0,    0,           // format 4, 24 bytes
+                           0,    2,    0, 2,  0,    0,    0, 0,  // one segment
+                           0xff, 0xff, 0, 0,  0xff, 0xff,        // end, pad, start
+                           0,    1,    0, 0};                    // the end segment's delta
+       std::copy(cmap.begin(), cmap.end(), b.begin() + at);
+       put32(b, rec + 12, static_cast<uint32_t>(cmap.size()));
+       return b;
+     },
+     "has no glyph for U+0020"},
 };
 
 // Each corrupt file: refused by the check, and the HUD falls back to the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,10 +31,19 @@ class PreferencesStoreTest : public ::testing::Test {
   void write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
   std::string read() {
     std::string s;
-    readWholeFile(file, s);
+    readFileBounded(file, 1 << 20, s);
     return s;
   }
 };
+
+// Files in `folder` whose names begin with "<name>.new": a write's leftovers.
+int leftovers(const fs::path& folder, const std::string& name) {
+  int n = 0;
+  if (!fs::is_directory(folder)) return 0;
+  for (const auto& e : fs::directory_iterator(folder))
+    n += e.path().filename().string().rfind(name + ".new", 0) == 0;
+  return n;
+}
 
 TEST_F(PreferencesStoreTest, ValuesSurviveAReopen) {
   {
@@ -49,7 +59,7 @@ TEST_F(PreferencesStoreTest, ValuesSurviveAReopen) {
   EXPECT_TRUE(again.deleteKey("ads"));
   EXPECT_FALSE(PreferencesStore(file).hasKey("ads"));
   // Each write replaces the file whole; nothing is left beside it.
-  EXPECT_FALSE(fs::exists(file + ".new"));
+  EXPECT_EQ(leftovers(dir, "prefs.json"), 0);
 }
 
 TEST_F(PreferencesStoreTest, BadFilesAndEntriesCountAsAbsent) {
@@ -57,7 +67,11 @@ TEST_F(PreferencesStoreTest, BadFilesAndEntriesCountAsAbsent) {
     const char* text;
     bool consentKept;  // the good entry beside a bad one survives
   };
+  // A file past the 64 KiB bound is not read at all, however sound its text.
+  std::string huge = "{\"consent\": 1, \"pad\": \"";
+  huge += std::string(PreferencesStore::kMaxFileBytes, 'x') + "\"}";
   const Case cases[] = {
+      {huge.c_str(), false},
       {"", false},
       {"{\"ads\": 4", false},
       {"[1, 2]", false},
@@ -93,6 +107,29 @@ TEST_F(PreferencesStoreTest, BadFilesAndEntriesCountAsAbsent) {
   }
 }
 
+// Keys the game does not use are dropped at open (one log line) and never
+// written back, so a file stuffed with keys shrinks to ours at the next write.
+TEST_F(PreferencesStoreTest, KeysTheGameDoesNotUseAreDropped) {
+  std::string text = "{\"ads\": 2";
+  for (int i = 0; i < 2000; ++i)
+    text += ", \"junk" + std::to_string(i) + "\": " + std::to_string(i);
+  write(text + "}");
+  const auto used = [](std::string_view k) { return k == "ads" || k == "consent"; };
+  {
+    LogCapture log;
+    PreferencesStore p(file, used);
+    EXPECT_EQ(p.values().size(), 1u);
+    EXPECT_EQ(p.getInt("ads"), 2);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("2000 keys the game does not use"), std::string::npos);
+    ASSERT_TRUE(p.setInt("consent", 1));
+  }
+  EXPECT_EQ(read(), "{\n  \"ads\": 2,\n  \"consent\": 1\n}\n");
+  LogCapture quiet;
+  EXPECT_EQ(PreferencesStore(file, used).values().size(), 2u);
+  EXPECT_TRUE(quiet.lines().empty());
+}
+
 TEST_F(PreferencesStoreTest, ExtremeWholeNumbersAreKept) {
   write("{\"low\": -2147483648, \"high\": 2147483647}");
   PreferencesStore p(file);
@@ -114,9 +151,33 @@ TEST_F(PreferencesStoreTest, AnUnwritablePlaceKeepsTheValueForTheRunWithOneLogLi
     EXPECT_EQ(p.getInt("ads"), 3) << path;
     ASSERT_EQ(log.lines().size(), 1u) << path;
     EXPECT_NE(log.lines()[0].find(path), std::string::npos);
-    EXPECT_FALSE(fs::exists(path + ".new")) << path;
+    EXPECT_EQ(leftovers(fs::path(path).parent_path(), "prefs.json"), 0) << path;
   }
   EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// Two games on one data folder: each write goes through a temporary file of
+// its own process, so another writer's half-written one (or anything else
+// at the name a single shared temporary would have) is left alone.
+TEST_F(PreferencesStoreTest, AnotherWritersTemporaryFileIsLeftAlone) {
+  std::ofstream(file + ".new") << "another game's half-written file";
+  fs::create_directories(file + ".new-1-0");
+  PreferencesStore p(file);
+  EXPECT_TRUE(p.setInt("ads", 3));
+  EXPECT_EQ(PreferencesStore(file).getInt("ads"), 3);
+  std::string other;
+  readFileBounded(file + ".new", 1024, other);
+  EXPECT_EQ(other, "another game's half-written file");
+}
+
+// What a failed save tells the player, for the failures a player can meet.
+TEST(WriteErrorText, NamesTheCauseInPlainWords) {
+  EXPECT_EQ(writeErrorText(ENOSPC), "no space left on the device");
+  EXPECT_EQ(writeErrorText(EROFS), "the data folder is read-only");
+  EXPECT_EQ(writeErrorText(EACCES), "no permission to write in the data folder");
+  EXPECT_EQ(writeErrorText(ENOTDIR), "the data folder is missing or not a folder");
+  EXPECT_EQ(writeErrorText(EISDIR), "a folder stands where the file should be");
+  EXPECT_EQ(writeErrorText(EMLINK), "too many links");
 }
 
 TEST(PreferencesStoreMemory, WithoutAPathNothingIsWritten) {

@@ -30,7 +30,7 @@ TEST(RenderTextureTest, GetPixelReadsWhatWasSetAndClampsCoordinates) {
 
 TEST(RenderTextureTest, EmptyTextureReadsBlackAndMissingFileIsNull) {
   EXPECT_EQ(Texture().getPixel(0, 0), Color(0, 0, 0, 1));
-  EXPECT_EQ(Texture::load("/nonexistent/map.png"), nullptr);
+  EXPECT_EQ(Texture::load("/nonexistent/map.png", 4, 4), nullptr);
 }
 
 TEST(RenderTextureTest, NoiseNormalMapTilesAndPointsOutward) {

@@ -72,7 +72,7 @@ class RenderWindowTest : public ::testing::Test {
     window.renderScene(scene);
     EXPECT_TRUE(window.saveScreenshot(path));
     window.swap();
-    TexturePtr t = Texture::load(path);
+    TexturePtr t = Texture::load(path, kW, kH);
     std::remove(path.c_str());
     return t;
   }

@@ -14,6 +14,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
 #include "platform/render/Terrain.h"
+#include "platform/services/Notice.h"
 #include "platform/ui/Widget.h"
 #include "scene/GameScene.h"
 #include "ship/ShipMMG.h"
@@ -189,19 +190,47 @@ TEST_F(GameSettingsTest, AnUnreadableOrUnwritableFileLeavesTheValuesInForce) {
   b.resize(b.size() - 3);
   writeFile(file(), b);
   {
+    LogCapture log;
     Game game(data);
     EXPECT_EQ(game.gm.quality, 1);
     EXPECT_EQ(game.gm.pathpred, 0);
+    int reset = 0;
+    for (const std::string& l : log.lines())
+      reset += l.find("settings " + file() + " reset to the defaults") != std::string::npos;
+    EXPECT_EQ(reset, 1);
   }
-  // A data folder that cannot take the file: one log line, the game goes on.
+  // A data folder that cannot take the file: one log line and one notice on
+  // screen for each kind of failure, and the game goes on.
   std::filesystem::remove(file());
   std::filesystem::create_directories(file() + "/blocked");
   Game game(data);
+  ASSERT_NE(game.g.notice, nullptr);
+  EXPECT_FALSE(game.g.notice->showing());
   game.gm.changewaterhq();
-  LogCapture log;
-  game.gm.sluitsettings();
-  EXPECT_EQ(log.lines().size(), 1u);
+  {
+    LogCapture log;
+    game.gm.sluitsettings();
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
   EXPECT_EQ(game.gm.quality, 2);
+  EXPECT_TRUE(game.g.notice->showing());
+  EXPECT_EQ(game.g.notice->message(),
+            "Settings could not be saved: a folder stands where the file should be");
+  game.g.notice->banner()->click();
+  EXPECT_FALSE(game.g.notice->showing());
+  game.gm.opensettings();
+  game.gm.sluitsettings();
+  EXPECT_FALSE(game.g.notice->showing()) << "the same failure is told once";
+  // Another kind: the data folder is a file.
+  writeFile(data.file("plain"), {1});
+  game.gm.settingsfile = data.file("plain") + "/settings.dat";
+  game.gm.sluitsettings();
+  EXPECT_TRUE(game.g.notice->showing());
+  EXPECT_EQ(game.g.notice->message(),
+            "Settings could not be saved: the data folder is missing or not a folder");
+  // It goes by itself after its time, in real seconds, paused or not.
+  for (int i = 0; i < 600 && game.g.notice->showing(); ++i) game.loop.runFrame(1.0f / 60.0f);
+  EXPECT_FALSE(game.g.notice->showing());
 }
 
 // The first ten frames' scaled time: exactly 0.6 keeps the quality, more
@@ -255,6 +284,29 @@ TEST_F(GameSettingsTest, PagesSwitchBackAndForthAndCloseRestoresTheTime) {
   game.g.settings.close->click();
   EXPECT_FALSE(gm.settingspanel->activeSelf());
   EXPECT_EQ(game.scene.time().timeScale(), 0.1f);
+}
+
+}  // namespace
+}  // namespace sh
+
+namespace sh {
+namespace {
+
+// A report the last run left is taken at start: moved aside, and a notice
+// names where it is now; the start after that says nothing.
+TEST_F(GameSettingsTest, ACrashReportOfTheLastRunIsToldAtStart) {
+  writeFile(data.file("crash-report.txt"), {'c', 'a', 'u', 's', 'e', '\n'});
+  {
+    Game game(data);
+    EXPECT_TRUE(game.g.notice->showing());
+    EXPECT_NE(game.g.notice->message().find("The game stopped unexpectedly last time"),
+              std::string::npos);
+    EXPECT_NE(game.g.notice->message().find("crash-report-previous.txt"), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(data.file("crash-report.txt")));
+  EXPECT_EQ(readFile(data.file("crash-report-previous.txt")).size(), 6u);
+  Game again(data);
+  EXPECT_FALSE(again.g.notice->showing());
 }
 
 }  // namespace

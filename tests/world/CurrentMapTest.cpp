@@ -39,14 +39,36 @@ TEST(CurrentMapFile, BadFilesAreRefusedWithOneLogLine) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   }
-  const std::string paths[] = {tempPath("missing.png"), garbage, truncated,
-                               writePng("small.png", 512, 512), writePng("tall.png", 1024, 1000)};
-  for (const std::string& path : paths) {
-    SCOPED_TRACE(path);
+  // A small PNG whose header declares 16384 x 16384: decoding it would take
+  // a gigabyte; the header alone refuses it.
+  const std::string huge = tempPath("huge.png");
+  {
+    const std::string small = writePng("small-for-huge.png", 16, 16);
+    std::ifstream in(small, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t at : {16u, 20u}) bytes.replace(at, 4, std::string("\0\0\x40\0", 4));
+    std::ofstream(huge, std::ios::binary) << bytes;
+  }
+  const std::string jpeg = tempPath("map.jpg");
+  std::ofstream(jpeg, std::ios::binary) << "\xff\xd8\xff\xe0 a JPEG is not what the game reads";
+  struct Bad {
+    std::string path;
+    const char* why;
+  };
+  const Bad bad[] = {{tempPath("missing.png"), "is missing"},
+                     {garbage, "is a PNG"},
+                     {truncated, "is a PNG"},
+                     {writePng("small.png", 512, 512), "is 512x512, not 1024x1024"},
+                     {writePng("tall.png", 1024, 1000), "is 1024x1000, not 1024x1024"},
+                     {huge, "is 16384x16384, not 1024x1024"},
+                     {jpeg, "is not a PNG"}};
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.path);
     LogCapture log;
-    EXPECT_EQ(current::loadMap(path), nullptr);
+    EXPECT_EQ(current::loadMap(b.path), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find(path), std::string::npos);
+    EXPECT_NE(log.lines()[0].find(b.path), std::string::npos);
+    EXPECT_NE(log.lines()[0].find(b.why), std::string::npos) << log.lines()[0];
   }
 }
 
