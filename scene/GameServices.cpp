@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/ExerciseCatalogue.h"
+#include "game/FirstVoyage.h"
 #include "platform/services/DeferredCalls.h"
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
