@@ -5,6 +5,7 @@
 #include "camera/orbittarget.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshBounds.h"
 #include "platform/ui/Widget.h"
 #include "ship/ShipMMG.h"
 
@@ -87,21 +88,34 @@ void cameramode::changecameramode() {
 
 // The bridge eye lies inside the ship's own superstructure, which would fill
 // the free view. The camera backs away along its line of sight, keeping its
-// direction, until it stands clear of the ship's hull box (the model's bounds)
-// by a margin, so the ship lies ahead in view.
+// direction, until it stands clear of the drawn model's bounds (masts and
+// superstructure included; the hull's collider box without a model) by a
+// margin, so the ship lies ahead in view.
 void cameramode::stepClearOfShip(Node& cam) const {
-  const BoxCollider* box = ship ? ship->getComponent<BoxCollider>() : nullptr;
-  if (!box) return;
+  if (!ship) return;
+  Vec3 center(0.0f), size(0.0f);
+  const ShipMMG* smmg = ship->getComponent<ShipMMG>();
+  const MeshBounds drawn =
+      smmg && smmg->shipmodel ? meshBounds(*ship, smmg->shipmodel) : MeshBounds{};
+  if (!drawn.empty) {
+    center = drawn.center();
+    size = drawn.hi - drawn.lo;
+  } else if (const BoxCollider* box = ship->getComponent<BoxCollider>()) {
+    center = box->center;
+    size = box->size;
+  } else {
+    return;
+  }
   constexpr float kMargin = 3.0f, kStep = 0.5f;
   const glm::mat4 toShip = glm::inverse(ship->localToWorld());
-  const Vec3 half = 0.5f * box->size + Vec3(kMargin);
+  const Vec3 half = 0.5f * size + Vec3(kMargin);
   auto inside = [&](const Vec3& world) {
-    const Vec3 d = glm::abs(Vec3(toShip * Vec4(world, 1.0f)) - box->center);
+    const Vec3 d = glm::abs(Vec3(toShip * Vec4(world, 1.0f)) - center);
     return d.x < half.x && d.y < half.y && d.z < half.z;
   };
   Vec3 p = cam.position();
   const Vec3 back = -cam.forward();
-  for (int i = 0; i < 2000 && inside(p); ++i) p += kStep * back;
+  for (int i = 0; i < 4000 && inside(p); ++i) p += kStep * back;
   cam.setPosition(p);
 }
 
