@@ -107,6 +107,18 @@ BENCHMARK(BM_TrafficRulesStep)
     ->ArgNames({"ships", "rules", "meeting"})
     ->Unit(benchmark::kMillisecond);
 
+// One look round by every ship alone (the fixed step runs it once a
+// simulated second, so its share of a step is this over 50 at time scale 1).
+void BM_TrafficRulesDecide(benchmark::State& state) {
+  auto fleet =
+      std::make_unique<Fleet>(static_cast<int>(state.range(0)), true, true, state.range(1) != 0);
+  for (auto _ : state) fleet->rules->decide();
+}
+BENCHMARK(BM_TrafficRulesDecide)
+    ->ArgsProduct({{1000}, {0, 1}})
+    ->ArgNames({"ships", "meeting"})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_CurrentFieldStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   auto fleet = std::make_unique<Fleet>(n, state.range(1) != 0);
