@@ -93,6 +93,7 @@ void ExerciseRunner::sample(const ShipView& v) {
 void ExerciseRunner::fixedUpdate() {
   if (!goal_ || !ship) return;
   const crash* wreck = ship->getComponent<crash>();
+  if (ship->water.aground || (wreck && wreck->cause == "aground")) return end(Outcome::Aground);
   if ((wreck && wreck->crashed) || !ship->enabled()) return end(Outcome::Wrecked);
   const float t = elapsed();
   if (t + 1e-6f < nextSample_) return;

@@ -1,5 +1,7 @@
 #include "scene/GameScene.h"
 
+#include "scene/DepthGaugeHud.h"
+
 #include "camera/orbittarget.h"
 #include "game/Ads.h"
 #include "game/DevViewKey.h"
@@ -23,6 +25,8 @@
 #include "scene/SettingsPanel.h"
 #include "scene/ShipPhysics.h"
 #include "scene/TrackKeys.h"
+#include "ship/ShipMMG.h"
+#include "world/ShipMMG-NPC.h"
 #include "world/current.h"
 #include "world/touch.h"
 
@@ -198,6 +202,10 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   // autopilots, the harbour works, the stern tug and the current field.
   addShipPhysics(scene, g.player.root, Vec3(1.0f), Vec3(0.0f));
   g.traffic = buildTraffic(scene, g.player.root, g.player.smmg);
+  // Depth: every ship of the game feels the world's bottom.
+  g.player.smmg->depthmap = DepthMap::game();
+  for (TrafficShip& t : g.traffic.ships) t.mmg->depthmap = g.player.smmg->depthmap;
+  buildDepthGauge(scene, g.datahud, g.player.smmg);
   g.field = scene.addComponent<current>(scene.createNode("Current"));
   g.field->currentmap = current::loadGameMap();
   g.field->currentset = kStartCurrent;

@@ -4,6 +4,8 @@
 // world's gravity from the heights of the bow and stern points: full gravity
 // (9) until the middle of the ship is 0.2 below the water line, then a slow
 // settle (0.2). Cleared by the scenario restart.
+#include <string>
+
 #include "platform/core/Component.h"
 
 namespace sh {
@@ -13,6 +15,9 @@ class ShipMMG;
 class crash : public Component {
  public:
   bool crashed = false;
+  // What wrecked her, for the wreck notice and the debrief: "aground" when
+  // the bottom did, empty for a contact. Cleared with `crashed`.
+  std::string cause;
   Node* bow = nullptr;
   Node* stern = nullptr;
 
