@@ -15,6 +15,8 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scene/Traffic.h"
+#include "world/DepthMap.h"
+#include "world/ShipMMG-NPC.h"
 #include "world/current.h"
 
 namespace sh {
@@ -24,7 +26,10 @@ struct Fleet {
   Scene scene;
   FrameLoop loop{scene};
   current* field = nullptr;
-  Fleet(int n, bool tide) {
+  // depth 0: none (deep water, the model as without depth); 1: the game's
+  // map (the grid reaches far past it, so most ships are in open sea);
+  // 2: every ship in water 1.5 times her draught.
+  Fleet(int n, bool tide, int depth = 0) {
     Node* routes = scene.createNode("Traffic Routes");
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     for (int i = 0; i < n; ++i) {
@@ -36,7 +41,9 @@ struct Fleet {
       plan.start = c + Vec3(-60, 0, -100);
       plan.route = {c + Vec3(-60, 0, 100), c + Vec3(60, 0, 100), c + Vec3(60, 0, -100),
                     c + Vec3(-60, 0, -100)};
-      addTrafficShip(scene, routes, plan);
+      TrafficShip t = addTrafficShip(scene, routes, plan);
+      if (depth == 1) t.mmg->depthmap = DepthMap::game();
+      if (depth == 2) t.mmg->depthmap = DepthMap::uniform(1.5f * ShipMMGNPC::kDraught);
     }
     field = scene.addComponent<current>(scene.createNode("current"));
     if (tide) {
@@ -62,6 +69,17 @@ void BM_TrafficFixedStep(benchmark::State& state) {
 BENCHMARK(BM_TrafficFixedStep)
     ->ArgsProduct({{1, 10, 100, 1000}, {0, 1}})
     ->ArgNames({"ships", "tide"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same with depth (arg 2: 0 none, 1 the game's map, 2 all in shallow water).
+void BM_TrafficFixedStepDepth(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto fleet = std::make_unique<Fleet>(n, true, static_cast<int>(state.range(1)));
+  for (auto _ : state) fleet->loop.runFixedSteps(1);
+}
+BENCHMARK(BM_TrafficFixedStepDepth)
+    ->ArgsProduct({{1000}, {0, 1, 2}})
+    ->ArgNames({"ships", "depth"})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_CurrentFieldStep(benchmark::State& state) {

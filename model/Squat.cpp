@@ -21,8 +21,7 @@ float barrassSquat(const SquatInput& in) {
   const float S = barrassBlockage(in);
   const float V = std::fabs(in.V_k);
   if (S <= 0.0f || V <= 0.0f) return 0.0f;
-  return static_cast<float>(in.C_b * std::pow(static_cast<double>(S), 0.81) *
-                            std::pow(static_cast<double>(V), 2.08) / 20.0);
+  return in.C_b * std::pow(S, 0.81f) * std::pow(V, 2.08f) / 20.0f;
 }
 
 Sinkage squatAtEnds(float C_b, float δ_max) {

@@ -21,11 +21,43 @@ constexpr float kKnotsPerSceneSpeed = 0.4f;
 // The bank search abeam: every 3 scene metres out to 180 from the side.
 constexpr float kBankStep = 3.0f;
 constexpr int kBankSteps = 60;
+constexpr int kSweep = 4;
 // Bottom friction while aground, per unit of speed over ground and second
 // (the quays' scraping rule), and at least this much.
 constexpr float kLeastGrip = 0.5f;
 
 }  // namespace
+
+// The bank on one side, kept from step to step: the sample found last time
+// is checked and walked in or out as the ship moves, and each step a block of
+// kSweep samples further along the ray is looked at as well, so that a bank
+// rising nearer than the one followed is found within kBankSteps / kSweep
+// steps. Costs a few lookups a step instead of the whole ray.
+float ShipMMG::trackBank(BankTrack& t, Vec2 mid, Vec2 side, float halfBeam, float draught) {
+  auto bank = [&](int k) {
+    const Vec2 p = mid + (halfBeam + k * kBankStep) * side;
+    return depthmap->sampleAt(p.x, p.y) <= draught;
+  };
+  int k = t.step;
+  if (k > 0) {
+    if (bank(k)) {
+      while (k > 1 && bank(k - 1)) --k;
+    } else {
+      while (k < kBankSteps && !bank(k)) ++k;
+      if (!bank(k)) k = 0;
+    }
+  }
+  for (int i = 0; i < kSweep; ++i) {
+    const int j = 1 + (t.sweep + i) % kBankSteps;
+    if ((k == 0 || j < k) && bank(j)) {
+      k = j;
+      while (k > 1 && bank(k - 1)) --k;
+    }
+  }
+  t.sweep = (t.sweep + kSweep) % kBankSteps;
+  t.step = k;
+  return k > 0 ? k * kBankStep : INFINITY;
+}
 
 // Looks up the depth at bow, midship and stern, and readies the model's
 // shallow water for this step (none in deep water or without a map).
@@ -46,23 +78,22 @@ void ShipMMG::sampleWater() {
   if (water.bow == 0.0f) water.bow = water.midship;
   if (water.stern == 0.0f) water.stern = water.midship;
 
-  // The model sees the mean depth along the hull.
+  // The model sees the mean depth along the hull, through a table of the
+  // corrections for this hull, made again when the ship type changes.
   const float h = (water.bow + water.midship + water.stern) / 3.0f;
   const mmg::HullForm hull{7.0f * scale, scale * in[slots::B], scale * in[slots::d],
                            in[slots::C_b]};
-  if (draught > 0.0f && mmg::shallowWater(h / draught, hull, shallow_)) mmg.shallow = &shallow_;
+  if (!shallowTable_ || hull.L != tableHull_.L || hull.B != tableHull_.B ||
+      hull.T != tableHull_.T || hull.C_b != tableHull_.C_b) {
+    shallowTable_.emplace(hull);
+    tableHull_ = hull;
+  }
+  if (draught > 0.0f && shallowTable_->lookup(h / draught, shallow_)) mmg.shallow = &shallow_;
 
-  // Banks abeam: the first point each side where the water is no deeper
-  // than the draught, measured from the ship's side.
-  auto bankDistance = [&](Vec2 side) {
-    for (int k = 1; k <= kBankSteps; ++k) {
-      const float d = k * kBankStep;
-      const Vec2 p = mid + (0.5f * beam + d) * side;
-      if (depthmap->depthAt(p.x, p.y) <= draught) return d;
-    }
-    return INFINITY;
-  };
-  const float toStarboard = bankDistance(starboard), toPort = bankDistance(-starboard);
+  // Banks abeam: the first sample each side, out from the ship's side,
+  // where the water is no deeper than the draught.
+  const float toStarboard = trackBank(bankStarboard_, mid, starboard, 0.5f * beam, draught);
+  const float toPort = trackBank(bankPort_, mid, -starboard, 0.5f * beam, draught);
 
   // Squat in the player's frame; the blockage's width is the waterway's
   // between the banks found, open water where there are none.

@@ -13,6 +13,7 @@
 // the ship node stands at scene (y, 0, x). ψ = 0 faces scene +z and grows
 // toward +x. Angles are radians in state, degrees on sliders and labels.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,13 @@ class ShipMMG : public Component {
   // The contact rule's wreck, shared by the quays and the bottom.
   void wreck(const char* cause);
   mmg::ShallowWater shallow_;
+  std::optional<mmg::ShallowTable> shallowTable_;
+  mmg::HullForm tableHull_;
+  struct BankTrack {
+    int step = 0;  // sample index of the bank followed, 0: none
+    int sweep = 0;
+  } bankPort_, bankStarboard_;
+  float trackBank(BankTrack& t, Vec2 mid, Vec2 side, float halfBeam, float draught);
 };
 
 }  // namespace sh

@@ -113,6 +113,15 @@ float DepthMap::depthAt(float X, float Z) const {
   return weight > 0.0f ? sum / weight * kMetresPerUnit : 0.0f;
 }
 
+float DepthMap::sampleAt(float X, float Z) const {
+  if (uniform_ >= 0.0f) return uniform_;
+  if (cm_.empty()) return kOpenSea;
+  const float scale = (kSize - 1) / (2.0f * kHalf);
+  const float fx = (X + kHalf) * scale + 0.5f, fz = (Z + kHalf) * scale + 0.5f;
+  if (!(fx >= 0.0f && fz >= 0.0f && fx < kSize && fz < kSize)) return kOpenSea;
+  return cm_[static_cast<size_t>(fz) * kSize + static_cast<size_t>(fx)] * kMetresPerUnit;
+}
+
 bool writeGrey16Png(const std::string& path, int width, int height,
                     const std::vector<uint16_t>& rows) {
   if (width <= 0 || height <= 0 || rows.size() != static_cast<size_t>(width) * height) return false;

@@ -38,6 +38,8 @@ class DepthMap {
   // Depth at scene (X, Z), metres; 0 on land.
   float depthAt(float X, float Z) const;
   float depthAt(const Vec3& scene) const { return depthAt(scene.x, scene.z); }
+  // The nearest sample's depth, metres (no blend; for searches).
+  float sampleAt(float X, float Z) const;
 
  private:
   std::vector<uint16_t> cm_;  // row 0 south
