@@ -14,12 +14,16 @@ void DepthGauge::lateUpdate() {
   const ShipMMG::Water& w = ship->water;
   const float depth = w.midship * kPlayerMetresPerSceneMetre;
   const float clearance = w.leastClearance() * kPlayerMetresPerSceneMetre;
+  const float squat =
+      (w.squatBow > w.squatStern ? w.squatBow : w.squatStern) * kPlayerMetresPerSceneMetre;
   const bool a = depth_.changed(depth, "0.0"), b = clearance_.changed(clearance, "0.0");
-  if (a || b || shownAground_ != w.aground) {
+  const bool c = squat_.changed(squat, "0.0");
+  if (a || b || c || shownAground_ != w.aground) {
     shownAground_ = w.aground;
     label->text = "DEPTH " + NumberFormat::format(depth, "0.0") + " m\n" +
                   (w.aground ? std::string("AGROUND")
-                             : "UKC " + NumberFormat::format(clearance, "0.0") + " m");
+                             : "UKC " + NumberFormat::format(clearance, "0.0") + " m") +
+                  "\nSQUAT " + NumberFormat::format(squat, "0.0") + " m";
   }
   label->color = clearance < margin ? warning : normal;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The depth gauge of the HUD: the depth under the player ship and her least
-// under-keel clearance (bow or stern, squat included), in the player's frame
+// The depth gauge of the HUD: the depth under the player ship, her least
+// under-keel clearance (bow or stern, squat included) and her squat (the
+// greater of bow and stern), in the player's frame
 // of units (the read-out's: one scene metre reads 2.0576 m), shown once per
 // frame in a small self-contained label. Red while the clearance is below
 // `margin`, and "AGROUND" while the keel is on the bottom. Hidden while the
@@ -26,7 +27,7 @@ class DepthGauge : public Component {
   void lateUpdate() override;
 
  private:
-  ShownNumber depth_, clearance_;
+  ShownNumber depth_, clearance_, squat_;
   bool shownAground_ = false;
 };
 

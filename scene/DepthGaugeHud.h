@@ -5,11 +5,11 @@
 namespace sh {
 
 class DepthGauge;
+class HudOrientation;
 class ShipMMG;
 
-// Adds the gauge for `ship` with its label on the read-out's canvas
-// `dataCanvas` (top right, below the read-out, so it moves with it between
-// landscape and portrait).
-DepthGauge* buildDepthGauge(Scene& scene, Node* dataCanvas, ShipMMG* ship);
+// Adds the gauge for `ship` with its label on the HUD canvas: top right, left
+// of the read-out in landscape, under the speed row in portrait (`o` moves it).
+DepthGauge* buildDepthGauge(Scene& scene, Node* hud, ShipMMG* ship, HudOrientation& o);
 
 }  // namespace sh

@@ -205,7 +205,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   // Depth: every ship of the game feels the world's bottom.
   g.player.smmg->depthmap = DepthMap::game();
   for (TrafficShip& t : g.traffic.ships) t.mmg->depthmap = g.player.smmg->depthmap;
-  buildDepthGauge(scene, g.datahud, g.player.smmg);
+  buildDepthGauge(scene, g.hud, g.player.smmg, *orientation);
   g.field = scene.addComponent<current>(scene.createNode("Current"));
   g.field->currentmap = current::loadGameMap();
   g.field->currentset = kStartCurrent;
