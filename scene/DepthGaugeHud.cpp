@@ -11,13 +11,13 @@ DepthGauge* buildDepthGauge(Scene& scene, Node* hud, ShipMMG* ship, HudOrientati
   // label hides.
   DepthGauge* g = scene.addComponent<DepthGauge>(scene.createNode("DepthGauge"));
   g->ship = ship;
-  Text* t = label(scene, hud, "depthgauge", "", {-452.0f, -104.0f}, {154.0f, 88.0f}, 22.0f,
+  Text* t = label(scene, hud, "depthgauge", "", {-452.0f, -196.0f}, {154.0f, 88.0f}, 22.0f,
                   Text::Align::Left);
   t->anchorMin = t->anchorMax = Vec2(1.0f, 1.0f);
   t->backdrop = kHudPanel;
   t->padding = 8.0f;
   t->node().setActive(false);
-  o.places.push_back({t, {1, 1}, {0, 0}, {-452, -104}, {-227, -400}});
+  o.places.push_back({t, {1, 1}, {0, 0}, {-452, -196}, {-227, -400}});
   g->label = t;
   return g;
 }
