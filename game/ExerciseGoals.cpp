@@ -14,6 +14,7 @@ std::unique_ptr<ExerciseGoal> makeLockGoal();
 std::unique_ptr<ExerciseGoal> makeTurnAndStopGoal();
 std::unique_ptr<ExerciseGoal> makeWilliamsonGoal();
 std::unique_ptr<ExerciseGoal> makeChannelGoal();
+std::unique_ptr<ExerciseGoal> makeShallowApproachGoal();
 
 std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e) {
   switch (e.goal) {
@@ -27,6 +28,8 @@ std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e) {
       return makeWilliamsonGoal();
     case GoalKind::ChannelTransit:
       return makeChannelGoal();
+    case GoalKind::ShallowApproach:
+      return makeShallowApproachGoal();
   }
   return nullptr;
 }

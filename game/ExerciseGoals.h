@@ -3,6 +3,7 @@
 // is (the HUD's one-line objective), when it is over, and the measurements the
 // grading table reads. One goal per GoalKind; the runner feeds it the ship's
 // state once per recorded sample and every contact as it happens.
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,6 +29,9 @@ struct ShipView {
   float length = 1.0f;        // scene length of the hull (one ship length, L)
   float beam = 1.0f;          // scene metres
   float damage = 0.0f;        // fraction of the ship's value
+  // Least under-keel clearance, bow or stern, squat included, in the
+  // player's metres (the depth gauge's); infinite without a depth map.
+  float clearance = std::numeric_limits<float>::infinity();
 };
 
 struct GoalContext {

@@ -1,5 +1,7 @@
 #include "game/ExerciseRunner.h"
 
+#include "game/DepthGauge.h"
+
 #include <cmath>
 
 #include "game/ShipCatalogue.h"
@@ -64,6 +66,7 @@ ShipView ExerciseRunner::view() const {
     v.beam = 7.0f * type_->scale * type_->B;
   }
   v.damage = s.damage;
+  if (s.depthmap) v.clearance = s.water.leastClearance() * DepthGauge::kPlayerMetresPerSceneMetre;
   return v;
 }
 
