@@ -52,6 +52,9 @@ std::shared_ptr<const DepthMap> DepthMap::load(const std::string& path) {
     return refuse(path, "is " + std::to_string(w) + "x" + std::to_string(h) + ", not " +
                             std::to_string(kSize) + "x" + std::to_string(kSize));
   if (n != 1 || !stbi_is_16_bit(path.c_str())) return refuse(path, "is not 16-bit grey");
+  // stb's flip is one flag for every loader; the texture loader sets it for
+  // its own loads, and this one for its own: file rows as they are.
+  stbi_set_flip_vertically_on_load(0);
   stbi_us* px = stbi_load_16(path.c_str(), &w, &h, &n, 1);
   if (!px) return refuse(path, "unreadable");
   auto map = std::make_shared<DepthMap>();
