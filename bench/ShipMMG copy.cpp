@@ -99,7 +99,8 @@ mmg::Coefficients ShipMMGvopy::coefficients() const {
                            t_R,      a_H,      x_H_dash,   x_R_dash,   m_x_dash,   m_y_dash,
                            J_z_dash, R_0_dash, X_vv_dash,  X_vr_dash,  X_rr_dash,  X_vvvv_dash,
                            Y_v_dash, Y_r_dash, Y_vvv_dash, Y_vvr_dash, Y_vrr_dash, Y_rrr_dash,
-                           N_v_dash, N_r_dash, N_vvv_dash, N_vvr_dash, N_vrr_dash, N_rrr_dash};
+                           N_v_dash, N_r_dash, N_vvv_dash, N_vvr_dash, N_vrr_dash, N_rrr_dash,
+                           1.0f};
 }
 
 }  // namespace sh

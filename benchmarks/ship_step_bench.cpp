@@ -10,7 +10,12 @@
 
 namespace {
 
-void shipFixedStep(benchmark::State& state, const char* type, bool turning) {
+// With `depth` the ship sails over the game's depth map on the bank 300 m
+// east of the sea start (4.5 m of water, h/T 1.9 to 2.2 for these two): every
+// step looks up the depth at three points and the banks abeam, corrects the
+// model and squats her. The bank is flat where she turns, so her speed and
+// read-out settle as in deep water and both time the same label work.
+void shipFixedStep(benchmark::State& state, const char* type, bool turning, bool depth = false) {
   sh::Scene scene;
   sh::FrameLoop loop(scene);
   sh::PlayerShipRig rig = sh::buildPlayerShip(scene);
@@ -18,6 +23,11 @@ void shipFixedStep(benchmark::State& state, const char* type, bool turning) {
   scene.time().setFixedDeltaTime(0.1f / 50.0f);
   scene.startPending();
   sh::selectShipType(rig, *sh::findShipType(type));
+  if (depth) {
+    rig.smmg->depthmap = sh::DepthMap::game();
+    rig.smmg->x = -1148.0f;
+    rig.smmg->y = 1034.2f;
+  }
   if (rig.type->twinPanel) {
     rig.rpmBBset->setValue(rig.rpmBBset->maxValue());
     rig.rpmSBset->setValue(rig.rpmSBset->maxValue());
@@ -26,6 +36,7 @@ void shipFixedStep(benchmark::State& state, const char* type, bool turning) {
   }
   loop.runFixedSteps(5000);  // under way
   if (turning) rig.rudderset->setValue(35);
+  if (depth) loop.runFixedSteps(40000);  // slower to settle in shallow water
   for (auto _ : state) {
     loop.runFixedSteps(1);
     benchmark::DoNotOptimize(rig.smmg->ψ);
@@ -42,20 +53,39 @@ void BM_CargoTurning(benchmark::State& s) {
 void BM_CruiseTurning(benchmark::State& s) {
   shipFixedStep(s, "cruise", true);
 }
+void BM_CargoTurningDepth(benchmark::State& s) {
+  shipFixedStep(s, "cargo", true, true);
+}
+void BM_CruiseTurningDepth(benchmark::State& s) {
+  shipFixedStep(s, "cruise", true, true);
+}
 BENCHMARK(BM_CargoStraight);
 BENCHMARK(BM_CargoTurning);
 BENCHMARK(BM_CruiseTurning);
+BENCHMARK(BM_CargoTurningDepth);
+BENCHMARK(BM_CruiseTurningDepth);
 
-// The controller's fixedUpdate alone, without the frame around it.
-void BM_ShipMMGFixedUpdateOnly(benchmark::State& state) {
+// The controller's fixedUpdate alone, without the frame around it (and so
+// without the labels, which a ship whose speed still changes reformats).
+void fixedUpdateOnly(benchmark::State& state, const char* type, bool depth) {
   sh::Scene scene;
   sh::FrameLoop loop(scene);
   sh::PlayerShipRig rig = sh::buildPlayerShip(scene);
   scene.time().setTimeScale(0.1f);
   scene.time().setFixedDeltaTime(0.1f / 50.0f);
   scene.startPending();
-  sh::selectShipType(rig, *sh::findShipType("cargo"));
-  rig.rpmset->setValue(75);
+  sh::selectShipType(rig, *sh::findShipType(type));
+  if (depth) {
+    rig.smmg->depthmap = sh::DepthMap::game();
+    rig.smmg->x = -1148.0f;
+    rig.smmg->y = 1034.2f;
+  }
+  if (rig.type->twinPanel) {
+    rig.rpmBBset->setValue(rig.rpmBBset->maxValue());
+    rig.rpmSBset->setValue(rig.rpmSBset->maxValue());
+  } else {
+    rig.rpmset->setValue(rig.rpmset->maxValue());
+  }
   rig.rudderset->setValue(35);
   loop.runFixedSteps(5000);
   for (auto _ : state) {
@@ -63,7 +93,22 @@ void BM_ShipMMGFixedUpdateOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(rig.smmg->ψ);
   }
 }
+void BM_ShipMMGFixedUpdateOnly(benchmark::State& s) {
+  fixedUpdateOnly(s, "cargo", false);
+}
+void BM_ShipMMGFixedUpdateOnlyDepth(benchmark::State& s) {
+  fixedUpdateOnly(s, "cargo", true);
+}
+void BM_CruiseFixedUpdateOnly(benchmark::State& s) {
+  fixedUpdateOnly(s, "cruise", false);
+}
+void BM_CruiseFixedUpdateOnlyDepth(benchmark::State& s) {
+  fixedUpdateOnly(s, "cruise", true);
+}
 BENCHMARK(BM_ShipMMGFixedUpdateOnly);
+BENCHMARK(BM_ShipMMGFixedUpdateOnlyDepth);
+BENCHMARK(BM_CruiseFixedUpdateOnly);
+BENCHMARK(BM_CruiseFixedUpdateOnlyDepth);
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scene/Traffic.h"
+#include "world/DepthMap.h"
 #include "world/ShipMMG-NPC.h"
 #include "world/TrafficRules.h"
 #include "world/current.h"
@@ -32,7 +33,10 @@ struct Fleet {
   // meeting: instead of the loops, groups of four ships 2.4 km apart run in
   // toward one point from north, east, south and west (every ship in a
   // head-on and two crossing encounters at once).
-  Fleet(int n, bool tide, bool keepRules = false, bool meeting = false) {
+  // depth 0: none (deep water, the model as without depth); 1: the game's
+  // map (the grid reaches far past it, so most ships are in open sea);
+  // 2: every ship in water 1.5 times her draught.
+  Fleet(int n, bool tide, bool keepRules = false, bool meeting = false, int depth = 0) {
     Node* routes = scene.createNode("Traffic Routes");
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
     const int places = (n + 3) / 4,
@@ -54,7 +58,10 @@ struct Fleet {
         plan.route = {c + Vec3(-60, 0, 100), c + Vec3(60, 0, 100), c + Vec3(60, 0, -100),
                       c + Vec3(-60, 0, -100)};
       }
-      ships.push_back(addTrafficShip(scene, routes, plan).mmg);
+      TrafficShip t = addTrafficShip(scene, routes, plan);
+      if (depth == 1) t.mmg->depthmap = DepthMap::game();
+      if (depth == 2) t.mmg->depthmap = DepthMap::uniform(1.5f * ShipMMGNPC::kDraught);
+      ships.push_back(t.mmg);
     }
     field = scene.addComponent<current>(scene.createNode("current"));
     if (tide) {
@@ -117,6 +124,17 @@ void BM_TrafficRulesDecide(benchmark::State& state) {
 BENCHMARK(BM_TrafficRulesDecide)
     ->ArgsProduct({{1000}, {0, 1}})
     ->ArgNames({"ships", "meeting"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same with depth (arg 2: 0 none, 1 the game's map, 2 all in shallow water).
+void BM_TrafficFixedStepDepth(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto fleet = std::make_unique<Fleet>(n, true, false, false, static_cast<int>(state.range(1)));
+  for (auto _ : state) fleet->loop.runFixedSteps(1);
+}
+BENCHMARK(BM_TrafficFixedStepDepth)
+    ->ArgsProduct({{1000}, {0, 1, 2}})
+    ->ArgNames({"ships", "depth"})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_CurrentFieldStep(benchmark::State& state) {

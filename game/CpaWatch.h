@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/PlayerUnits.h"
 #include "platform/core/Component.h"
 #include "platform/core/NodeRef.h"
 #include "world/Encounter.h"
@@ -18,10 +19,8 @@ class ShipMMGNPC;
 class SoundSource;
 class Text;
 
-// Metres of the player's frame per scene metre: the read-out shows scene
-// speed × 0.4 as knots (0.5144 m/s each) and the "1X" clock runs ten seconds
-// to the simulated one.
-constexpr float kPlayerMetresPerSceneMetre = 0.4f * 0.5144f * 10.0f;
+// Metres of the player's frame per scene metre (game/PlayerUnits.h).
+constexpr float kPlayerMetresPerSceneMetre = units::kMetresPerSceneUnit;
 constexpr float kMetresPerNauticalMile = 1852.0f;
 
 // A scene distance as the player reads it, nautical miles.

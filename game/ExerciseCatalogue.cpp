@@ -40,6 +40,20 @@ constexpr Criterion kWilliamson[] = {
 constexpr Criterion kChannel[] = {
     {"inChannel", "Between the buoys", "%", false, 100.0f, 98.0f, 90.0f},
     {"cpa", "Closest approach to another ship", "L", false, 3.0f, 2.0f, 1.0f},
+    {"ukc", "Least under-keel clearance", "m", false, 4.5f, 4.0f, 3.0f},
+};
+
+// The loaded bulker up the port's dredged fairway (6.5 m, 13.4 m as the gauge
+// reads it, for her 8.4 m draught): she keeps 4.6 m under her keel at 8 kn and
+// 4.0 m at full ahead, where she squats a metre; the limits ask for a speed
+// between squatting and dawdling.
+constexpr Criterion kShallowApproach[] = {
+    {"ukc", "Least under-keel clearance", "m", false, 4.5f, 4.2f, 3.8f},
+    {"time", "Time", "min", true, 4.5f, 5.5f, 7.0f},
+};
+// The line into the port basin between the breakwater heads.
+constexpr ChannelGate kBasinEntrance[] = {
+    {{690.0f, -100.0f}, {770.0f, -100.0f}},
 };
 
 // Open water east of the channel, clear of the harbour works and about 1.6 km
@@ -135,6 +149,20 @@ const Exercise kExercises[] = {
         .goal = GoalKind::ChannelTransit,
         .channel = kChannelGates,
         .criteria = kChannel,
+    },
+    {
+        .key = "shallow-approach",
+        .title = "Shallow approach",
+        .task = "Bring the loaded bulker up the dredged fairway into the port basin. The water "
+                "is shallow: the faster she goes, the deeper she squats. Keep water under her "
+                "keel (the depth gauge shows it), and do not take all day about it.",
+        .shipType = "Bulker - Loaded",
+        .location = "Port",
+        .start = StartPose{{734.2f, 0.0f, -600.0f}, 0.0f, 8.0f, 0.6f},
+        .timeLimit = 60.0f,
+        .goal = GoalKind::ShallowApproach,
+        .channel = kBasinEntrance,
+        .criteria = kShallowApproach,
     },
 };
 #pragma GCC diagnostic pop

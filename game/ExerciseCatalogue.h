@@ -13,7 +13,14 @@
 
 namespace sh {
 
-enum class GoalKind { Berthing, LockPassage, TurnAndStop, Williamson, ChannelTransit };
+enum class GoalKind {
+  Berthing,
+  LockPassage,
+  TurnAndStop,
+  Williamson,
+  ChannelTransit,
+  ShallowApproach,
+};
 
 // Where the ship starts instead of the location's own start position.
 struct StartPose {

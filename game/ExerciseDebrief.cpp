@@ -134,6 +134,10 @@ std::vector<PlotLine> exerciseMarks(const Exercise& e) {
       out.push_back(std::move(stbd));
       break;
     }
+    case GoalKind::ShallowApproach:
+      // The entrance line into the basin.
+      for (const ChannelGate& g : e.channel) out.push_back(line({g.port, g.starboard}, kRed, 2.0f));
+      break;
     case GoalKind::TurnAndStop:
     case GoalKind::Williamson:
       break;

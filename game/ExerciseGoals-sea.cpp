@@ -193,8 +193,8 @@ class WilliamsonGoal : public ExerciseGoal {
 };
 
 // Channel transit: from before the first gate to a ship length past the last,
-// graded on the share of the passage spent between the buoys and the closest
-// approach to any other ship.
+// graded on the share of the passage spent between the buoys, the closest
+// approach to any other ship and the least under-keel clearance.
 class ChannelGoal : public ExerciseGoal {
  public:
   std::optional<Outcome> step(const GoalContext& c) override {
@@ -209,6 +209,7 @@ class ChannelGoal : public ExerciseGoal {
     gatesPassed_ = 0;
     for (const ChannelGate& k : g)
       if (glm::dot((k.port + k.starboard) * 0.5f - a, axis) <= along_) ++gatesPassed_;
+    leastClearance_ = std::min(leastClearance_, c.ship.clearance);
     const size_t i = c.track.size() - 1;
     for (const OtherTrack& o : c.others)
       if (i < o.p.size()) cpa_ = std::min(cpa_, glm::length(c.track[i].p - o.p[i]) / c.ship.length);
@@ -216,6 +217,8 @@ class ChannelGoal : public ExerciseGoal {
       c.measures.set("inChannel", fractionInChannel(c.track, g, c.ship.beam * 0.5f) * 100.0f);
       // With no other ship about, nothing came close.
       c.measures.set("cpa", std::isfinite(cpa_) ? cpa_ : 99.0f);
+      // Without a depth map the water is deep: nothing came near the bottom.
+      c.measures.set("ukc", std::isfinite(leastClearance_) ? leastClearance_ : 99.0f);
       return Outcome::Completed;
     }
     return std::nullopt;
@@ -234,6 +237,7 @@ class ChannelGoal : public ExerciseGoal {
   float along_ = 0.0f, across_ = 0.0f;
   int gatesPassed_ = 0;
   float cpa_ = std::numeric_limits<float>::infinity();
+  float leastClearance_ = std::numeric_limits<float>::infinity();
 };
 
 }  // namespace

@@ -15,6 +15,7 @@ std::unique_ptr<ExerciseGoal> makeLockGoal();
 std::unique_ptr<ExerciseGoal> makeTurnAndStopGoal();
 std::unique_ptr<ExerciseGoal> makeWilliamsonGoal();
 std::unique_ptr<ExerciseGoal> makeChannelGoal();
+std::unique_ptr<ExerciseGoal> makeShallowApproachGoal();
 
 std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e) {
   switch (e.goal) {
@@ -28,6 +29,8 @@ std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e) {
       return makeWilliamsonGoal();
     case GoalKind::ChannelTransit:
       return makeChannelGoal();
+    case GoalKind::ShallowApproach:
+      return makeShallowApproachGoal();
   }
   return nullptr;
 }

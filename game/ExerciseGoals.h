@@ -4,6 +4,7 @@
 // grading table reads. One goal per GoalKind; the runner feeds it the ship's
 // state once per recorded sample and every contact as it happens.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -42,6 +43,9 @@ struct ShipView {
   float midshipAft = 0.0f;    // scene units from the centre of gravity aft to midship
   float damage = 0.0f;        // fraction of the ship's value
   ManoeuvreStart state;
+  // Least under-keel clearance, bow or stern, squat included, in the
+  // player's metres (the depth gauge's); infinite without a depth map.
+  float clearance = std::numeric_limits<float>::infinity();
 };
 
 struct GoalContext {

@@ -28,6 +28,8 @@ std::string_view outcomeName(Outcome o) {
       return "TIME OUT";
     case Outcome::Wrecked:
       return "WRECKED";
+    case Outcome::Aground:
+      return "AGROUND";
     case Outcome::Failed:
       break;
   }

@@ -27,7 +27,8 @@ struct Criterion {
 // A criterion's grade for a value; a value that was never measured (NaN) fails.
 Grade grade(const Criterion& c, float value);
 
-enum class Outcome { Completed, Failed, TimeOut, Wrecked };
+// Aground: her keel touched the bottom (wrecked there or not).
+enum class Outcome { Completed, Failed, TimeOut, Wrecked, Aground };
 
 std::string_view outcomeName(Outcome o);  // "COMPLETED", "FAILED", "TIME OUT", "WRECKED"
 

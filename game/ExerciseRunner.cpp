@@ -1,5 +1,7 @@
 #include "game/ExerciseRunner.h"
 
+#include "game/DepthGauge.h"
+
 #include <cmath>
 
 #include "game/PlayerUnits.h"
@@ -67,6 +69,7 @@ ShipView ExerciseRunner::view() const {
   }
   v.damage = s.damage;
   v.state = ManoeuvreStart{s.u, s.v, s.r, s.rudderangle, s.rpm, s.rpm2, v.engineOrder};
+  if (s.depthmap) v.clearance = s.water.leastClearance() * DepthGauge::kPlayerMetresPerSceneMetre;
   return v;
 }
 
@@ -96,6 +99,7 @@ void ExerciseRunner::sample(const ShipView& v) {
 void ExerciseRunner::fixedUpdate() {
   if (!goal_ || !ship) return;
   const crash* wreck = ship->getComponent<crash>();
+  if (ship->water.aground || (wreck && wreck->cause == "aground")) return end(Outcome::Aground);
   if ((wreck && wreck->crashed) || !ship->enabled()) return end(Outcome::Wrecked);
   const float t = elapsed();
   if (t + 1e-6f < nextSample_) return;

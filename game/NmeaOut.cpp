@@ -97,6 +97,14 @@ NavFix NmeaOut::ownFix() const {
   f.screws = ship->twinScrew() ? 2 : 1;
   f.rpm[0] = ship->rpm;
   f.rpm[1] = ship->rpm2;
+  // The echo sounder sits in the keel amidships: the water under it is the
+  // midship depth less the draught and the mean squat. Without a depth map
+  // there is no sounding, and no DPT goes out.
+  if (ship->depthmap) {
+    const auto& w = ship->water;
+    const float under = w.midship - w.draught - 0.5f * (w.squatBow + w.squatStern);
+    f.depthMetres = double(std::max(under, 0.0f)) * double(units::kMetresPerSceneUnit);
+  }
   return f;
 }
 

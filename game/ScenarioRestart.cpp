@@ -133,7 +133,10 @@ bool applyLocation(gamemanager& gm, const std::string& location, const std::stri
 }
 
 void refloat(gamemanager& gm) {
-  if (auto* c = gm.activeship ? gm.activeship->getComponent<crash>() : nullptr) c->crashed = false;
+  if (auto* c = gm.activeship ? gm.activeship->getComponent<crash>() : nullptr) {
+    c->crashed = false;
+    c->cause.clear();
+  }
   if (auto* rb = gm.activeship ? gm.activeship->getComponent<RigidBody>() : nullptr) {
     rb->setUseGravity(false);
     // The sinking left the body moving and turning; the ship starts at rest.
@@ -215,7 +218,10 @@ void orbitView(gamemanager& gm) {
 }
 
 void clearWreck(gamemanager& gm) {
-  if (auto* c = gm.activeship ? gm.activeship->getComponent<crash>() : nullptr) c->crashed = false;
+  if (auto* c = gm.activeship ? gm.activeship->getComponent<crash>() : nullptr) {
+    c->crashed = false;
+    c->cause.clear();
+  }
   gm.smmg->damage = 0.0f;
   show(gm.restartbutton, false);
   // The thruster panel comes back only to a type that has a thruster (its tab shows).

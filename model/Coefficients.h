@@ -43,6 +43,9 @@ struct Coefficients {
   float N_vvr_dash = -0.294f;
   float N_vrr_dash = 0.055f;
   float N_rrr_dash = -0.013f;
+  // (1 − t_P) in shallow water over its deep-water value, on the propeller
+  // thrust; exactly 1 in deep water (model/Shallow.h).
+  float F_t_ratio = 1.0f;
 };
 
 inline constexpr Coefficients kKvlcc2{};

@@ -126,6 +126,19 @@ void evaluatePlayer(const float* in, float* out) {
 void evaluateNpc(const float* in, float T_bt, float* out) {
   npcLike<NpcTraits, false>(in, T_bt, out, nullptr);
 }
+void evaluatePlayer(const float* in, float* out, const ShallowWater* w) {
+  if (!w) return evaluatePlayer(in, out);
+  writePlayer(evaluate<PlayerTraits, false>(w->c, playerParticulars(in), playerInputs(in), nullptr),
+              out);
+}
+SwayYawMass playerMasses(const float* in) {
+  const Particulars p = playerParticulars(in);
+  return SwayYawMass{p.m + p.m_y, p.I_zG + p.J_z + p.x_G * p.x_G * p.m};
+}
+void evaluateNpc(const float* in, float T_bt, float* out, const ShallowWater* w) {
+  if (!w) return evaluateNpc(in, T_bt, out);
+  writeNpc(evaluate<NpcTraits, false>(w->c, kNpcParticulars, shortInputs(in, T_bt), nullptr), out);
+}
 void evaluateSingleScrew(const float* in, float T_bt, float* out) {
   npcLike<SingleScrewTraits, false>(in, T_bt, out, nullptr);
 }

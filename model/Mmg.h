@@ -7,6 +7,7 @@
 // evaluated in double precision and rounded to float (ShipMMGvopy: float
 // throughout).
 #include "model/Coefficients.h"
+#include "model/Shallow.h"
 #include "model/Slots.h"
 
 namespace sh::mmg {
@@ -14,9 +15,24 @@ namespace sh::mmg {
 // The player ship (ShipMMG): 16 input slots, writes output slots 0-8.
 void evaluatePlayer(const float* input16, float* output9);
 
+// The player ship in shallow water: the same with the corrected coefficients
+// of `shallow` (model/Shallow.h); null is deep water, the plain evaluation.
+void evaluatePlayer(const float* input16, float* output9, const ShallowWater* shallow);
+
+// What a force from outside the model (the bank effect) works against on the
+// player ship: m + m_y in sway and I_zG + J_z + x_G²·m in yaw, kg and kg·m².
+struct SwayYawMass {
+  float sway, yaw;
+};
+SwayYawMass playerMasses(const float* input16);
+
 // Non-player ships (ShipMMGNPC): 9-slot input plus the bow-thruster force
 // (slot 0 of inputStateBowThruster); writes output slots 0-6 and 8.
 void evaluateNpc(const float* input9, float bowThrusterForce, float* output9);
+
+// Non-player ships in shallow water (null: deep water, as evaluateNpc).
+void evaluateNpc(const float* input9, float bowThrusterForce, float* output9,
+                 const ShallowWater* shallow);
 
 // The older single-screw player controller (ShipMMG1): as evaluateNpc but with
 // its own propeller-walk coefficients.

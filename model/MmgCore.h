@@ -198,11 +198,11 @@ inline Rates evaluate(const Coefficients& c, const Particulars& p, const Inputs&
   const float D_p4 = F::pow4(p.D_p);
   auto deduction = [&](float J) { return 0.8411f - 2.314f * J - 2.712f * F::pow2(J); };
   const float F_t_P = deduction(J_P);
-  const float X_P_P = F_t_P * c.ρ * K_T_P * F::pow2(n_P) * D_p4;
+  const float X_P_P = F_t_P * c.ρ * K_T_P * F::pow2(n_P) * D_p4 * c.F_t_ratio;
   float F_t_S = 0.0f, X_P_S = 0.0f;
   if constexpr (T::kTwin) {
     F_t_S = deduction(J_S);
-    X_P_S = F_t_S * c.ρ * K_T_S * F::pow2(n_S) * D_p4;
+    X_P_S = F_t_S * c.ρ * K_T_S * F::pow2(n_S) * D_p4 * c.F_t_ratio;
   }
   const float X_P = X_P_P + X_P_S;
 

@@ -22,6 +22,7 @@
 #include "platform/services/TipCards.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "scene/DepthGaugeHud.h"
 #include "scene/FirstVoyageUi.h"
 #include "scene/HelmTabs.h"
 #include "scene/HudWidgets.h"
@@ -30,7 +31,9 @@
 #include "scene/SettingsPanel.h"
 #include "scene/ShipPhysics.h"
 #include "scene/TrackKeys.h"
+#include "ship/ShipMMG.h"
 #include "world/NavigationLights.h"
+#include "world/ShipMMG-NPC.h"
 #include "world/TrafficRules.h"
 #include "world/current.h"
 #include "world/touch.h"
@@ -232,6 +235,10 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   // ship among them (the exercises switch them as each one says).
   g.traffic.rules->playerLength = g.player.type->sceneLength();
   g.traffic.rules->setEnabled(true);
+  // Depth: every ship of the game feels the world's bottom.
+  g.player.smmg->depthmap = DepthMap::game();
+  for (TrafficShip& t : g.traffic.ships) t.mmg->depthmap = g.player.smmg->depthmap;
+  buildDepthGauge(scene, g.hud, g.player.smmg, *orientation);
   g.field = scene.addComponent<current>(scene.createNode("Current"));
   g.field->currentmap = current::loadGameMap();
   g.field->currentset = kStartCurrent;

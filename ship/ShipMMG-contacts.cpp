@@ -45,9 +45,13 @@ void ShipMMG::onCollisionEnter(const Collision& collision) {
   }
   damage += impact * impact / 300.0f;
   if (damage < 1.0f) return;
+  wreck("");
+}
 
-  // Wrecked.
+void ShipMMG::wreck(const char* cause) {
+  RigidBody* own = shipNode(*this).getComponent<RigidBody>();
   displaydata();
+  if (auto* c = getComponent<crash>()) c->cause = cause;
   crash::wreck(node(), own, shipNode(*this));
   onWrecked.invoke();  // the game manager shows the restart button, hides the helm
   if (bowThrusteract) bowThrusteract->setValue(0.0f);

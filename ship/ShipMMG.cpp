@@ -39,7 +39,7 @@ void driveWash(ParticleEmitter* e, float n, float rudderDeg) {
 }  // namespace
 
 void ShipMMG::MmgJob::Execute(int) {
-  mmg::evaluatePlayer(inputState, outputState);
+  mmg::evaluatePlayer(inputState, outputState, shallow);
 }
 
 bool ShipMMG::twinScrew() const {
@@ -196,11 +196,13 @@ void ShipMMG::modelStep(float dt) {
   in[slots::npm] = rpm;
   in[slots::X_T] = X_T;
   in[slots::npm2] = rpm2;
+  sampleWater();
 
   JobSystem::shared().run(mmg, slots::kPlayerInput, slots::kPlayerInput);
 
   float* out = outputState.data();
   for (int i = 0; i <= slots::dnpm; ++i) out[i] *= dt;
+  if (depthmap) feelBottom(dt);
   u += 7.0f * out[slots::du];
   v += 7.0f * out[slots::dv];
   r += out[slots::dr];

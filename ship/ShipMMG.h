@@ -12,6 +12,8 @@
 // Model coordinates: x = scene z (forward/north), y = scene x (starboard/east);
 // the ship node stands at scene (y, 0, x). ψ = 0 faces scene +z and grows
 // toward +x. Angles are radians in state, degrees on sliders and labels.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/core/Component.h"
 #include "platform/text/ShownNumber.h"
 #include "platform/ui/Event.h"
+#include "world/DepthMap.h"
 
 namespace sh {
 
@@ -65,6 +68,28 @@ class ShipMMG : public Component {
   float damage = 0.0f;        // 1 or more is a wreck
   std::string shiptype;       // "battleship", "cargoship", "supplyship", "bulker", "ulcc", "cruise"
   bool player = false;        // a ship that is not the player's keeps its preset revolutions
+
+  // Depth. Null (the default) is deep water everywhere and the model exactly
+  // as without depth; with a map the step looks up the depth at the bow,
+  // midship and stern, corrects the model for the depth over draught
+  // (model/Shallow.h), squats the ship (model/Squat.h), feels the banks and
+  // grounds her where the keel reaches the bottom (ShipMMG-depth.cpp).
+  std::shared_ptr<const DepthMap> depthmap;
+  bool bottomContact = true;  // false: she squats but never touches (sea trials)
+  // The last step's water under the ship, scene metres: the depth at bow,
+  // midship and stern, the squat at bow and stern and the under-keel
+  // clearance h − T − squat at each end (large in deep water, ≤ 0 aground).
+  struct Water {
+    float bow = DepthMap::kOpenSea, midship = DepthMap::kOpenSea, stern = DepthMap::kOpenSea;
+    float draught = 0.0f;
+    float squatBow = 0.0f, squatStern = 0.0f;
+    float clearanceBow = DepthMap::kOpenSea, clearanceStern = DepthMap::kOpenSea;
+    float bankY = 0.0f, bankN = 0.0f;  // bank force and moment, model units
+    bool aground = false;
+    float leastClearance() const {
+      return clearanceBow < clearanceStern ? clearanceBow : clearanceStern;
+    }
+  } water;
 
   // Raised once when a contact wrecks the ship, after the controller has
   // stopped the ship's effects and zeroed its indicators and before it
@@ -114,6 +139,7 @@ class ShipMMG : public Component {
   struct MmgJob {
     const float* inputState = nullptr;
     float* outputState = nullptr;
+    const mmg::ShallowWater* shallow = nullptr;  // null: deep water
     // Every index computes the same rates; the index is not used.
     void Execute(int index);
     // Every index of the batch computes the same rates, so the batch
@@ -182,6 +208,20 @@ class ShipMMG : public Component {
   void showHelm(float dt);
   void modelStep(float dt);
   void placeShip();
+  // Depth (ShipMMG-depth.cpp): before the model, the water under the ship and
+  // the shallow-water model; after it, the bank effect and the bottom.
+  void sampleWater();
+  void feelBottom(float dt);
+  // The contact rule's wreck, shared by the quays and the bottom.
+  void wreck(const char* cause);
+  mmg::ShallowWater shallow_;
+  std::optional<mmg::ShallowTable> shallowTable_;
+  mmg::HullForm tableHull_;
+  struct BankTrack {
+    int step = 0;  // sample index of the bank followed, 0: none
+    int sweep = 0;
+  } bankPort_, bankStarboard_;
+  float trackBank(BankTrack& t, Vec2 mid, Vec2 side, float halfBeam, float draught);
 };
 
 }  // namespace sh

@@ -5,6 +5,8 @@
 // (9) until the middle of the ship is 0.2 below the water line, then a slow
 // settle (0.2). While it sinks, the player controller's read-out shows the
 // hull's own motion. Cleared by the scenario restart.
+#include <string>
+
 #include "platform/core/Component.h"
 
 namespace sh {
@@ -14,6 +16,9 @@ class ShipMMG;
 class crash : public Component {
  public:
   bool crashed = false;
+  // What wrecked her, for the wreck notice and the debrief: "aground" when
+  // the bottom did, empty for a contact. Cleared with `crashed`.
+  std::string cause;
   Node* bow = nullptr;
   Node* stern = nullptr;
 

@@ -12,8 +12,19 @@
 
 namespace sh {
 
+namespace {
+
+// The one hull every non-player ship has (the 7 m KVLCC2 model at 7.5-fold
+// size), and its corrections at every h/T, made once.
+const mmg::ShallowTable& npcShallowTable() {
+  static const mmg::ShallowTable table(mmg::HullForm{52.5f, 9.525f, ShipMMGNPC::kDraught, 0.81f});
+  return table;
+}
+
+}  // namespace
+
 void ShipMMGNPC::MmgJob::Execute(int) {
-  mmg::evaluateNpc(inputState, inputStateBowThruster[0], outputState);
+  mmg::evaluateNpc(inputState, inputStateBowThruster[0], outputState, shallow);
 }
 
 void ShipMMGNPC::start() {
@@ -45,6 +56,9 @@ void ShipMMGNPC::fixedUpdate() {
   if (foamcasterstern && foamcasterstern->material)
     foamcasterstern->material->setFloat("_Alpha", std::fabs(rpm) / 80.0f);
 
+  mmg.shallow = nullptr;
+  if (depthmap && npcShallowTable().lookup(depthmap->depthAt(y, x) / kDraught, shallow_))
+    mmg.shallow = &shallow_;
   modelStep(dt);
 }
 

@@ -7,9 +7,12 @@
 //
 // Model coordinates as for every controller: x = scene z, y = scene x, the
 // hull node stands at (y, 0, x); ψ = 0 faces +z and grows toward +x.
+#include <memory>
 #include <vector>
 
+#include "model/Shallow.h"
 #include "platform/core/Component.h"
+#include "world/DepthMap.h"
 
 namespace sh {
 
@@ -27,6 +30,12 @@ class ShipMMGNPC : public Component {
   float rpm = 0.0f;                // engine order, handed to the model once at start
   bool player = false;             // true: the order never reaches the model
 
+  // Depth: null (the default) is deep water and the model as it was; with a
+  // map the model is corrected each step for the depth under midship over
+  // the draught (model/Shallow.h, read from one table for every such ship).
+  std::shared_ptr<const DepthMap> depthmap;
+  static constexpr float kDraught = 3.45f;  // scene metres, the 52.5 m hull's
+
   ParticleEmitter* foamcasterstern = nullptr;
   ParticleEmitter* foamcasterthruster = nullptr;
 
@@ -43,6 +52,7 @@ class ShipMMGNPC : public Component {
     const float* inputState = nullptr;
     const float* inputStateBowThruster = nullptr;
     float* outputState = nullptr;
+    const mmg::ShallowWater* shallow = nullptr;  // null: deep water
     // Every index computes the same rates; the index is not used.
     void Execute(int index);
     // Every index of the batch computes the same rates, so the batch
@@ -71,6 +81,7 @@ class ShipMMGNPC : public Component {
   std::vector<float> inputState;
   std::vector<float> outputState;
   std::vector<float> inputStateBowThruster;
+  mmg::ShallowWater shallow_;
 
   void modelStep(float dt);
 };

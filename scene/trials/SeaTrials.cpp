@@ -27,6 +27,10 @@ class Trial {
     scene_.startPending();
     selectShipType(rig_, type);
     ship_ = rig_.smmg;
+    if (o.depthRatio > 0.0f) {
+      ship_->depthmap = DepthMap::uniform(o.depthRatio * 7.0f * type.scale * type.d);
+      ship_->bottomContact = false;
+    }
   }
 
   ShipMMG& ship() { return *ship_; }

@@ -65,6 +65,10 @@ struct CrashStopResult {
 struct Options {
   float timeScale = 0.1f;
   int csvStride = 50;  // fixed steps between recorded samples
+  // Water depth over the ship's draught; 0 is deep water (no depth map, the
+  // model as in the game's open sea). The ship keeps off the bottom: the
+  // trials measure the shallow-water model, not her squat.
+  float depthRatio = 0.0f;
 };
 
 struct ShipTrials {

@@ -92,6 +92,23 @@ std::vector<Criterion> criteria(const ShipTrials& t) {
   return c;
 }
 
+void printShallowComparison(std::ostream& out, const ShipTrials& s, const ShipTrials& d,
+                            float depthRatio) {
+  auto ratio = [](bool ok, float a, bool okDeep, float b) {
+    return ok && okDeep && b > 0.0f ? fixed(a / b, 2) : std::string("n/a");
+  };
+  out << "   h/T " << fixed(depthRatio, 2) << " against deep water (35 deg turn to starboard): "
+      << "advance x"
+      << ratio(s.turnStbd.reached90, s.turnStbd.advance, d.turnStbd.reached90, d.turnStbd.advance)
+      << ", tactical diameter x"
+      << ratio(s.turnStbd.reached180, s.turnStbd.tacticalDiameter, d.turnStbd.reached180,
+               d.turnStbd.tacticalDiameter)
+      << ", approach speed x" << ratio(true, s.approach.speed, true, d.approach.speed) << "\n"
+      << "   published: the tactical diameter stays near its deep-water value down to h/T 2 and "
+         "grows markedly below it (Okuda, Yasukawa, Sano, Matsuda 2025, J. Mar. Sci. Technol. "
+         "30:268-294, free-running model tests)\n";
+}
+
 void printTable(std::ostream& out, const ShipTrials& t) {
   const float L = t.length;
   const float V = t.approach.speed;

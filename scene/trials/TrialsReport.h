@@ -32,6 +32,11 @@ std::vector<Criterion> criteria(const ShipTrials& t);
 
 void printTable(std::ostream& out, const ShipTrials& t);
 
+// The 35° turn at h/T (`shallow`) against the same ship's turn in deep
+// water (`deep`), with the published trend beside it.
+void printShallowComparison(std::ostream& out, const ShipTrials& shallow, const ShipTrials& deep,
+                            float depthRatio);
+
 // The track, one row per recorded sample, with a header line.
 bool writeCsv(const std::filesystem::path& file, const Run& run, int stride);
 // The track seen from above (east to the right, north up), to scale; a

@@ -62,6 +62,7 @@ std::string shipList() {
 struct RawOptions {
   std::string ships, manoeuvres;
   double timeScale = 0.1;
+  double depthRatio = 0.0;
   std::string out = "trials";
 };
 
@@ -89,6 +90,10 @@ void describe(CLI::App& app, RawOptions& raw) {
             return {};
           },
           "S"));
+  app.add_option("--depth-ratio", raw.depthRatio,
+                 "water depth over draught h/T, from 1.05 to 10 (default: deep water)")
+      ->type_name("H")
+      ->check(CLI::Range(1.05, 10.0));
   app.add_option("--out", raw.out, "folder for the CSV tracks and SVG plots (default trials)")
       ->type_name("DIR")
       ->check(CLI::Validator(
@@ -115,6 +120,7 @@ int parseOptions(const std::vector<std::string>& args, ToolOptions& o, std::ostr
   const int status = parseCommandLine(app, args, out, err);
   if (status >= 0) return status;
   o.run.timeScale = static_cast<float>(raw.timeScale);
+  o.run.depthRatio = static_cast<float>(raw.depthRatio);
   o.out = raw.out;
   o.ships.clear();
   if (!app.count("--ships")) {
@@ -163,7 +169,10 @@ int runTrialsTool(const std::vector<std::string>& args, std::ostream& out, std::
 
   out << "Sea trials at time scale " << o.run.timeScale << " (fixed step "
       << o.run.timeScale / 50.0f << " s simulated); rudder 35 deg for the turns; "
-      << "ship length L = scene length of the hull = 49 x scale\n\n";
+      << "ship length L = scene length of the hull = 49 x scale\n";
+  if (o.run.depthRatio > 0.0f)
+    out << "Shallow water: depth h = " << o.run.depthRatio << " x draught T everywhere\n";
+  out << "\n";
   const auto t0 = std::chrono::steady_clock::now();
   long steps = 0;
   int failures = 0;
@@ -171,6 +180,13 @@ int runTrialsTool(const std::vector<std::string>& args, std::ostream& out, std::
     const ShipTrials t = runTrials(*type, o.manoeuvres, o.run);
     steps += t.fixedSteps;
     printTable(out, t);
+    if (o.run.depthRatio > 0.0f && t.ranTurn) {
+      Options deep = o.run;
+      deep.depthRatio = 0.0f;
+      const ShipTrials d = runTrials(*type, {Manoeuvre::Turn}, deep);
+      steps += d.fixedSteps;
+      printShallowComparison(out, t, d, o.run.depthRatio);
+    }
     for (const Run& r : t.runs) {
       const std::string stem = fileStem(t, r);
       if (!writeCsv(dir / (stem + ".csv"), r, o.run.csvStride)) ++failures;

@@ -171,3 +171,40 @@ TEST_F(ExercisePilotTest, ChannelTransitOnTheCentreLineAndACarelessOne) {
 
 }  // namespace
 }  // namespace sh
+
+namespace sh {
+namespace {
+
+// Up the port fairway: at a moderate speed she keeps her clearance and takes
+// longer; at full ahead she squats and is in sooner. Out of the fairway she
+// takes the ground, and the run ends there.
+TEST_F(ExercisePilotTest, ShallowApproachTradesClearanceForTime) {
+  auto upTheFairway = [&](float order) {
+    return [this, order] {
+      engine(order);
+      const float cross = game.player.root->position().x - 731.0f;
+      const float err = std::remainder(ship().ψ * kRad2Deg, 360.0f);
+      rudder(std::round(std::clamp(-0.4f * cross - 3.0f * err - 20.0f * ship().r, -35.0f, 35.0f)));
+    };
+  };
+  startExercise("shallow-approach");
+  const ExerciseResult steady = sail(upTheFairway(0.5f));
+  EXPECT_EQ(steady.sheet.outcome, Outcome::Completed) << gradesText(steady);
+  ASSERT_TRUE(steady.sheet.rows[0].measured);
+  EXPECT_LT(steady.sheet.rows[0].value, 5.0f);  // squat takes from the 5.0 m at rest
+  EXPECT_GT(steady.sheet.rows[0].value, 4.0f);
+
+  menu().startexercise();
+  const ExerciseResult fast = sail(upTheFairway(1.0f));
+  EXPECT_EQ(fast.sheet.outcome, Outcome::Completed) << gradesText(fast);
+  EXPECT_LT(fast.sheet.rows[0].value, steady.sheet.rows[0].value) << gradesText(fast);
+  EXPECT_LT(fast.sheet.rows[1].value, steady.sheet.rows[1].value) << gradesText(fast);
+
+  menu().startexercise();
+  const ExerciseResult careless = sail([&] { rudder(20.0f); });
+  EXPECT_EQ(careless.sheet.outcome, Outcome::Aground) << gradesText(careless);
+  EXPECT_EQ(careless.sheet.overall, Grade::Failed);
+}
+
+}  // namespace
+}  // namespace sh

@@ -62,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--time-scale", "0.1", "stray"}, "not expected: stray"},
                       BadInput{{"--out", ""}, "--out: wants a folder name"},
                       BadInput{{"--manoeuvres"}, "--manoeuvres"},
+                      BadInput{{"--depth-ratio", "1.0"}, "--depth-ratio"},
+                      BadInput{{"--depth-ratio", "deep"}, "--depth-ratio"},
                       BadInput{{"--ships"}, "--ships"}));
 
 TEST_F(TrialsTool, UnwritableOutputFolderExitsWithOne) {
@@ -88,6 +90,23 @@ TEST_F(TrialsTool, OptionTextsAndKeysBothNameShips) {
   EXPECT_EQ(o.ships[1]->option, "Large Containership");
   EXPECT_EQ(o.manoeuvres.size(), 4u);
   EXPECT_FLOAT_EQ(o.run.timeScale, 0.2f);
+}
+
+// In water 1.2 times her draught the turn is set beside the deep one and is
+// wider, as the published tests find.
+TEST_F(TrialsTool, AShallowTurnIsSetBesideTheDeepOneAndIsWider) {
+  ASSERT_EQ(run({"--ships", "cargo", "--manoeuvres", "turn", "--depth-ratio", "1.2", "--out",
+                 dir.string()}),
+            0)
+      << err.str();
+  const std::string text = out.str();
+  EXPECT_NE(text.find("depth h = 1.2 x draught T"), std::string::npos) << text;
+  const size_t at = text.find("tactical diameter x");
+  ASSERT_NE(at, std::string::npos) << text;
+  const float ratio = std::stof(text.substr(at + 19));
+  EXPECT_GT(ratio, 1.15f) << text;
+  EXPECT_LT(ratio, 2.0f) << text;
+  EXPECT_NE(text.find("Okuda"), std::string::npos);
 }
 
 TEST_F(TrialsTool, CrashStopRunWritesTrackAndPlot) {

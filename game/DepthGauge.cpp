@@ -1,0 +1,31 @@
+#include "game/DepthGauge.h"
+
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Widget.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+
+void DepthGauge::lateUpdate() {
+  if (!label) return;
+  const bool shown = ship && ship->depthmap;
+  if (label->node().activeSelf() != shown) label->node().setActive(shown);
+  if (!shown) return;
+  const ShipMMG::Water& w = ship->water;
+  const float depth = w.midship * kPlayerMetresPerSceneMetre;
+  const float clearance = w.leastClearance() * kPlayerMetresPerSceneMetre;
+  const float squat =
+      (w.squatBow > w.squatStern ? w.squatBow : w.squatStern) * kPlayerMetresPerSceneMetre;
+  const bool a = depth_.changed(depth, "0.0"), b = clearance_.changed(clearance, "0.0");
+  const bool c = squat_.changed(squat, "0.0");
+  if (a || b || c || shownAground_ != w.aground) {
+    shownAground_ = w.aground;
+    label->text = "DEPTH " + NumberFormat::format(depth, "0.0") + " m\n" +
+                  (w.aground ? std::string("AGROUND")
+                             : "UKC " + NumberFormat::format(clearance, "0.0") + " m") +
+                  "\nSQUAT " + NumberFormat::format(squat, "0.0") + " m";
+  }
+  label->color = clearance < margin ? warning : normal;
+}
+
+}  // namespace sh

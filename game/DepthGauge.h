@@ -1,0 +1,35 @@
+#pragma once
+// The depth gauge of the HUD: the depth under the player ship, her least
+// under-keel clearance (bow or stern, squat included) and her squat (the
+// greater of bow and stern), in the player's frame
+// of units (the read-out's: one scene metre reads 2.0576 m), shown once per
+// frame in a small self-contained label. Red while the clearance is below
+// `margin`, and "AGROUND" while the keel is on the bottom. Hidden while the
+// ship has no depth map (deep water everywhere).
+#include "game/PlayerUnits.h"
+#include "platform/core/Component.h"
+#include "platform/text/ShownNumber.h"
+
+namespace sh {
+
+class ShipMMG;
+class Text;
+
+class DepthGauge : public Component {
+ public:
+  ShipMMG* ship = nullptr;
+  Text* label = nullptr;
+  float margin = 2.0f;  // player-frame metres of clearance below which the gauge is red
+  Color normal{1.0f, 1.0f, 1.0f, 1.0f};
+  Color warning{1.0f, 0.2f, 0.15f, 1.0f};
+
+  static constexpr float kPlayerMetresPerSceneMetre = units::kMetresPerSceneUnit;
+
+  void lateUpdate() override;
+
+ private:
+  ShownNumber depth_, clearance_, squat_;
+  bool shownAground_ = false;
+};
+
+}  // namespace sh
