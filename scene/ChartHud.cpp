@@ -28,10 +28,10 @@ void anchorAt(Widget* w, Vec2 anchor, Vec2 pos, Vec2 size) {
 ChartHud buildChartHud(Scene& scene, GameScene& g) {
   ChartHud h;
   // The small chart: right of the centre, clear of the read-out above it and
-  // of the lock's gate buttons at the right edge.
+  // of the lock's gate buttons at the right edge, with open sea beside it.
   Widget* frame = scene.addComponent<Widget>(scene.createNode("Live Chart", g.hud));
   h.mini = &frame->node();
-  anchorAt(frame, {1.0f, 1.0f}, {-235.0f, -228.0f}, {kMiniSize, kMiniSize + 66.0f});
+  anchorAt(frame, {1.0f, 1.0f}, {-290.0f, -228.0f}, {kMiniSize, kMiniSize + 66.0f});
   h.miniPlot = widget<Plot>(scene, h.mini, "chartplot", {0.0f, 66.0f}, {kMiniSize, kMiniSize});
   h.miniPlot->background = Color(0.03f, 0.09f, 0.15f, 0.82f);
   h.headUp = button(scene, h.mini, "chartheadup", "", {0.0f, 66.0f}, {kMiniSize, kMiniSize});
@@ -105,7 +105,7 @@ ChartHud buildChartHud(Scene& scene, GameScene& g) {
   // The page keeps to the whole screen either way; the small chart moves
   // under the read-out in portrait.
   HudOrientation* o = scene.addComponent<HudOrientation>(brain);
-  o->places.push_back({frame, {1.0f, 1.0f}, {1.0f, 1.0f}, {-235.0f, -228.0f}, {-20.0f, -300.0f}});
+  o->places.push_back({frame, {1.0f, 1.0f}, {1.0f, 1.0f}, {-290.0f, -228.0f}, {-20.0f, -300.0f}});
   return h;
 }
 
