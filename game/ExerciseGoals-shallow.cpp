@@ -6,6 +6,7 @@
 
 #include "game/ExerciseGoalParts.h"
 #include "game/ExerciseGoals.h"
+#include "game/PlayerUnits.h"
 
 namespace sh {
 namespace {
@@ -27,7 +28,7 @@ class ShallowApproachGoal : public ExerciseGoal {
     toGo_ = -glm::dot(c.ship.p - a, inward);
     if (toGo_ <= 0.0f) {
       c.measures.set("ukc", std::isfinite(least_) ? least_ : 99.0f);
-      c.measures.set("time", c.t * kPlayerSecondsPerSimulatedSecond / 60.0f);
+      c.measures.set("time", units::clockMinutes(c.t));
       return Outcome::Completed;
     }
     return std::nullopt;
