@@ -90,7 +90,7 @@ void cameramode::changecameramode() {
 // the free view. The camera backs away along its line of sight, keeping its
 // direction, until it stands clear of the drawn model's bounds (masts and
 // superstructure included; the hull's collider box without a model) by a
-// margin, so the ship lies ahead in view.
+// margin, so the ship lies ahead in view (or, looking up, below and behind).
 void cameramode::stepClearOfShip(Node& cam) const {
   if (!ship) return;
   Vec3 center(0.0f), size(0.0f);
@@ -113,9 +113,18 @@ void cameramode::stepClearOfShip(Node& cam) const {
     const Vec3 d = glm::abs(Vec3(toShip * Vec4(world, 1.0f)) - center);
     return d.x < half.x && d.y < half.y && d.z < half.z;
   };
-  Vec3 p = cam.position();
-  const Vec3 back = -cam.forward();
-  for (int i = 0; i < 4000 && inside(p); ++i) p += kStep * back;
+  // Out astern along the line of sight first; a view pitched up would back
+  // down into the sea that way, so then out ahead along it instead.
+  constexpr float kAboveWater = 2.0f;
+  auto stepOut = [&](Vec3 p, Vec3 dir) {
+    for (int i = 0; i < 4000 && inside(p); ++i) p += kStep * dir;
+    return p;
+  };
+  Vec3 p = stepOut(cam.position(), -cam.forward());
+  if (p.y < kAboveWater) {
+    const Vec3 ahead = stepOut(cam.position(), cam.forward());
+    if (ahead.y >= kAboveWater) p = ahead;
+  }
   cam.setPosition(p);
 }
 

@@ -172,7 +172,7 @@ TEST_F(NmeaStream, AMinuteAtThePortWithTrafficDecodesAndAgrees) {
   for (const char* k : {"GPGGA", "GPVTG", "IIVHW", "IIRSA", "IIRPM"})
     EXPECT_EQ(by[k].size(), by["GPRMC"].size()) << k;
   EXPECT_EQ(by["IIROT"].size(), by["IIHDT"].size());
-  EXPECT_EQ(by.count("IIDPT"), 0u);  // no depth in this world
+  EXPECT_EQ(by["IIDPT"].size(), by["GPRMC"].size());  // the sounder under the keel
 
   // The instruments gpsd does not decode, read here against the state.
   bool turned = false;
