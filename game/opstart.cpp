@@ -27,6 +27,11 @@ void opstart::start() {
   if (auto* music = getComponent<SoundSource>()) music->setEnabled(true);
 }
 
+void opstart::update() {
+  show(ratebutton, shell && !storeUrl().empty());
+  show(quitbutton, shell && shell->canQuit());
+}
+
 void opstart::opstarten() {
   if (ot) {
     if (ot->target) ot->target->setActive(false);
@@ -57,9 +62,12 @@ void opstart::quit() {
   if (shell) shell->quit();
 }
 
+const std::string& opstart::storeUrl() const {
+  return shell && shell->platform() == "Android" ? androidStoreUrl : iosStoreUrl;
+}
+
 void opstart::rate() {
-  if (!shell) return;
-  shell->openUrl(shell->platform() == "Android" ? androidStoreUrl : iosStoreUrl);
+  if (shell && !storeUrl().empty()) shell->openUrl(storeUrl());
 }
 
 }  // namespace sh

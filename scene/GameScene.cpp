@@ -14,6 +14,7 @@
 #include "platform/render/Renderers.h"
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
+#include "platform/services/SystemShell.h"
 #include "platform/services/TipCards.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
@@ -86,6 +87,10 @@ void bindSettings(gamemanager& gm, GameScene& g, const std::string& dataFolder) 
   gm.day = g.env.day;
   gm.dusk = g.env.dusk;
   gm.dawn = g.env.dawn;
+  // A phone starts on the LOW graphics path, which its GPU (or a browser's
+  // software fallback) keeps smooth; a saved choice overrides it.
+  const std::string platform = g.services.shell->platform();
+  if (platform == "Android" || platform == "iOS") gm.quality = 0;
 }
 
 void placeShip(PlayerShipRig& rig, const Location& at) {
@@ -177,6 +182,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.gameKeys->gm = g.gm;
   bindSettings(*g.gm, g, options.dataFolder);
   g.settings = buildSettingsPanel(scene, g.hud, *g.gm);
+  // A page in a browser is closed by the browser: it offers no QUIT (nor its question).
+  if (!g.services.shell->canQuit()) g.settings.quit->node().setActive(false);
 
   HudOrientation* orientation = addOrientation(scene, manager, g);
   g.tabs = buildHelmTabs(scene, g.hud, g.player, *g.gm, *orientation);

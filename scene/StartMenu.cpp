@@ -113,6 +113,8 @@ StartMenu buildStartMenu(Scene& scene, Node* camera, Node* hud, SystemShell* she
   m.menu->mainmenu = m.mainmenu;
   m.menu->creditsmenu = m.creditsmenu;
   m.menu->shell = shell;
+  m.menu->ratebutton = &m.rate->node();
+  m.menu->quitbutton = &m.quit->node();
 
   opstart* s = m.menu;
   m.start->onClick.addListener([s] { s->opstarten(); });

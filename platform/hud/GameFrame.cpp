@@ -85,6 +85,15 @@ void GameFrame::present() {
   swapMs = msSince(t0);
 }
 
+void GameFrame::contextLost() {
+  hud_.contextLost();
+}
+
+bool GameFrame::contextRestored() {
+  resumed_ = true;
+  return window_.rebuildGl() && hud_.contextRestored();
+}
+
 bool GameFrame::frame(float realDt) {
   const bool go = pollInput();
   if (backgrounded_) {

@@ -133,6 +133,12 @@ void GameWindow::close() {
   }
 }
 
+bool GameWindow::rebuildGl() {
+  if (!context_) return false;
+  renderer_->shutdown();
+  return renderer_->init();
+}
+
 Vec2 GameWindow::drawableSize() const {
   if (!window_) return Vec2(0);
   int w = 0, h = 0;

@@ -65,6 +65,9 @@ class GameWindow {
   // Milliseconds of the last renderScene, the GPU's work included (glFinish).
   float lastRenderMs() const { return lastRenderMs_; }
   Renderer& renderer() { return *renderer_; }
+  // The scene renderer's GL objects built again on the current context (after
+  // a lost one came back); meshes and textures upload again when next drawn.
+  bool rebuildGl();
 
  private:
   bool tryOpen(const WindowOptions& options);
