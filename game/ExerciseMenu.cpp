@@ -98,6 +98,7 @@ void ExerciseMenu::show(Node* page) {
   for (Node* p : {list, briefing, debrief})
     if (p) p->setActive(p == page);
   const bool up = page != nullptr;
+  if (backdrop) backdrop->setActive(up);
   if (up != paused_ && pause) pause(up);
   paused_ = up;
 }

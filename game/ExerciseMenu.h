@@ -27,6 +27,8 @@ class ExerciseMenu : public Component {
   // Pages (nodes shown one at a time).
   Node* list = nullptr;
   Node* briefing = nullptr;
+  // Shown under whichever page is up: dims the game and keeps taps off the HUD.
+  Node* backdrop = nullptr;
   Node* debrief = nullptr;
   // The list: one button per listed exercise, in catalogue order.
   std::vector<Button*> entries;

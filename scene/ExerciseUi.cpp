@@ -41,7 +41,10 @@ void buildList(Scene& scene, Node* canvas, ExerciseMenu* m) {
   back->onClick.addListener([m] { m->closelist(); });
 }
 
-void buildBriefing(Scene& scene, Node* canvas, ExerciseMenu* m) {
+// The briefing stands side by side in landscape (the text left, START and
+// BACK in a column at the right), so that it fits a phone held sideways, and
+// stacked in portrait.
+void buildBriefing(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o) {
   m->briefing = page(scene, canvas, "exercisebriefing", {620.0f, 700.0f});
   m->briefingTitle =
       label(scene, m->briefing, "briefingtitle", "", {20.0f, 640.0f}, {580.0f, 44.0f}, 28.0f);
@@ -53,6 +56,13 @@ void buildBriefing(Scene& scene, Node* canvas, ExerciseMenu* m) {
   Button* back =
       button(scene, m->briefing, "exerciseback", "BACK", {30.0f, 16.0f}, {260.0f, 66.0f}, 26.0f);
   back->onClick.addListener([m] { m->back(); });
+  const Vec2 c{0.5f, 0.5f}, ll{0.0f, 0.0f};
+  o->places.push_back(
+      {m->briefing->getComponent<Widget>(), c, c, {0, 0}, {0, 0}, {1000, 520}, {620, 700}});
+  o->places.push_back({m->briefingTitle, ll, ll, {20, 460}, {20, 640}, {960, 44}, {580, 44}});
+  o->places.push_back({m->briefingText, ll, ll, {24, 24}, {24, 96}, {700, 424}, {572, 536}});
+  o->places.push_back({go, ll, ll, {740, 110}, {330, 16}, {240, 66}, {260, 66}});
+  o->places.push_back({back, ll, ll, {740, 24}, {30, 16}, {240, 66}, {260, 66}});
 }
 
 // The debrief stands side by side in landscape (grades and graphs left, the
@@ -138,8 +148,16 @@ ExerciseRig buildExercises(Scene& scene, GameScene& g) {
                        {0.0f, -300.0f},
                        {760.0f, 32.0f},
                        {640.0f, 32.0f}});
+  Image* dim = scene.addComponent<Image>(scene.createNode("exercisebackdrop", canvas));
+  dim->anchorMin = Vec2(0.0f);
+  dim->anchorMax = Vec2(1.0f);
+  dim->sizeDelta = Vec2(0.0f);
+  dim->color = Color(0.0f, 0.0f, 0.0f, 0.35f);
+  dim->cornerRadius = 0.0f;
+  dim->node().setActive(false);
+  rig.menu->backdrop = &dim->node();
   buildList(scene, canvas, rig.menu);
-  buildBriefing(scene, canvas, rig.menu);
+  buildBriefing(scene, canvas, rig.menu, o);
   buildDebrief(scene, canvas, rig.menu, o);
   bindExerciseScenario(scene, g, rig);
   // EXERCISES on the settings' main page closes the settings for the list.

@@ -21,7 +21,7 @@ struct DockPlace {
   Vec2 landscape;
   Vec2 portrait;
 };
-constexpr DockPlace kEngineDock{{0, 0}, {20, 130}, {20, 290}};
+constexpr DockPlace kEngineDock{{0, 0}, {20, 30}, {20, 190}};
 constexpr DockPlace kRudderDock{{0.5f, 0}, {0, -70}, {0, -70}};
 constexpr DockPlace kBowThrusterDock{{1, 0}, {-20, -70}, {-20, 220}};
 // Landscape: the time panel opens above the rudder panel, centred, clear of
