@@ -37,6 +37,10 @@ def _compressed(path, stamp):
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # HTTP/1.1 with a length on every answer: a browser keeps an HTTP/1.0
+    # answer that ends with its connection out of its cache when it is large
+    # (the code and data were fetched anew on every visit).
+    protocol_version = "HTTP/1.1"
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
