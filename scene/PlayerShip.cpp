@@ -30,14 +30,16 @@ EngineColumn engineColumn(Scene& scene, Node* p, const std::string& order,
                           const std::string& actual, const std::string& text, float x0, float range,
                           const std::string& prefix, float height) {
   EngineColumn c;
-  // Every control a thumb's size (44 units) with room between them.
-  c.order = helmSlider(scene, p, order, {x0, 60.0f}, {44.0f, height}, -range, range, true, true);
-  c.actual = helmSlider(scene, p, actual, {x0 + 48.0f, 60.0f}, {10.0f, height}, -range, range,
+  // Every control a thumb's size (44 units) with room between them; the
+  // order's number heads the column, right of its title.
+  c.order = helmSlider(scene, p, order, {x0, 12.0f}, {44.0f, height}, -range, range, true, true);
+  c.actual = helmSlider(scene, p, actual, {x0 + 48.0f, 12.0f}, {10.0f, height}, -range, range,
                         false, true);
-  c.up = button(scene, p, prefix + "up", "+", {x0 + 68.0f, 200.0f}, {68.0f, 48.0f}, 24.0f);
-  c.stop = button(scene, p, prefix + "stop", "STOP", {x0 + 68.0f, 134.0f}, {68.0f, 48.0f}, 18.0f);
-  c.down = button(scene, p, prefix + "down", "-", {x0 + 68.0f, 68.0f}, {68.0f, 48.0f}, 24.0f);
-  c.text = label(scene, p, text, "0", {x0, 20.0f}, {136.0f, 30.0f}, 22.0f);
+  c.up = button(scene, p, prefix + "up", "+", {x0 + 68.0f, 152.0f}, {68.0f, 48.0f}, 24.0f);
+  c.stop = button(scene, p, prefix + "stop", "STOP", {x0 + 68.0f, 86.0f}, {68.0f, 48.0f}, 18.0f);
+  c.down = button(scene, p, prefix + "down", "-", {x0 + 68.0f, 20.0f}, {68.0f, 48.0f}, 24.0f);
+  c.text = label(scene, p, text, "0", {x0 + 68.0f, height + 18.0f}, {68.0f, 28.0f}, 22.0f,
+                 Text::Align::Right);
   return c;
 }
 
@@ -88,14 +90,14 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   rig.infotekst = scene.addComponent<Text>(scene.createNode("infotekst", readoutCanvas));
   rig.infotekst->anchorMin = rig.infotekst->anchorMax = Vec2(1.0f, 1.0f);
   rig.infotekst->anchoredPosition = Vec2(-150.0f, -100.0f);
-  rig.infotekst->sizeDelta = Vec2(343.0f, 214.0f);
+  rig.infotekst->sizeDelta = Vec2(300.0f, 204.0f);
   rig.infotekst->scale = Vec2(0.8f);
   rig.infotekst->fontSize = 28.0f;
   rig.infotekst->backdrop = kHudPanel;
   rig.infotekst->padding = 16.0f;
   rig.infotekst->raycastTarget = true;
   // The speed indicator hangs under the read-out, its label left of the bar.
-  label(scene, canvas, "speedlabel", "SPEED", {-270.0f, -225.0f}, {110.0f, 24.0f}, 18.0f,
+  label(scene, canvas, "speedlabel", "SPEED", {-230.0f, -225.0f}, {70.0f, 24.0f}, 18.0f,
         Text::Align::Right);
   // u·3.6: the battleship's full ahead reads about 220.
   rig.speedact = helmSlider(scene, canvas, "speedact", {-150.0f, -221.0f}, {130.0f, 16.0f}, -60.0f,
@@ -107,9 +109,9 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
 
   // Single-screw engine panel, left.
   rig.singleproppanel =
-      panel(scene, canvas, "singleproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {156.0f, 300.0f});
-  label(scene, rig.singleproppanel, "enginetitle", "ENGINE", {0.0f, 266.0f}, {156.0f, 28.0f},
-        21.0f);
+      panel(scene, canvas, "singleproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {156.0f, 250.0f});
+  label(scene, rig.singleproppanel, "enginetitle", "ENGINE", {10.0f, 218.0f}, {80.0f, 28.0f}, 19.0f,
+        Text::Align::Left);
   EngineColumn single = engineColumn(scene, rig.singleproppanel, "rpmset", "rpmsetactual",
                                      "rpmtext", 10.0f, 75.0f, "rpm", 200.0f);
   rig.rpmset = single.order;
@@ -121,10 +123,12 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
 
   // Twin-screw engine panel, left, in the same place: port column, starboard column.
   rig.twinproppanel =
-      panel(scene, canvas, "twinproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {306.0f, 330.0f});
-  label(scene, rig.twinproppanel, "enginetitle", "ENGINES", {0.0f, 296.0f}, {306.0f, 28.0f}, 21.0f);
-  label(scene, rig.twinproppanel, "porttitle", "PORT", {10.0f, 266.0f}, {136.0f, 22.0f}, 19.0f);
-  label(scene, rig.twinproppanel, "stbdtitle", "STBD", {160.0f, 266.0f}, {136.0f, 22.0f}, 19.0f);
+      panel(scene, canvas, "twinproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {306.0f, 280.0f});
+  label(scene, rig.twinproppanel, "enginetitle", "ENGINES", {0.0f, 248.0f}, {306.0f, 28.0f}, 21.0f);
+  label(scene, rig.twinproppanel, "porttitle", "PORT", {10.0f, 218.0f}, {70.0f, 28.0f}, 19.0f,
+        Text::Align::Left);
+  label(scene, rig.twinproppanel, "stbdtitle", "STBD", {160.0f, 218.0f}, {70.0f, 28.0f}, 19.0f,
+        Text::Align::Left);
   EngineColumn bb = engineColumn(scene, rig.twinproppanel, "rpmBBset", "rpmBBsetactual",
                                  "rpmBBtext", 10.0f, 75.0f, "rpmBB", 200.0f);
   EngineColumn sb = engineColumn(scene, rig.twinproppanel, "rpmSBset", "rpmSBsetactual",
@@ -145,19 +149,19 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   // Rudder panel, bottom centre: narrow enough for a phone held upright,
   // every control a thumb's size (44 units) with room between them.
   rig.rudderpanel =
-      panel(scene, canvas, "rudderpanel", {0.5f, 0.0f}, {0.0f, 20.0f}, {344.0f, 156.0f});
+      panel(scene, canvas, "rudderpanel", {0.5f, 0.0f}, {0.0f, 20.0f}, {332.0f, 142.0f});
   Node* rp = rig.rudderpanel;
-  label(scene, rp, "ruddertitle", "RUDDER", {14.0f, 124.0f}, {160.0f, 28.0f}, 21.0f,
+  label(scene, rp, "ruddertitle", "RUDDER", {14.0f, 116.0f}, {160.0f, 24.0f}, 19.0f,
         Text::Align::Left);
-  rig.ruddertext = label(scene, rp, "ruddertext", "0°", {214.0f, 124.0f}, {116.0f, 28.0f}, 22.0f,
+  rig.ruddertext = label(scene, rp, "ruddertext", "0°", {202.0f, 116.0f}, {116.0f, 24.0f}, 21.0f,
                          Text::Align::Right);
-  rig.rudderset = helmSlider(scene, rp, "rudderset", {14.0f, 74.0f}, {316.0f, 44.0f}, -40.0f, 40.0f,
+  rig.rudderset = helmSlider(scene, rp, "rudderset", {14.0f, 70.0f}, {304.0f, 44.0f}, -40.0f, 40.0f,
                              true, false);
-  rig.rudderactual = helmSlider(scene, rp, "rudderactual", {14.0f, 60.0f}, {316.0f, 8.0f}, -40.0f,
+  rig.rudderactual = helmSlider(scene, rp, "rudderactual", {14.0f, 58.0f}, {304.0f, 8.0f}, -40.0f,
                                 40.0f, false, false);
-  rig.rudderPort = button(scene, rp, "rudderport", "PORT", {14.0f, 8.0f}, {96.0f, 46.0f});
-  rig.rudderMid = button(scene, rp, "ruddermid", "MID", {124.0f, 8.0f}, {96.0f, 46.0f});
-  rig.rudderStbd = button(scene, rp, "rudderstbd", "STBD", {234.0f, 8.0f}, {96.0f, 46.0f});
+  rig.rudderPort = button(scene, rp, "rudderport", "PORT", {14.0f, 6.0f}, {92.0f, 46.0f});
+  rig.rudderMid = button(scene, rp, "ruddermid", "MID", {120.0f, 6.0f}, {92.0f, 46.0f});
+  rig.rudderStbd = button(scene, rp, "rudderstbd", "STBD", {226.0f, 6.0f}, {92.0f, 46.0f});
 
   // Bow-thruster panel, bottom right. Its tab button above it carries the
   // panel's title and is hidden for types without a thruster.

@@ -96,14 +96,22 @@ inline std::vector<std::string> auditHud(const HudLayout& layout,
   return faults;
 }
 
-// The share of the screen under the laid-out items of these canvases
-// (counted on a 2-pixel grid).
-inline float coveredShare(const HudLayout& layout, const std::vector<const Canvas*>& canvases) {
+inline bool within(const Node* n, const Node* root) {
+  for (; n; n = n->parent())
+    if (n == root) return true;
+  return false;
+}
+
+// The share of the screen under the laid-out items of these canvases but
+// outside the `except` subtree (counted on a 2-pixel grid).
+inline float coveredShare(const HudLayout& layout, const std::vector<const Canvas*>& canvases,
+                          const Node* except = nullptr) {
   const Vec2 s = layout.screenSize();
   const int w = static_cast<int>(s.x / 2.0f), h = static_cast<int>(s.y / 2.0f);
   std::vector<unsigned char> cells(static_cast<size_t>(w) * h, 0);
   for (const HudItem& it : layout.items()) {
     if (std::find(canvases.begin(), canvases.end(), it.canvas) == canvases.end()) continue;
+    if (except && within(&it.widget->node(), except)) continue;
     const auto x0 = std::clamp(static_cast<int>(std::floor(it.rect.min.x / 2.0f)), 0, w);
     const auto x1 = std::clamp(static_cast<int>(std::ceil(it.rect.max.x / 2.0f)), 0, w);
     const auto y0 = std::clamp(static_cast<int>(std::floor(it.rect.min.y / 2.0f)), 0, h);
