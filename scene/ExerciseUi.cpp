@@ -27,17 +27,20 @@ Node* page(Scene& scene, Node* canvas, const std::string& name, Vec2 size) {
   return n;
 }
 
+// Rows of 80 units 15 apart: a thumb's size and spacing on the smallest
+// phone, where this canvas draws a unit at 0.56 points, and the page still
+// fits a phone held sideways.
 void buildList(Scene& scene, Node* canvas, ExerciseMenu* m) {
-  m->list = page(scene, canvas, "exerciselist", {620.0f, 560.0f});
-  label(scene, m->list, "exerciselisttitle", "EXERCISES", {20.0f, 500.0f}, {580.0f, 44.0f}, 30.0f);
+  m->list = page(scene, canvas, "exerciselist", {620.0f, 630.0f});
+  label(scene, m->list, "exerciselisttitle", "EXERCISES", {20.0f, 578.0f}, {580.0f, 44.0f}, 30.0f);
   for (int i = 0; i < 5; ++i) {
     Button* b = button(scene, m->list, "exercise" + std::to_string(i + 1), "",
-                       {20.0f, 420.0f - 72.0f * static_cast<float>(i)}, {580.0f, 62.0f}, 22.0f);
+                       {20.0f, 490.0f - 95.0f * static_cast<float>(i)}, {580.0f, 80.0f}, 22.0f);
     b->onClick.addListener([m, i] { m->choose(i); });
     m->entries.push_back(b);
   }
   Button* back =
-      button(scene, m->list, "exerciselistback", "BACK", {200.0f, 16.0f}, {220.0f, 62.0f}, 24.0f);
+      button(scene, m->list, "exerciselistback", "BACK", {200.0f, 14.0f}, {220.0f, 80.0f}, 24.0f);
   back->onClick.addListener([m] { m->closelist(); });
 }
 
@@ -48,21 +51,21 @@ void buildBriefing(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* 
   m->briefing = page(scene, canvas, "exercisebriefing", {620.0f, 700.0f});
   m->briefingTitle =
       label(scene, m->briefing, "briefingtitle", "", {20.0f, 640.0f}, {580.0f, 44.0f}, 28.0f);
-  m->briefingText = label(scene, m->briefing, "briefingtext", "", {24.0f, 96.0f}, {572.0f, 536.0f},
-                          21.0f, Text::Align::Left);
+  m->briefingText = label(scene, m->briefing, "briefingtext", "", {24.0f, 108.0f}, {572.0f, 524.0f},
+                          22.0f, Text::Align::Left);
   Button* go = button(scene, m->briefing, "exercisestart", "START", {330.0f, 16.0f},
-                      {260.0f, 66.0f}, 26.0f, kGo);
+                      {260.0f, 80.0f}, 26.0f, kGo);
   go->onClick.addListener([m] { m->startexercise(); });
   Button* back =
-      button(scene, m->briefing, "exerciseback", "BACK", {30.0f, 16.0f}, {260.0f, 66.0f}, 26.0f);
+      button(scene, m->briefing, "exerciseback", "BACK", {30.0f, 16.0f}, {260.0f, 80.0f}, 26.0f);
   back->onClick.addListener([m] { m->back(); });
   const Vec2 c{0.5f, 0.5f}, ll{0.0f, 0.0f};
   o->places.push_back(
       {m->briefing->getComponent<Widget>(), c, c, {0, 0}, {0, 0}, {1000, 520}, {620, 700}});
   o->places.push_back({m->briefingTitle, ll, ll, {20, 460}, {20, 640}, {960, 44}, {580, 44}});
-  o->places.push_back({m->briefingText, ll, ll, {24, 24}, {24, 96}, {700, 424}, {572, 536}});
-  o->places.push_back({go, ll, ll, {740, 110}, {330, 16}, {240, 66}, {260, 66}});
-  o->places.push_back({back, ll, ll, {740, 24}, {30, 16}, {240, 66}, {260, 66}});
+  o->places.push_back({m->briefingText, ll, ll, {24, 24}, {24, 108}, {700, 424}, {572, 524}});
+  o->places.push_back({go, ll, ll, {740, 120}, {330, 16}, {240, 80}, {260, 80}});
+  o->places.push_back({back, ll, ll, {740, 24}, {30, 16}, {240, 80}, {260, 80}});
 }
 
 // The debrief stands side by side in landscape (grades and graphs left, the

@@ -98,7 +98,7 @@ void placeLockControls(HudOrientation& o, Node* panel) {
   auto* w = panel->getComponent<Widget>();
   HudOrientation::Place p{w, {1, 0.5f}, {1, 0.5f}, w->anchoredPosition, w->anchoredPosition};
   p.landscapeSize = p.portraitSize = w->sizeDelta;
-  p.compactLandscape = Vec2(-8, 10);
+  p.compactLandscape = Vec2(-8, -50);
   p.compactPortrait = Vec2(0, -60);
   p.compactSize = Vec2(184, 128);
   o.places.push_back(p);

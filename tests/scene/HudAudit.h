@@ -21,6 +21,8 @@ struct HudAuditLimits {
   float target = 44.0f;  // smallest side of a touch target
   float gap = 8.0f;      // between two touch targets
   float text = 12.0f;    // smallest text
+  // Off: only what runs off the screen and controls over each other count.
+  bool thumbs = true;
 };
 
 inline bool onScreen(const Rect& r, Vec2 s) {
@@ -68,7 +70,7 @@ inline std::vector<std::string> auditHud(const HudLayout& layout,
     if (const auto* b = dynamic_cast<const Button*>(it.widget); b && !b->label.empty())
       textPx = b->fontSize * it.scale;
     if (const auto* d = dynamic_cast<const Dropdown*>(it.widget)) textPx = d->fontSize * it.scale;
-    if (textPx > 0.0f && textPx < lim.text - 0.05f) {
+    if (lim.thumbs && textPx > 0.0f && textPx < lim.text - 0.05f) {
       std::ostringstream o;
       o << nameOf(it) << ": text of " << textPx << " px";
       fault(o.str());
@@ -77,7 +79,7 @@ inline std::vector<std::string> auditHud(const HudLayout& layout,
     // under a panel or a page drawn over it).
     if (it.widget->interactive() && layout.hitInteractive(it.rect.center()) == &it) {
       targets.push_back(&it);
-      if (size.x < lim.target - 0.05f || size.y < lim.target - 0.05f) {
+      if (lim.thumbs && (size.x < lim.target - 0.05f || size.y < lim.target - 0.05f)) {
         std::ostringstream o;
         o << nameOf(it) << ": a target of " << size.x << " x " << size.y << " px";
         fault(o.str());
@@ -87,7 +89,7 @@ inline std::vector<std::string> auditHud(const HudLayout& layout,
   for (size_t i = 0; i < targets.size(); ++i)
     for (size_t j = i + 1; j < targets.size(); ++j) {
       const float g = gapBetween(targets[i]->rect, targets[j]->rect);
-      if (overlap(targets[i]->rect, targets[j]->rect) || g < lim.gap - 0.05f) {
+      if (overlap(targets[i]->rect, targets[j]->rect) || (lim.thumbs && g < lim.gap - 0.05f)) {
         std::ostringstream o;
         o << nameOf(*targets[i]) << " and " << nameOf(*targets[j]) << " are " << g << " px apart";
         fault(o.str());

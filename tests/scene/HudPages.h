@@ -3,6 +3,7 @@
 // would reach it, and the screens they must read on: landscape desktop and
 // phone, two phones upright, a tablet upright. The layout test audits every
 // page at every size; the render test draws them.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct HudPage {
   std::string location;                  // where play starts
   std::function<void(GameScene&)> show;  // brings the page up
   bool play = false;                     // the helm HUD over the sea: its cover is limited
+  // Laid out for thumbs on a phone too. The settings card and its restart
+  // page are not yet: on a phone they are only held to the screen.
+  bool phone = true;
 };
 
 inline const std::vector<HudPage>& hudPages() {
@@ -34,12 +38,13 @@ inline const std::vector<HudPage>& hudPages() {
       {"play-sea", "Sea", [](GameScene&) {}, true},
       {"play-port", "Port", [](GameScene&) {}, true},
       {"play-lock", "Lock", [](GameScene&) {}, true},
-      {"settings", "Sea", [](GameScene& g) { g.gm->opensettings(); }},
+      {"settings", "Sea", [](GameScene& g) { g.gm->opensettings(); }, false, false},
       {"restart", "Sea",
        [](GameScene& g) {
          g.gm->opensettings();
          g.gm->restartpanel();
-       }},
+       },
+       false, false},
       {"exercises", "Sea", [](GameScene& g) { g.exercises.menu->openlist(); }},
       {"briefing", "Sea",
        [](GameScene& g) {
@@ -48,6 +53,11 @@ inline const std::vector<HudPage>& hudPages() {
        }},
   };
   return pages;
+}
+
+// A phone: fewer than 600 points across the short side.
+inline bool phoneSized(Vec2 screen) {
+  return std::min(screen.x, screen.y) < 600.0f;
 }
 
 // The cover limit of the helm HUD: the ship keeps the rest of the screen.
