@@ -69,9 +69,11 @@ void buildBriefing(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* 
 }
 
 // The debrief stands side by side in landscape (grades and graphs left, the
-// chart right) and stacked in portrait.
+// chart right) and stacked in portrait; 640 units tall sideways and 640 wide
+// upright, so that it fits a phone either way, with text of 22 units or more
+// (12 points on the smallest phone).
 void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o) {
-  Node* d = m->debrief = page(scene, canvas, "exercisedebrief", {1260.0f, 700.0f});
+  Node* d = m->debrief = page(scene, canvas, "exercisedebrief", {1260.0f, 640.0f});
   auto place = [o](Widget* w, Vec2 land, Vec2 landSize, Vec2 port, Vec2 portSize) {
     o->places.push_back({w, {0, 0}, {0, 0}, land, port, landSize, portSize});
   };
@@ -80,26 +82,26 @@ void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o
                        {0.5f, 0.5f},
                        {0, 0},
                        {0, 0},
-                       {1260.0f, 700.0f},
-                       {640.0f, 1240.0f}});
-  m->debriefTitle = label(scene, d, "debrieftitle", "", {}, {}, 24.0f);
-  place(m->debriefTitle, {20, 650}, {1220, 40}, {20, 1190}, {600, 40});
-  m->debriefGrades = label(scene, d, "debriefgrades", "", {}, {}, 18.0f, Text::Align::Left);
-  place(m->debriefGrades, {24, 330}, {596, 310}, {24, 880}, {596, 300});
+                       {1260.0f, 640.0f},
+                       {640.0f, 1140.0f}});
+  m->debriefTitle = label(scene, d, "debrieftitle", "", {}, {}, 26.0f);
+  place(m->debriefTitle, {20, 594}, {1220, 40}, {20, 1094}, {600, 40});
+  m->debriefGrades = label(scene, d, "debriefgrades", "", {}, {}, 22.0f, Text::Align::Left);
+  place(m->debriefGrades, {24, 326}, {596, 262}, {24, 790}, {596, 296});
   m->trackChart = widget<Plot>(scene, d, "debrieftrack", {}, {});
-  place(m->trackChart, {640, 70}, {600, 570}, {20, 450}, {600, 420});
+  place(m->trackChart, {640, 104}, {600, 480}, {20, 460}, {600, 320});
   const char* names[] = {"debriefspeed", "debriefrudder", "debriefengine"};
   const char* titles[] = {"Speed over ground, kn", "Rudder order, deg (+ starboard)",
                           "Engine order, % ahead"};
   for (int i = 0; i < 3; ++i) {
-    const float k = 94.0f * static_cast<float>(i);
+    const float k = 96.0f * static_cast<float>(i);
     const std::string name = names[i];
-    Text* t = label(scene, d, name + "title", titles[i], {}, {}, 17.0f, Text::Align::Left);
-    place(t, {24, 300 - k}, {596, 24}, {24, 420 - k}, {596, 24});
-    m->graphRanges[i] = label(scene, d, name + "range", "", {}, {}, 17.0f, Text::Align::Right);
-    place(m->graphRanges[i], {24, 300 - k}, {592, 24}, {24, 420 - k}, {592, 24});
+    Text* t = label(scene, d, name + "title", titles[i], {}, {}, 22.0f, Text::Align::Left);
+    place(t, {24, 290 - k}, {596, 24}, {24, 420 - k}, {596, 24});
+    m->graphRanges[i] = label(scene, d, name + "range", "", {}, {}, 22.0f, Text::Align::Right);
+    place(m->graphRanges[i], {24, 290 - k}, {592, 24}, {24, 420 - k}, {592, 24});
     m->graphs[i] = widget<Plot>(scene, d, name, {}, {});
-    place(m->graphs[i], {20, 232 - k}, {600, 66}, {20, 352 - k}, {600, 66});
+    place(m->graphs[i], {20, 232 - k}, {600, 56}, {20, 362 - k}, {600, 56});
   }
   struct B {
     const char* name;
@@ -113,7 +115,7 @@ void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o
     Button* b = button(scene, d, buttons[i].name, buttons[i].caption, {}, {}, 24.0f,
                        i == 0 ? kGo : kHudButton);
     const float x = static_cast<float>(i);
-    place(b, {640 + 205 * x, 8}, {190, 54}, {20 + 205 * x, 80}, {190, 62});
+    place(b, {640 + 205 * x, 12}, {190, 80}, {20 + 205 * x, 80}, {190, 80});
     auto handler = buttons[i].handler;
     b->onClick.addListener([m, handler] { (m->*handler)(); });
     if (i == 1) m->nextButton = b;

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "ExercisePilots.h"
 #include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
 #include "game/gamemanager.h"
+#include "platform/core/FrameLoop.h"
 #include "scene/GameScene.h"
 
 namespace sh::test {
@@ -33,6 +36,20 @@ struct HudPage {
   bool phone = true;
 };
 
+// A Williamson turn sailed to its end: the debrief shows.
+inline void showDebrief(GameScene& g) {
+  g.exercises.menu->openlist();
+  g.exercises.menu->choose(3);
+  g.exercises.menu->startexercise();
+  WilliamsonPilot pilot{g.player};
+  Scene& scene = g.player.root->scene();
+  FrameLoop loop{scene};
+  for (int i = 0; i < 100000 && g.exercises.runner->running(); ++i) {
+    pilot();
+    loop.runFrame(1.0f / 50.0f);
+  }
+}
+
 inline const std::vector<HudPage>& hudPages() {
   static const std::vector<HudPage> pages = {
       {"play-sea", "Sea", [](GameScene&) {}, true},
@@ -51,6 +68,7 @@ inline const std::vector<HudPage>& hudPages() {
          g.exercises.menu->openlist();
          g.exercises.menu->choose(0);
        }},
+      {"debrief", "Sea", showDebrief},
   };
   return pages;
 }

@@ -1,15 +1,13 @@
 // The pages in a window at a desktop's, a phone's sideways and a phone's
-// upright size (screenshots hud-<page>-<size>.png, and the debrief's), and
+// upright size (screenshots hud-<page>-<size>.png), and
 // the HUD's drawing: a frame whose HUD did not change draws the last lists
 // again without building or uploading them, one that changed builds them
 // once, and after the GL objects are built again (a lost context given back)
 // the same frame draws the same pixels.
 #include <gtest/gtest.h>
 
-#include "ExercisePilots.h"
 #include "GameWindowFixture.h"
 #include "HudPages.h"
-#include "game/ExerciseRunner.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Widget.h"
 #include "scene/RestartPage.h"
@@ -59,24 +57,6 @@ TEST_F(HudPagesRenderTest, EveryPageAtThreeSizes) {
       simulate(100);
       renderAndRead("hud-" + page.name + "-" + s.name + ".png");
     }
-}
-
-TEST_F(HudPagesRenderTest, DebriefAtThreeSizes) {
-  for (const test::ScreenSize& s :
-       {test::kHudScreens[0], test::kHudScreens[1], test::kHudScreens[2]}) {
-    if (!reopen(s.size)) return;
-    simulate(2);
-    game->exercises.menu->openlist();
-    game->exercises.menu->choose(3);  // the Williamson turn
-    game->exercises.menu->startexercise();
-    test::WilliamsonPilot pilot{game->player};
-    for (int i = 0; i < 100000 && game->exercises.runner->running(); ++i) {
-      pilot();
-      simulate(1);
-    }
-    ASSERT_TRUE(game->exercises.menu->debrief->activeSelf());
-    renderAndRead(std::string("hud-debrief-") + s.name + ".png");
-  }
 }
 
 TEST_F(HudPagesRenderTest, UnchangedHudDrawsTheLastListsAgain) {
