@@ -99,7 +99,7 @@ void placeLockControls(HudOrientation& o, Node* panel) {
   HudOrientation::Place p{w, {1, 0.5f}, {1, 0.5f}, w->anchoredPosition, w->anchoredPosition};
   p.landscapeSize = p.portraitSize = w->sizeDelta;
   p.compactLandscape = Vec2(-8, -50);
-  p.compactPortrait = Vec2(0, -60);
+  p.compactPortrait = Vec2(0, -120);
   p.compactSize = Vec2(184, 128);
   o.places.push_back(p);
   const char* names[] = {"sluislbbutton", "sluisrbbutton", "sluislobutton", "sluisrobutton"};
