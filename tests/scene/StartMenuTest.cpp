@@ -165,11 +165,11 @@ TEST_F(StartMenuTest, ButtonsReachableInBothOrientations) {
 // RATE where the address cannot be opened says so in one line; a later RATE
 // that works takes the line away.
 TEST_F(StartMenuTest, RateThatCannotOpenTheStorePageSaysSo) {
+  shell.name = "Android";  // a platform with a store page: RATE shows
   frames(2);
   Text* line = menu.message;
   ASSERT_NE(line, nullptr);
   EXPECT_FALSE(line->node().activeSelf());
-  shell.name = "Android";  // a platform with a store page
   shell.canOpen = false;
   game.startmenu.rate->click();
   EXPECT_TRUE(line->node().activeInHierarchy());
