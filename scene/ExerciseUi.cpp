@@ -156,13 +156,20 @@ ExerciseRig buildExercises(Scene& scene, GameScene& g) {
   rig.menu->runner = rig.runner;
   rig.menu->backdrop = &backdrop->node();
   HudOrientation* o = scene.addComponent<HudOrientation>(on);
-  o->places.push_back({rig.objective,
-                       {0.5f, 1.0f},
-                       {0.5f, 1.0f},
-                       {0.0f, -88.0f},
-                       {0.0f, -300.0f},
-                       {760.0f, 32.0f},
-                       {640.0f, 32.0f}});
+  {
+    // The line keeps to the HUD's canvas, whose units stay points on a phone:
+    // there it narrows to the screen, in smaller letters, under the read-out.
+    HudOrientation* line =
+        scene.addComponent<HudOrientation>(scene.createNode("objectiveplace", on));
+    line->canvas = g.canvas;
+    HudOrientation::Place p{rig.objective,   {0.5f, 1.0f},    {0.5f, 1.0f},   {0.0f, -88.0f},
+                            {0.0f, -300.0f}, {760.0f, 32.0f}, {640.0f, 32.0f}};
+    p.compactLandscape = Vec2(0.0f, -60.0f);
+    p.compactPortrait = Vec2(0.0f, -230.0f);
+    p.compactSize = Vec2(350.0f, 36.0f);
+    p.compactFontSize = 13.0f;
+    line->places.push_back(p);
+  }
   buildList(scene, canvas, rig.menu);
   buildBriefing(scene, canvas, rig.menu, o);
   buildDebrief(scene, canvas, rig.menu, o);
