@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   WindowOptions options;
   options.width = 1280;
   options.height = 720;
+  options.fitDisplay = true;
   options.title = "Shiphandler";
   options.vsync = true;
   options.escapeQuits = false;  // Escape and the back key open the settings panel

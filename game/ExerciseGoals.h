@@ -23,6 +23,9 @@ struct ManoeuvreStart {
   float rudderAngle = 0.0f;  // actual, rad
   float rpm = 0.0f, rpm2 = 0.0f;
   float engineOrder = 0.0f;  // −1 full astern … +1 full ahead
+  // The water under her then, depth over draught amidships (0: deep water,
+  // no depth map): the reference runs in the same depth.
+  float depthRatio = 0.0f;
 };
 
 // The ship as the goal sees it: read-out units (knots, degrees) and scene

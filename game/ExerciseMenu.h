@@ -28,8 +28,8 @@ class ExerciseMenu : public Component {
   Node* list = nullptr;
   Node* briefing = nullptr;
   Node* debrief = nullptr;
-  // Under the pages, over the whole screen while one shows: it takes every
-  // touch and key, so nothing behind a page moves.
+  // Under the pages, over the whole screen while one shows: it dims the game
+  // and takes every touch and key, so nothing behind a page moves.
   Node* backdrop = nullptr;
   // The list: one button per listed exercise, in catalogue order.
   std::vector<Button*> entries;

@@ -69,6 +69,7 @@ ShipView ExerciseRunner::view() const {
   }
   v.damage = s.damage;
   v.state = ManoeuvreStart{s.u, s.v, s.r, s.rudderangle, s.rpm, s.rpm2, v.engineOrder};
+  if (s.depthmap && s.water.draught > 0.0f) v.state.depthRatio = s.water.midship / s.water.draught;
   if (s.depthmap) v.clearance = s.water.leastClearance() * DepthGauge::kPlayerMetresPerSceneMetre;
   return v;
 }

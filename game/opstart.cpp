@@ -28,6 +28,11 @@ void opstart::start() {
   if (auto* music = getComponent<SoundSource>()) music->setEnabled(true);
 }
 
+void opstart::update() {
+  show(ratebutton, shell && !storeUrl().empty());
+  show(quitbutton, shell && shell->canQuit());
+}
+
 void opstart::opstarten() {
   if (ot) {
     if (ot->target && !ot->target->getComponent<ShipMMG>()) showcase_ = ot->target;
@@ -76,10 +81,13 @@ void opstart::quit() {
   if (shell) shell->quit();
 }
 
+const std::string& opstart::storeUrl() const {
+  return shell && shell->platform() == "Android" ? androidStoreUrl : iosStoreUrl;
+}
+
 void opstart::rate() {
-  if (!shell) return;
-  const bool opened =
-      shell->openUrl(shell->platform() == "Android" ? androidStoreUrl : iosStoreUrl);
+  if (!shell || storeUrl().empty()) return;
+  const bool opened = shell->openUrl(storeUrl());
   if (message) {
     message->text = opened ? "" : "The store page could not be opened on this device.";
     message->node().setActive(!opened);

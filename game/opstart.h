@@ -22,16 +22,22 @@ class opstart : public Component {
   Node* creditsmenu = nullptr;
   Node* lockcontrols = nullptr;  // shown when play starts; may be absent
 
-  // Settings: the store pages that RATE opens.
+  // Settings: the store pages that RATE opens. Empty where the game has no
+  // store entry (none in the App Store yet): RATE does not show there.
   std::string androidStoreUrl =
       "https://play.google.com/store/apps/details?id=org.shiphandler.game";
-  std::string iosStoreUrl =
-      "https://apps.apple.com/app/shiphandler/id0000000000?action=write-review";
+  std::string iosStoreUrl;
   SystemShell* shell = nullptr;  // required by rate and quit
   // One line under the menu: says so when RATE's address cannot be opened.
   Text* message = nullptr;
+  // The RATE and QUIT buttons: while the menu shows, RATE shows only with a
+  // store page for the platform and QUIT only where the platform can quit
+  // (not in a browser).
+  Node* ratebutton = nullptr;
+  Node* quitbutton = nullptr;
 
   void start() override;
+  void update() override;
   void opstarten();
   // MAIN MENU: the start menu again, over the showcase, with the HUD hidden;
   // START then plays on from where the ship lies.
@@ -39,6 +45,8 @@ class opstart : public Component {
   void credits();
   void quit();
   void rate();
+  // The store page for the running platform ("" when it has none).
+  const std::string& storeUrl() const;
 
   orbittarget* orbit() const { return ot; }
 

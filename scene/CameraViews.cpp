@@ -34,10 +34,10 @@ CameraViews buildCameraViews(Scene& scene, Node* camera, PlayerShipRig& player, 
 
   // The button at the top-left corner, the mode's name under it. Its size is
   // the portrait one; rotatescreen doubles it on a landscape screen.
-  v.button = button(scene, datahud, "cameramode", "CAMERA", {20.0f, -20.0f}, {70.0f, 24.0f}, 12.0f);
+  v.button = button(scene, datahud, "cameramode", "CAMERA", {20.0f, -20.0f}, {76.0f, 28.0f}, 12.0f);
   v.button->anchorMin = v.button->anchorMax = v.button->pivot = Vec2(0.0f, 1.0f);
   v.cameramodetext = label(scene, &v.button->node(), "cameramodetext", "Camera mode: FOLLOW",
-                           {0.0f, -24.0f}, {170.0f, 20.0f}, 11.0f, Text::Align::Left);
+                           {0.0f, -22.0f}, {150.0f, 20.0f}, 12.0f, Text::Align::Left);
 
   v.modes = scene.addComponent<cameramode>(&v.button->node());
   v.modes->ship = player.root;

@@ -40,8 +40,10 @@ ChartHud buildChartHud(Scene& scene, GameScene& g) {
                      {60.0f, 20.0f}, 13.0f, Text::Align::Left);
   Text* scale = label(scene, h.mini, "chartscale", "", {0.5f * kMiniSize - 45.0f, 67.0f},
                       {90.0f, 16.0f}, 12.0f);
-  h.open = button(scene, h.mini, "chartopen", "CHART",
-                  {kMiniSize - 64.0f, 66.0f + kMiniSize - 28.0f}, {60.0f, 24.0f}, 13.0f);
+  // CHART stands beside the plot's top left, a thumb's size and clear of the
+  // plot's own tap (heading up / north up).
+  h.open = button(scene, h.mini, "chartopen", "CHART", {-92.0f, 66.0f + kMiniSize - 44.0f},
+                  {84.0f, 44.0f}, 16.0f);
   h.contacts = label(scene, h.mini, "cpalist", "", {-110.0f, 0.0f}, {kMiniSize + 110.0f, 62.0f},
                      14.0f, Text::Align::Right);
 
@@ -105,7 +107,13 @@ ChartHud buildChartHud(Scene& scene, GameScene& g) {
   // The page keeps to the whole screen either way; the small chart moves
   // under the read-out in portrait.
   HudOrientation* o = scene.addComponent<HudOrientation>(brain);
-  o->places.push_back({frame, {1.0f, 1.0f}, {1.0f, 1.0f}, {-290.0f, -228.0f}, {-20.0f, -300.0f}});
+  // On a phone the small chart would cover the sea the helm needs: it waits
+  // beyond the screen's right edge, out of play.
+  HudOrientation::Place place{
+      frame, {1.0f, 1.0f}, {1.0f, 1.0f}, {-290.0f, -228.0f}, {-20.0f, -300.0f}};
+  place.compactLandscape = place.compactPortrait = Vec2(kMiniSize + 200.0f, -228.0f);
+  o->places.push_back(place);
+  o->canvas = g.canvas;
   return h;
 }
 

@@ -33,18 +33,19 @@ trials::StartState startOf(const ManoeuvreStart& m) {
 
 TrialsReference trialsOf(const ShipType& type, const Time& time) {
   TrialsReference r;
-  auto options = [&time] {
+  auto options = [&time](const ManoeuvreStart& m) {
     trials::Options o;
     if (time.timeScale() > 0.0f) o.timeScale = time.timeScale();
+    o.depthRatio = m.depthRatio;
     return o;
   };
   r.turn = [&type, options](const ManoeuvreStart& m, float rudderDeg) {
-    const trials::TurnResult t = trials::turnFrom(type, startOf(m), rudderDeg, options());
+    const trials::TurnResult t = trials::turnFrom(type, startOf(m), rudderDeg, options(m));
     return TurnFigures{t.reached90 ? t.advance : NAN, t.reached90 ? t.transfer : NAN,
                        t.reached180 ? t.tacticalDiameter : NAN};
   };
   r.crashStop = [&type, options](const ManoeuvreStart& m) {
-    const trials::CrashStopResult c = trials::crashStopFrom(type, startOf(m), options());
+    const trials::CrashStopResult c = trials::crashStopFrom(type, startOf(m), options(m));
     return c.stopped ? c.trackReach : NAN;
   };
   return r;

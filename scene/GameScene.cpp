@@ -19,6 +19,7 @@
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
 #include "platform/services/Notice.h"
+#include "platform/services/SystemShell.h"
 #include "platform/services/TipCards.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
@@ -60,19 +61,67 @@ Node* buildHudCanvas(Scene& scene) {
   Canvas* c = scene.addComponent<Canvas>(n);
   c->referenceResolution = Vec2(1280.0f, 720.0f);
   c->matchWidthOrHeight = 0.5f;
+  // On a phone the helm keeps a unit a point, so its 44-unit controls are a
+  // thumb's size (HudOrientation lays it out compact there).
+  c->minScale = 1.0f;
   return n;
 }
 
 // The helm panels' docks and tabs are placed by scene/HelmTabs. The speed row
-// hangs under the read-out, which stands taller in portrait.
+// hangs under the read-out, which stands taller in portrait. Compact screens
+// (a phone) hang the speed row under the smaller read-out.
 HudOrientation* addOrientation(Scene& scene, Node* on, GameScene& g) {
   HudOrientation* o = scene.addComponent<HudOrientation>(on);
+  o->canvas = g.canvas;
   PlayerShipRig& p = g.player;
+  auto place = [o](Widget* w, Vec2 anchor, Vec2 pivot, Vec2 landscape, Vec2 portrait,
+                   Vec2 compactLandscape, Vec2 compactPortrait, Vec2 compactSize = Vec2(0.0f)) {
+    HudOrientation::Place pl{w, anchor, pivot, landscape, portrait};
+    pl.compactLandscape = compactLandscape;
+    pl.compactPortrait = compactPortrait;
+    pl.compactSize = compactSize;
+    o->places.push_back(pl);
+  };
   if (Node* speed = g.hud->child("speedlabel"))
-    o->places.push_back(
-        {speed->getComponent<Widget>(), {1, 1}, {0, 0}, {-270, -225}, {-270, -290}});
-  o->places.push_back({p.speedact, {1, 1}, {0, 0}, {-150, -221}, {-150, -286}});
+    place(speed->getComponent<Widget>(), {1, 1}, {0, 0}, {-230, -225}, {-230, -290}, {-250, -170},
+          {-210, -200});
+  place(p.speedact, {1, 1}, {0, 0}, {-150, -221}, {-150, -286}, {-170, -166}, {-136, -196});
   return o;
+}
+
+// The LOCK GATES panel on a phone: 184 × 128 units, right of the engine
+// panel upright, at the right edge sideways.
+void placeLockControls(HudOrientation& o, Node* panel) {
+  if (!panel) return;
+  auto* w = panel->getComponent<Widget>();
+  HudOrientation::Place p{w, {1, 0.5f}, {1, 0.5f}, w->anchoredPosition, w->anchoredPosition};
+  p.landscapeSize = p.portraitSize = w->sizeDelta;
+  p.compactLandscape = Vec2(-8, -50);
+  p.compactPortrait = Vec2(0, -120);
+  p.compactSize = Vec2(184, 128);
+  o.places.push_back(p);
+  const char* names[] = {"sluislbbutton", "sluisrbbutton", "sluislobutton", "sluisrobutton"};
+  const Vec2 compact[] = {{4, 58}, {96, 58}, {4, 4}, {96, 4}};
+  for (int i = 0; i < 4; ++i) {
+    Node* n = panel->child(names[i]);
+    if (!n) continue;
+    auto* b = n->getComponent<Widget>();
+    HudOrientation::Place bp{b, {0, 0}, {0, 0}, b->anchoredPosition, b->anchoredPosition};
+    bp.landscapeSize = bp.portraitSize = b->sizeDelta;
+    bp.compactLandscape = bp.compactPortrait = compact[i];
+    bp.compactSize = Vec2(84, 46);
+    bp.compactFontSize = 15.0f;
+    o.places.push_back(bp);
+  }
+  if (Node* t = panel->child("lockcontrolstitle")) {
+    auto* tw = t->getComponent<Widget>();
+    HudOrientation::Place tp{tw, {0, 0}, {0, 0}, tw->anchoredPosition, tw->anchoredPosition};
+    tp.landscapeSize = tp.portraitSize = tw->sizeDelta;
+    tp.compactLandscape = tp.compactPortrait = Vec2(0, 106);
+    tp.compactSize = Vec2(184, 22);
+    tp.compactFontSize = 17.0f;
+    o.places.push_back(tp);
+  }
 }
 
 // The game manager's view of the world the settings change.
@@ -87,6 +136,10 @@ void bindSettings(gamemanager& gm, GameScene& g, const std::string& dataFolder) 
   gm.day = g.env.day;
   gm.dusk = g.env.dusk;
   gm.dawn = g.env.dawn;
+  // A phone starts on the LOW graphics path, which its GPU (or a browser's
+  // software fallback) keeps smooth; a saved choice overrides it.
+  const std::string platform = g.services.shell->platform();
+  if (platform == "Android" || platform == "iOS") gm.quality = 0;
 }
 
 void placeShip(PlayerShipRig& rig, const Location& at) {
@@ -204,10 +257,20 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.settings = buildSettingsPanel(scene, g.hud, *g.gm);
   g.nmea = buildNmeaPage(scene, g.settings.card, g.gm->shipmenu, g.player.smmg,
                          g.services.prefs.get(), options.nmea);
+  // A page in a browser is closed by the browser: it offers no QUIT (nor its question).
+  if (!g.services.shell->canQuit()) g.settings.quit->node().setActive(false);
 
   HudOrientation* orientation = addOrientation(scene, manager, g);
   g.tabs = buildHelmTabs(scene, g.hud, g.player, *g.gm, *orientation);
-  orientation->places.push_back({g.settings.open, {0, 1}, {0, 1}, {20, -120}, {20, -150}});
+  {
+    HudOrientation::Place settings{g.settings.open, {0, 1}, {0, 1}, {20, -120}, {20, -150}};
+    settings.compactLandscape = Vec2(104, -11);
+    settings.compactPortrait = Vec2(8, -150);
+    settings.landscapeSize = settings.portraitSize = g.settings.open->sizeDelta;
+    settings.compactSize = Vec2(100, 44);
+    settings.compactFontSize = 18.0f;
+    orientation->places.push_back(settings);
+  }
   orientation->apply(scene.input().portrait());
   Node* showcase = buildShowcase(scene);
   if (options.startMenu)
@@ -221,6 +284,17 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.startmenu.menu->lockcontrols = g.lockcontrols;
   addAdvertsAndConsent(scene, g);
   g.views = buildCameraViews(scene, g.camera, g.player, g.datahud);
+  {
+    // The camera-mode button lies on the read-out's canvas, which rotatescreen
+    // scales: 41 units make 44 points on a phone either way up.
+    HudOrientation::Place cam{g.views.button, {0, 1}, {0, 1}, {20, -20}, {20, -20}};
+    cam.compactLandscape = cam.compactPortrait = Vec2(20, -20);
+    cam.landscapeSize = cam.portraitSize = g.views.button->sizeDelta;
+    cam.compactSize = Vec2(76, 41);
+    orientation->places.push_back(cam);
+    placeLockControls(*orientation, g.lockcontrols);
+    orientation->apply(orientation->shapeFor(scene.input().screenSize(), 1.0f));
+  }
   g.keys->cameras = g.views.modes;
 
   // Traffic: the player ship's body, the non-player ships with their

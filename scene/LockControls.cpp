@@ -24,7 +24,7 @@ Color faceFor(const movesluis* gate) {
 
 Node* buildLockControls(Scene& scene, Node* hud, gamemanager& gm, const LockLocation& lock) {
   Node* p = panel(scene, hud, "lockcontrols", {1.0f, 0.5f}, {-20.0f, 20.0f}, {210.0f, 150.0f});
-  label(scene, p, "lockcontrolstitle", "LOCK GATES", {0.0f, 116.0f}, {210.0f, 30.0f}, 18.0f);
+  label(scene, p, "lockcontrolstitle", "LOCK GATES", {0.0f, 118.0f}, {210.0f, 28.0f}, 21.0f);
   struct Item {
     const char* name;
     const char* caption;
@@ -33,13 +33,13 @@ Node* buildLockControls(Scene& scene, Node* hud, gamemanager& gm, const LockLoca
     void (gamemanager::*toggle)();
   };
   const Item items[] = {
-      {"sluislbbutton", "UPPER L", {10.0f, 62.0f}, 2, &gamemanager::opensluislb},
+      {"sluislbbutton", "UPPER L", {8.0f, 62.0f}, 2, &gamemanager::opensluislb},
       {"sluisrbbutton", "UPPER R", {110.0f, 62.0f}, 3, &gamemanager::opensluisrb},
-      {"sluislobutton", "LOWER L", {10.0f, 8.0f}, 0, &gamemanager::opensluislo},
-      {"sluisrobutton", "LOWER R", {110.0f, 8.0f}, 1, &gamemanager::opensluisro},
+      {"sluislobutton", "LOWER L", {8.0f, 6.0f}, 0, &gamemanager::opensluislo},
+      {"sluisrobutton", "LOWER R", {110.0f, 6.0f}, 1, &gamemanager::opensluisro},
   };
   for (const Item& it : items) {
-    Button* b = button(scene, p, it.name, it.caption, it.pos, {90.0f, 48.0f}, 17.0f);
+    Button* b = button(scene, p, it.name, it.caption, it.pos, {92.0f, 46.0f}, 18.0f);
     movesluis* gate = lock.gates[static_cast<size_t>(it.gate)];
     b->color = faceFor(gate);
     auto toggle = it.toggle;

@@ -33,15 +33,19 @@ EngineColumn engineColumn(Scene& scene, Node* p, const std::string& order,
                           const std::string& actual, const std::string& text, float x0, float range,
                           const std::string& prefix, float height) {
   EngineColumn c;
-  c.order = helmSlider(scene, p, order, {x0, 60.0f}, {36.0f, height}, -range, range, true, true);
-  c.actual = helmSlider(scene, p, actual, {x0 + 42.0f, 60.0f}, {14.0f, height}, -range, range,
+  // Every control a thumb's size (44 units) with room between them; the
+  // order's number heads the column, right of its title.
+  c.order = helmSlider(scene, p, order, {x0, 12.0f}, {44.0f, height}, -range, range, true, true);
+  c.actual = helmSlider(scene, p, actual, {x0 + 48.0f, 12.0f}, {10.0f, height}, -range, range,
                         false, true);
-  c.up = button(scene, p, prefix + "up", "+", {x0 + 66.0f, 260.0f});
-  c.stop = button(scene, p, prefix + "stop", "STOP", {x0 + 66.0f, 190.0f});
-  c.down = button(scene, p, prefix + "down", "-", {x0 + 66.0f, 120.0f});
-  c.text = label(scene, p, text, "0", {x0, 20.0f}, {126.0f, 30.0f}, 22.0f);
+  c.up = button(scene, p, prefix + "up", "+", {x0 + 68.0f, 120.0f}, {68.0f, 46.0f}, 24.0f);
+  c.stop = button(scene, p, prefix + "stop", "STOP", {x0 + 68.0f, 66.0f}, {68.0f, 46.0f}, 18.0f);
+  c.down = button(scene, p, prefix + "down", "-", {x0 + 68.0f, 12.0f}, {68.0f, 46.0f}, 24.0f);
+  c.text = label(scene, p, text, "0", {x0 + 68.0f, height + 18.0f}, {68.0f, 28.0f}, 22.0f,
+                 Text::Align::Right);
+  // The order's name in two lines over the buttons, beside the lever's top.
   c.name =
-      label(scene, p, prefix + "ordername", "STOP", {x0 + 58.0f, 62.0f}, {74.0f, 46.0f}, 14.0f);
+      label(scene, p, prefix + "ordername", "STOP", {x0 + 62.0f, 170.0f}, {78.0f, 44.0f}, 13.0f);
   return c;
 }
 
@@ -111,14 +115,14 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   rig.infotekst = scene.addComponent<Text>(scene.createNode("infotekst", readoutCanvas));
   rig.infotekst->anchorMin = rig.infotekst->anchorMax = Vec2(1.0f, 1.0f);
   rig.infotekst->anchoredPosition = Vec2(-150.0f, -100.0f);
-  rig.infotekst->sizeDelta = Vec2(343.0f, 214.0f);
+  rig.infotekst->sizeDelta = Vec2(300.0f, 204.0f);
   rig.infotekst->scale = Vec2(0.8f);
   rig.infotekst->fontSize = 28.0f;
   rig.infotekst->backdrop = kHudPanel;
   rig.infotekst->padding = 16.0f;
   rig.infotekst->raycastTarget = true;
   // The speed indicator hangs under the read-out, its label left of the bar.
-  label(scene, canvas, "speedlabel", "SPEED", {-270.0f, -225.0f}, {110.0f, 24.0f}, 18.0f,
+  label(scene, canvas, "speedlabel", "SPEED", {-230.0f, -225.0f}, {70.0f, 24.0f}, 18.0f,
         Text::Align::Right);
   // u·3.6: the battleship's full ahead reads about 220.
   rig.speedact = helmSlider(scene, canvas, "speedact", {-150.0f, -221.0f}, {130.0f, 16.0f}, -60.0f,
@@ -130,11 +134,11 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
 
   // Single-screw engine panel, left.
   rig.singleproppanel =
-      panel(scene, canvas, "singleproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {150.0f, 400.0f});
-  label(scene, rig.singleproppanel, "enginetitle", "ENGINE", {0.0f, 366.0f}, {150.0f, 28.0f},
-        21.0f);
+      panel(scene, canvas, "singleproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {156.0f, 250.0f});
+  label(scene, rig.singleproppanel, "enginetitle", "ENGINE", {10.0f, 218.0f}, {80.0f, 28.0f}, 19.0f,
+        Text::Align::Left);
   EngineColumn single = engineColumn(scene, rig.singleproppanel, "rpmset", "rpmsetactual",
-                                     "rpmtext", 10.0f, 75.0f, "rpm", 300.0f);
+                                     "rpmtext", 10.0f, 75.0f, "rpm", 200.0f);
   rig.rpmset = single.order;
   rig.rpmsetactual = single.actual;
   rig.rpmUp = single.up;
@@ -145,14 +149,16 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
 
   // Twin-screw engine panel, left, in the same place: port column, starboard column.
   rig.twinproppanel =
-      panel(scene, canvas, "twinproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {290.0f, 400.0f});
-  label(scene, rig.twinproppanel, "enginetitle", "ENGINES", {0.0f, 366.0f}, {290.0f, 28.0f}, 21.0f);
-  label(scene, rig.twinproppanel, "porttitle", "PORT", {10.0f, 338.0f}, {126.0f, 22.0f}, 19.0f);
-  label(scene, rig.twinproppanel, "stbdtitle", "STBD", {150.0f, 338.0f}, {126.0f, 22.0f}, 19.0f);
+      panel(scene, canvas, "twinproppanel", {0.0f, 0.0f}, {20.0f, 60.0f}, {306.0f, 280.0f});
+  label(scene, rig.twinproppanel, "enginetitle", "ENGINES", {0.0f, 248.0f}, {306.0f, 28.0f}, 21.0f);
+  label(scene, rig.twinproppanel, "porttitle", "PORT", {10.0f, 218.0f}, {70.0f, 28.0f}, 19.0f,
+        Text::Align::Left);
+  label(scene, rig.twinproppanel, "stbdtitle", "STBD", {160.0f, 218.0f}, {70.0f, 28.0f}, 19.0f,
+        Text::Align::Left);
   EngineColumn bb = engineColumn(scene, rig.twinproppanel, "rpmBBset", "rpmBBsetactual",
-                                 "rpmBBtext", 10.0f, 75.0f, "rpmBB", 270.0f);
+                                 "rpmBBtext", 10.0f, 75.0f, "rpmBB", 200.0f);
   EngineColumn sb = engineColumn(scene, rig.twinproppanel, "rpmSBset", "rpmSBsetactual",
-                                 "rpmSBtext", 150.0f, 75.0f, "rpmSB", 270.0f);
+                                 "rpmSBtext", 160.0f, 75.0f, "rpmSB", 200.0f);
   rig.rpmBBset = bb.order;
   rig.rpmBBsetactual = bb.actual;
   rig.rpmBBUp = bb.up;
@@ -168,37 +174,40 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
   rig.rpmSBtext = sb.text;
   rig.rpmSBname = sb.name;
 
-  // Rudder panel, bottom centre.
+  // Rudder panel, bottom centre: narrow enough for a phone held upright,
+  // every control a thumb's size (44 units) with room between them.
   rig.rudderpanel =
-      panel(scene, canvas, "rudderpanel", {0.5f, 0.0f}, {0.0f, 20.0f}, {520.0f, 150.0f});
+      panel(scene, canvas, "rudderpanel", {0.5f, 0.0f}, {0.0f, 20.0f}, {332.0f, 142.0f});
   Node* rp = rig.rudderpanel;
-  label(scene, rp, "ruddertitle", "RUDDER", {0.0f, 120.0f}, {520.0f, 26.0f}, 21.0f);
-  rig.rudderset = helmSlider(scene, rp, "rudderset", {40.0f, 84.0f}, {440.0f, 32.0f}, -40.0f, 40.0f,
+  label(scene, rp, "ruddertitle", "RUDDER", {14.0f, 116.0f}, {160.0f, 24.0f}, 19.0f,
+        Text::Align::Left);
+  rig.ruddertext = label(scene, rp, "ruddertext", "0°", {202.0f, 116.0f}, {116.0f, 24.0f}, 21.0f,
+                         Text::Align::Right);
+  rig.rudderset = helmSlider(scene, rp, "rudderset", {14.0f, 70.0f}, {304.0f, 44.0f}, -40.0f, 40.0f,
                              true, false);
-  rig.rudderactual = helmSlider(scene, rp, "rudderactual", {40.0f, 66.0f}, {440.0f, 12.0f}, -40.0f,
+  rig.rudderactual = helmSlider(scene, rp, "rudderactual", {14.0f, 58.0f}, {304.0f, 8.0f}, -40.0f,
                                 40.0f, false, false);
-  rig.rudderPort = button(scene, rp, "rudderport", "PORT", {40.0f, 12.0f}, {90.0f, 44.0f});
-  rig.rudderMid = button(scene, rp, "ruddermid", "MID", {215.0f, 12.0f}, {90.0f, 44.0f});
-  rig.rudderStbd = button(scene, rp, "rudderstbd", "STBD", {390.0f, 12.0f}, {90.0f, 44.0f});
-  rig.ruddertext = label(scene, rp, "ruddertext", "0°", {315.0f, 16.0f}, {70.0f, 36.0f}, 22.0f);
+  rig.rudderPort = button(scene, rp, "rudderport", "PORT", {14.0f, 6.0f}, {92.0f, 46.0f});
+  rig.rudderMid = button(scene, rp, "ruddermid", "MID", {120.0f, 6.0f}, {92.0f, 46.0f});
+  rig.rudderStbd = button(scene, rp, "rudderstbd", "STBD", {226.0f, 6.0f}, {92.0f, 46.0f});
 
   // Bow-thruster panel, bottom right, with its tab button above it; both are
   // hidden for types without a thruster.
   rig.bowthrusterpanel =
-      panel(scene, canvas, "bowthrusterpanel", {1.0f, 0.0f}, {-20.0f, 20.0f}, {320.0f, 150.0f});
+      panel(scene, canvas, "bowthrusterpanel", {1.0f, 0.0f}, {-20.0f, 20.0f}, {320.0f, 156.0f});
   Node* tp = rig.bowthrusterpanel;
-  label(scene, tp, "bowthrustertitle", "BOW THRUSTER", {10.0f, 120.0f}, {190.0f, 26.0f}, 19.0f,
+  label(scene, tp, "bowthrustertitle", "BOW THRUSTER", {14.0f, 124.0f}, {180.0f, 28.0f}, 19.0f,
         Text::Align::Left);
-  Button* tab = button(scene, tp, "btbutton", "BOW THRUSTER", {60.0f, 156.0f}, {200.0f, 36.0f});
+  Button* tab = button(scene, tp, "btbutton", "BOW THRUSTER", {60.0f, 162.0f}, {200.0f, 44.0f});
   rig.btbutton = &tab->node();
-  rig.bowThrusterset = helmSlider(scene, tp, "bowThrusterset", {20.0f, 84.0f}, {280.0f, 32.0f},
+  rig.bowThrusterset = helmSlider(scene, tp, "bowThrusterset", {14.0f, 74.0f}, {292.0f, 44.0f},
                                   -200.0f, 200.0f, true, false);
-  rig.bowThrusteract = helmSlider(scene, tp, "bowThrusteract", {20.0f, 66.0f}, {280.0f, 12.0f},
+  rig.bowThrusteract = helmSlider(scene, tp, "bowThrusteract", {14.0f, 60.0f}, {292.0f, 8.0f},
                                   -200.0f, 200.0f, false, false);
-  rig.btPort = button(scene, tp, "btport", "PORT", {20.0f, 12.0f}, {76.0f, 44.0f});
-  rig.btMid = button(scene, tp, "btmid", "MID", {122.0f, 12.0f}, {76.0f, 44.0f});
-  rig.btStbd = button(scene, tp, "btstbd", "STBD", {224.0f, 12.0f}, {76.0f, 44.0f});
-  rig.bttext = label(scene, tp, "bttext", "0%", {200.0f, 120.0f}, {110.0f, 26.0f}, 21.0f,
+  rig.btPort = button(scene, tp, "btport", "PORT", {14.0f, 8.0f}, {88.0f, 46.0f});
+  rig.btMid = button(scene, tp, "btmid", "MID", {116.0f, 8.0f}, {88.0f, 46.0f});
+  rig.btStbd = button(scene, tp, "btstbd", "STBD", {218.0f, 8.0f}, {88.0f, 46.0f});
+  rig.bttext = label(scene, tp, "bttext", "0%", {200.0f, 124.0f}, {106.0f, 28.0f}, 21.0f,
                      Text::Align::Right);
 }
 

@@ -43,7 +43,7 @@ RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig&
   const Widget* card = page->parent() ? page->parent()->getComponent<Widget>() : nullptr;
   const float top = (card ? card->sizeDelta.y : 590.0f) - 70.0f;
   const float shipY = top - 12.0f - kRowH, locY = shipY - kRowH - 8.0f;
-  const float seaY = locY - 8.0f - 150.0f;  // the sea-conditions panel is 150 tall
+  const float seaY = locY - 8.0f - 200.0f;  // the sea-conditions panel is 200 tall
   r.ddship = list(scene, page, "ddship", "SHIP", shipY);
   for (const ShipType& t : shipTypes()) r.ddship->options.emplace_back(t.option);
   r.ddloc = list(scene, page, "ddloc", "PLACE", locY);
@@ -59,7 +59,7 @@ RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig&
       w->anchoredPosition = {40.0f, seaY};
     }
   }
-  r.restart = button(scene, page, "restart", "RESTART", {340.0f, seaY + 14.0f}, {220.0f, 122.0f},
+  r.restart = button(scene, page, "restart", "RESTART", {340.0f, seaY + 39.0f}, {220.0f, 122.0f},
                      30.0f, kRestartGreen);
 
   gm.ddship = r.ddship;

@@ -11,20 +11,21 @@ SeaConditionsPanel buildSeaConditionsPanel(Scene& scene, Node* hud, gamemanager&
                                            const Environment& env, float currentset,
                                            float seastateset) {
   SeaConditionsPanel p;
-  p.panel = panel(scene, hud, "seaconditions", {1.0f, 1.0f}, {-20.0f, -84.0f}, {280.0f, 150.0f});
+  // Sliders a thumb's size (44 units) with their captions above them.
+  p.panel = panel(scene, hud, "seaconditions", {1.0f, 1.0f}, {-20.0f, -84.0f}, {280.0f, 200.0f});
   Node* n = p.panel;
-  label(scene, n, "seaconditionstitle", "SEA CONDITIONS", {0.0f, 122.0f}, {280.0f, 24.0f}, 16.0f);
-  label(scene, n, "tidecaption", "TIDE", {12.0f, 94.0f}, {80.0f, 22.0f}, 15.0f, Text::Align::Left);
-  p.currenttext = label(scene, n, "currenttext", "", {112.0f, 94.0f}, {156.0f, 22.0f}, 15.0f,
+  label(scene, n, "seaconditionstitle", "SEA CONDITIONS", {0.0f, 170.0f}, {280.0f, 26.0f}, 19.0f);
+  label(scene, n, "tidecaption", "TIDE", {12.0f, 142.0f}, {80.0f, 24.0f}, 19.0f, Text::Align::Left);
+  p.currenttext = label(scene, n, "currenttext", "", {92.0f, 142.0f}, {176.0f, 24.0f}, 19.0f,
                         Text::Align::Right);
-  p.current = slider(scene, n, "current", {12.0f, 68.0f}, {256.0f, 24.0f}, -kTideRange, kTideRange);
+  p.current = slider(scene, n, "current", {12.0f, 94.0f}, {256.0f, 44.0f}, -kTideRange, kTideRange);
   p.current->fillFromCenter = true;
-  label(scene, n, "seastatecaption", "SEA STATE", {12.0f, 38.0f}, {120.0f, 22.0f}, 15.0f,
+  label(scene, n, "seastatecaption", "SEA STATE", {12.0f, 62.0f}, {130.0f, 24.0f}, 19.0f,
         Text::Align::Left);
-  p.seastatetext = label(scene, n, "seastatetext", "", {188.0f, 38.0f}, {80.0f, 22.0f}, 15.0f,
+  p.seastatetext = label(scene, n, "seastatetext", "", {168.0f, 62.0f}, {100.0f, 24.0f}, 19.0f,
                          Text::Align::Right);
   p.seastate =
-      slider(scene, n, "seastate", {12.0f, 12.0f}, {256.0f, 24.0f}, 0.0f, kMaxSeaState, true);
+      slider(scene, n, "seastate", {12.0f, 12.0f}, {256.0f, 44.0f}, 0.0f, kMaxSeaState, true);
 
   gm.current = p.current;
   gm.seastate = p.seastate;

@@ -117,6 +117,8 @@ StartMenu buildStartMenu(Scene& scene, Node* camera, Node* hud, SystemShell* she
   anchored(message, {0.5f, 0.0f}, {0.0f, 24.0f});
   message->node().setActive(false);
   m.menu->message = message;
+  m.menu->ratebutton = &m.rate->node();
+  m.menu->quitbutton = &m.quit->node();
 
   opstart* s = m.menu;
   m.start->onClick.addListener([s] { s->opstarten(); });

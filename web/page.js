@@ -1,7 +1,12 @@
 // The page around the game: checks for WebGL 2 before downloading anything,
-// shows the download's progress, starts the sound on the first gesture and
-// turns a failed download, a crash or a lost graphics context into a message
-// with a reload button instead of a frozen canvas.
+// shows the download's progress, starts the sound on the first gesture,
+// pauses the game while the graphics context is lost (and goes on when the
+// browser gives it back), and turns a failed download or a crash into a
+// message with a reload button instead of a frozen canvas.
+//
+// The drawing buffer follows the device's pixel ratio up to 2: a phone at 3
+// would fill 2.25 times the pixels for a sharpness few eyes see. The address
+// may ask for more (or less): index.html?pixelratio=3.
 (function () {
   "use strict";
   var overlay = document.getElementById("overlay");
@@ -20,6 +25,17 @@
   };
   window.shFail = fail;
 
+  // The ratio the game (SDL and its canvas size) reads from the window.
+  var asked = Number(new URLSearchParams(location.search).get("pixelratio"));
+  var maxRatio = asked > 0 ? Math.min(asked, 4) : 2;
+  var deviceRatio = Object.getOwnPropertyDescriptor(window, "devicePixelRatio");
+  if (deviceRatio && deviceRatio.get) {
+    Object.defineProperty(window, "devicePixelRatio", {
+      configurable: true,
+      get: function () { return Math.min(deviceRatio.get.call(window) || 1, maxRatio); },
+    });
+  }
+
   // WebGL 2 first: without it the game cannot draw, and the download is wasted.
   var probe = document.createElement("canvas").getContext("webgl2");
   if (!probe) {
@@ -30,9 +46,32 @@
   var lose = probe.getExtension("WEBGL_lose_context");
   if (lose) lose.loseContext();
 
+  // A lost context: the game stands still (no frames, no simulation) and the
+  // page asks the browser for the context back (preventDefault); when it
+  // comes, the game builds its GL objects again and goes on where the ship
+  // was. Reload stays offered in case it never comes.
+  var lost = false;
   canvas.addEventListener("webglcontextlost", function (e) {
     e.preventDefault();
-    fail("The graphics context was lost (the browser or the device reset it). Reload to go on.");
+    if (failed) return;
+    lost = true;
+    if (window.Module._sh_context_lost) window.Module._sh_context_lost();
+    message.textContent = "The graphics context was lost (the browser or the device reset it). " +
+      "The game is paused until it comes back; Reload starts again.";
+    document.body.classList.add("paused");
+    overlay.style.display = "flex";
+  });
+  canvas.addEventListener("webglcontextrestored", function () {
+    if (!lost || failed) return;
+    lost = false;
+    var ok = window.Module._sh_context_restored ? window.Module._sh_context_restored() : 0;
+    if (!ok) {
+      fail("The graphics context came back but the game could not draw on it. Reload to go on.");
+      return;
+    }
+    document.body.classList.remove("paused");
+    overlay.style.display = "none";
+    canvas.focus();
   });
 
   // Browsers start sound only inside a gesture, and Chrome does not count a
@@ -79,7 +118,10 @@
   var fetchCode = function (url) {
     return fetch(url, { cache: "no-cache" }).then(function (response) {
       if (!response.ok) throw new Error(url + ": HTTP " + response.status);
-      var total = Number(response.headers.get("Content-Length")) || 0;
+      // Served compressed, Content-Length counts the compressed bytes; the
+      // reader sees the file's own (scripts/web-serve.py names their count).
+      var total = Number(response.headers.get("X-Uncompressed-Length")) ||
+        Number(response.headers.get("Content-Length")) || 0;
       parts.code = [0, total];
       if (!response.body || !total) return response.arrayBuffer();
       var reader = response.body.getReader();

@@ -35,6 +35,9 @@ PhysicsWorld& Scene::physics() {
 Input& Scene::input() {
   return *input_;
 }
+const Input& Scene::input() const {
+  return *input_;
+}
 
 Node* Scene::createNode(std::string name, Node* parent) {
   nodes_.push_back(std::make_unique<Node>(*this, std::move(name)));

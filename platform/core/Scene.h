@@ -41,6 +41,7 @@ class Scene {
   const Time& time() const { return time_; }
   PhysicsWorld& physics();
   Input& input();
+  const Input& input() const;
 
   Node* createNode(std::string name, Node* parent = nullptr);
   // Destroys the node, its subtree and their components at the end of the frame.

@@ -99,6 +99,15 @@ void GameFrame::holdFrameTime() {
   window_.renderer().setDynamicScale(dynamicScale_.update(ms));
 }
 
+void GameFrame::contextLost() {
+  hud_.contextLost();
+}
+
+bool GameFrame::contextRestored() {
+  resumed_ = true;
+  return window_.rebuildGl() && hud_.contextRestored();
+}
+
 bool GameFrame::frame(float realDt) {
   const bool go = pollInput();
   if (backgrounded_) {

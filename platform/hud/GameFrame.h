@@ -35,6 +35,11 @@ class GameFrame {
   void render();
   void present();
   bool backgrounded() const { return backgrounded_; }
+  // The GL context was lost (every GL name went with it) or given back:
+  // the scene renderer and the HUD drop their GL objects, or build them
+  // again (false when that fails). The first frame back is an ordinary one.
+  void contextLost();
+  bool contextRestored();
   // pollInput, simulate, render, present; while backgrounded only pollInput.
   bool frame(float realDt);
   // After a frame: the dynamic scale's factor from the time since the last

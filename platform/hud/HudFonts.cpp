@@ -9,9 +9,9 @@
 namespace sh {
 namespace {
 
-// Down to 9 px: small text on a phone held upright is drawn from a near size,
-// not shrunk from a larger one, which would thin the minus sign to nothing.
-constexpr float kSizes[] = {9, 10, 11, 13, 15, 17, 20, 24, 28, 34, 42, 52};
+// Down to 12 px, the HUD's smallest text: small text is drawn from a near
+// size, not shrunk from a larger one, which would thin the minus sign to nothing.
+constexpr float kSizes[] = {12, 13, 15, 17, 20, 24, 28, 34, 42, 52};
 // A font file larger than this is not ours (DejaVu Sans is about 750 kB).
 constexpr std::streamoff kMaxFontBytes = 32 << 20;
 
@@ -74,9 +74,9 @@ void HudFonts::load(const std::string& regular, const std::string& bold) {
     cfg.OversampleH = 2;
     cfg.OversampleV = 1;
     // Unhinted outlines spread a one-pixel stroke over two rows at small
-    // sizes (a minus sign at 9 px peaks at 43 % coverage); brightening the
+    // sizes (a minus sign at 17 px peaks at 58 % coverage); brightening the
     // small sizes keeps such strokes readable.
-    cfg.RasterizerMultiply = s <= 13.0f ? 1.6f : 1.0f;
+    cfg.RasterizerMultiply = s < 20.0f ? 1.6f : 1.0f;
     cfg.FontDataOwnedByAtlas = false;
     ImFont* r = io.Fonts->AddFontFromMemoryTTF(
         regularBytes_.data(), static_cast<int>(regularBytes_.size()), s, &cfg, kGlyphRanges);

@@ -1,8 +1,8 @@
 #pragma once
 // The HUD's fonts: DejaVu Sans, regular and bold, baked at a ladder of pixel
-// sizes so that text drawn at any size is scaled from a near size and stays
-// crisp. The atlas holds every character our number formats and labels can
-// write in any locale (kGlyphRanges). A font file that is missing or fails
+// sizes from the HUD's smallest text (12 px) up, so that text drawn at any
+// size is scaled from a near size and stays crisp. The atlas holds every character our number
+// formats and labels can write in any locale (kGlyphRanges). A font file that is missing or fails
 // checkFont is not handed to the renderer: ImGui's built-in font stands in,
 // with one log line. Needs a current ImGui context; bake before the renderer
 // builds its atlas texture.
@@ -29,6 +29,11 @@ class HudFonts {
   // The baked font nearest above a pixel size (the largest when none is above).
   ImFont* pick(float pixels, bool bold) const;
   bool fallback() const { return fallback_; }
+  // The font files' bytes, once the atlas has been built from them.
+  void releaseInput() {
+    regularBytes_ = {};
+    boldBytes_ = {};
+  }
 
  private:
   struct Baked {
@@ -37,8 +42,8 @@ class HudFonts {
     ImFont* bold;
   };
   std::vector<Baked> baked_;
-  // The checked font bytes; the atlas reads them when it builds, so they live
-  // as long as the fonts.
+  // The checked font bytes, one copy shared by every baked size; the atlas
+  // reads them when it builds, and releaseInput drops them after that.
   std::vector<unsigned char> regularBytes_, boldBytes_;
   bool fallback_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/Input.h"
 #include "platform/ui/Dropdown.h"
 
 namespace sh {
@@ -18,8 +19,8 @@ void HudLayout::build(const Scene& scene, Vec2 screenSize) {
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->drawOrder < b->drawOrder; });
   for (const Canvas* c : canvases_) {
-    const float s = c->scaleFactor(screenSize);
-    const Rect units = c->canvasRect(screenSize);
+    const float s = c->scaleFactor(screenSize, scene.input().pixelRatio());
+    const Rect units = c->canvasRect(screenSize, scene.input().pixelRatio());
     for (Node* ch : c->node().children()) visit(*ch, units, Vec2(1.0f), *c, s);
   }
 }

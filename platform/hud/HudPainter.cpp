@@ -26,7 +26,85 @@ Color lighten(const Color& c, float k) {
 }
 constexpr int kLeft = 0, kCenter = 1, kRight = 2;
 
+// FNV-1a over the bytes of what a widget is drawn from.
+struct Digest {
+  uint64_t h = 1469598103934665603ull;
+  void bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <class T>
+  void add(const T& v) {
+    bytes(&v, sizeof v);
+  }
+  void add(const std::string& s) {
+    add(s.size());
+    bytes(s.data(), s.size());
+  }
+};
+
 }  // namespace
+
+uint64_t HudPainter::digest(const HudLayout& layout, const HudInput* input, Vec2 ppp) {
+  Digest d;
+  d.add(layout.screenSize());
+  d.add(ppp);
+  for (const HudItem& it : layout.items()) {
+    const Widget* w = it.widget;
+    d.add(w);
+    d.add(it.rect);
+    d.add(it.scale);
+    d.add(input && input->held(w));
+    if (const auto* s = dynamic_cast<const Slider*>(w)) {
+      d.add(s->fillRect());
+      d.add(s->handleRect());
+      d.add(s->value());
+      d.add(s->fillColor);
+      d.add(s->backgroundColor);
+      d.add(s->handleColor);
+      d.add(s->interactable);
+      d.add(s->fillFromCenter);
+      d.add(s->direction);
+    } else if (const auto* b = dynamic_cast<const Button*>(w)) {
+      d.add(b->label);
+      d.add(b->color);
+      d.add(b->labelColor);
+      d.add(b->fontSize);
+      d.add(b->interactable);
+    } else if (const auto* dd = dynamic_cast<const Dropdown*>(w)) {
+      d.add(dd->value());
+      d.add(dd->expanded);
+      d.add(dd->color);
+      d.add(dd->fontSize);
+      for (const std::string& o : dd->options) d.add(o);
+    } else if (const auto* ch = dynamic_cast<const Plot*>(w)) {
+      d.add(ch->view);
+      d.add(ch->equalAspect);
+      d.add(ch->background);
+      for (const Plot::Series& s : ch->series) {
+        d.add(s.color);
+        d.add(s.width);
+        d.add(s.closed);
+        d.add(s.filled);
+        d.add(s.dots);
+        d.add(s.points.size());
+        d.bytes(s.points.data(), s.points.size() * sizeof(Vec2));
+      }
+    } else if (const auto* t = dynamic_cast<const Text*>(w)) {
+      d.add(t->text);
+      d.add(t->fontSize);
+      d.add(t->color);
+      d.add(t->align);
+      d.add(t->shadow);
+      d.add(t->backdrop);
+      d.add(t->padding);
+    } else if (const auto* im = dynamic_cast<const Image*>(w)) {
+      d.add(im->color);
+      d.add(im->cornerRadius);
+    }
+  }
+  return d.h;
+}
 
 HudPainter::HudPainter(ImDrawList& dl, const HudFonts& fonts, Vec2 screenPixels,
                        Vec2 pixelsPerPoint)

@@ -4,6 +4,8 @@
 // handle on the order sliders), drop-downs closed and open. Layout rects are
 // screen pixels with y up; ImGui's are display points with y down, so every
 // point goes through toScreen.
+#include <cstdint>
+
 #include "platform/core/Math.h"
 
 struct ImDrawList;
@@ -26,6 +28,10 @@ class HudPainter {
   HudPainter(ImDrawList& dl, const HudFonts& fonts, Vec2 screenPixels, Vec2 pixelsPerPoint);
   // Every item in order, then the open drop-down lists over everything.
   void paint(const HudLayout& layout, const HudInput* input);
+  // A digest of everything paint draws from (rects, texts, colours, values,
+  // held states, chart points): equal digests paint equal draw lists, so a
+  // frame with the last frame's digest may draw the last frame's lists.
+  static uint64_t digest(const HudLayout& layout, const HudInput* input, Vec2 pixelsPerPoint);
 
  private:
   struct Box {

@@ -1,7 +1,6 @@
 #include "platform/hud/HudRenderer.h"
 
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 #include "platform/hud/HudLayout.h"
@@ -26,20 +25,49 @@ bool HudRenderer::init(SDL_Window* window, SDL_GLContext context) {
     ImGui::DestroyContext();
     return false;
   }
-  if (!ImGui_ImplOpenGL3_Init("#version 300 es")) {
+  window_ = window;
+  if (!buildGl()) {
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
     return false;
   }
-  fonts_.load();
-  window_ = window;
   ready_ = true;
   return true;
 }
 
+bool HudRenderer::buildGl() {
+  if (!gl_.init()) return false;
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  atlas.Clear();
+  fonts_.load();
+  gl_.uploadFont(atlas);
+  // The texture holds the glyphs now: the atlas's pixels, the glyph input
+  // and the font files' bytes are not read again (a lost context bakes anew).
+  atlas.ClearTexData();
+  atlas.ClearInputData();
+  atlas.TexReady = true;  // the glyph tables stay; ImGui asks for a built atlas
+  fonts_.releaseInput();
+  glReady_ = true;
+  painted_ = false;
+  return true;
+}
+
+void HudRenderer::contextLost() {
+  gl_.forget();
+  glReady_ = false;
+  painted_ = false;
+}
+
+bool HudRenderer::contextRestored() {
+  if (!ready_) return false;
+  gl_.forget();
+  return buildGl();
+}
+
 void HudRenderer::shutdown() {
   if (!ready_) return;
-  ImGui_ImplOpenGL3_Shutdown();
+  if (glReady_) gl_.shutdown();
+  glReady_ = false;
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
   ready_ = false;
@@ -50,14 +78,26 @@ void HudRenderer::processEvent(const SDL_Event& e) {
 }
 
 void HudRenderer::draw(const HudLayout& layout, const HudInput* input) {
-  if (!ready_) return;
-  ImGui_ImplOpenGL3_NewFrame();
+  if (!ready_ || !glReady_) return;
+  int fbw = 0, fbh = 0;
+  SDL_GL_GetDrawableSize(window_, &fbw, &fbh);
+  const Vec2 fb(static_cast<float>(fbw), static_cast<float>(fbh));
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const Vec2 pppNow(ww > 0 ? fb.x / static_cast<float>(ww) : 1.0f,
+                    wh > 0 ? fb.y / static_cast<float>(wh) : 1.0f);
+  ++drawn_;
+  const uint64_t digest = HudPainter::digest(layout, input, pppNow) ^ static_cast<uint64_t>(fbw) ^
+                          (static_cast<uint64_t>(fbh) << 32);
+  if (!overlay && painted_ && digest == lastDigest_) {
+    gl_.redraw(fb);
+    return;
+  }
+  lastDigest_ = digest;
+  painted_ = true;
+  ++built_;
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
-  // The backend has made its font texture from the atlas's pixels on its
-  // first frame. Those pixels (an alpha and an RGBA copy of every baked size,
-  // tens of MB) are not read again; new fonts would build them anew.
-  if (io.Fonts->TexPixelsAlpha8 || io.Fonts->TexPixelsRGBA32) io.Fonts->ClearTexData();
   // Two frames can read the same clock (the browser's is coarse), and
   // ImGui asserts on a zero frame time.
   if (io.DeltaTime <= 0.0f) io.DeltaTime = 1.0e-4f;
@@ -68,7 +108,7 @@ void HudRenderer::draw(const HudLayout& layout, const HudInput* input) {
   painter.paint(layout, input);
   if (overlay) overlay();
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  gl_.draw(*ImGui::GetDrawData(), fb);
 }
 
 }  // namespace sh

@@ -1,7 +1,10 @@
 #pragma once
 // Draws the HUD with Dear ImGui on the game window's GL context: every active
 // canvas in draw order, its widgets from the layout, then (if any) a developer
-// overlay made with ImGui's own windows. One per window; main thread only.
+// overlay made with ImGui's own windows. ImGui builds the draw lists; HudGl
+// draws them. A frame whose HUD reads as the last one did (HudPainter's
+// digest; never while an overlay is set) skips ImGui and the upload and
+// draws the last frame's buffers again. One per window; main thread only.
 //
 // A frame, after the scene is rendered and before the swap:
 //   hud.draw(layout, &input);
@@ -10,6 +13,7 @@
 #include <functional>
 
 #include "platform/hud/HudFonts.h"
+#include "platform/hud/HudGl.h"
 
 namespace sh {
 
@@ -35,11 +39,23 @@ class HudRenderer {
   // Drawn after the HUD each frame, inside the ImGui frame, when set.
   std::function<void()> overlay;
   const HudFonts& fonts() const { return fonts_; }
+  // The GL context was lost (every GL name is stale) or given back: drop the
+  // HUD's GL objects without GL calls, or build them again with the fonts.
+  void contextLost();
+  bool contextRestored();
+  // Frames whose draw lists were built and uploaded, and all frames drawn.
+  int builtFrames() const { return built_; }
+  int drawnFrames() const { return drawn_; }
 
  private:
+  bool buildGl();
   SDL_Window* window_ = nullptr;
   HudFonts fonts_;
-  bool ready_ = false;
+  HudGl gl_;
+  bool ready_ = false, glReady_ = false;
+  bool painted_ = false;
+  uint64_t lastDigest_ = 0;
+  int built_ = 0, drawn_ = 0;
 };
 
 }  // namespace sh

@@ -84,6 +84,10 @@ class Input {
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 s) { screenSize_ = s; }
   bool portrait() const { return screenSize_.y > screenSize_.x; }
+  // Drawable pixels per point of the window (a browser's CSS pixel): 1 on
+  // most desktops, the device's pixel ratio on a phone.
+  float pixelRatio() const { return pixelRatio_; }
+  void setPixelRatio(float r) { pixelRatio_ = r > 0.0f ? r : 1.0f; }
 
   // Whether a screen point lies over a HUD control. The HUD installs the test;
   // without a HUD nothing is over a control.
@@ -97,6 +101,7 @@ class Input {
  private:
   std::vector<Touch> touches_;
   bool mousePresent_ = true;
+  float pixelRatio_ = 1.0f;
   Vec2 mousePosition_{0.0f};
   std::array<bool, 3> buttons_{};
   std::array<bool, 3> buttonsDown_{};

@@ -163,6 +163,7 @@ void SdlInput::endFrame(Input& in) {
   in.setAxes(motionX_ * 0.1f, motionY_ * 0.1f, wheel_);
   in.setMouseDrag(drag_ * 0.1f);
   in.setScreenSize(drawable_);
+  in.setPixelRatio(window_.x > 0.0f ? drawable_.x / window_.x : 1.0f);
   // Desktop platforms always count a mouse as present.
   const std::string& p = in.platformName();
   if (p != "Android" && p != "iOS") in.setMousePresent(true);

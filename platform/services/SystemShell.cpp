@@ -67,4 +67,12 @@ void SdlShell::quit() {
   SDL_PushEvent(&e);
 }
 
+bool SdlShell::canQuit() const {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return true;
+#endif
+}
+
 }  // namespace sh

@@ -12,6 +12,9 @@ class SystemShell {
   virtual std::string platform() const = 0;
   virtual bool openUrl(const std::string& url) = 0;
   virtual void quit() = 0;
+  // Whether quitting means anything here: a page in a browser is closed by
+  // the browser, so it offers no QUIT.
+  virtual bool canQuit() const { return true; }
 };
 
 // The real one, through SDL (SDL_GetPlatform, SDL_OpenURL, an SDL_QUIT event).
@@ -20,6 +23,7 @@ class SdlShell : public SystemShell {
   std::string platform() const override;
   bool openUrl(const std::string& url) override;
   void quit() override;
+  bool canQuit() const override;
 };
 
 }  // namespace sh

@@ -1,5 +1,6 @@
 #include "platform/ui/Widget.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sh {
@@ -18,16 +19,16 @@ Rect Widget::rectIn(const Rect& p) const {
   return r;
 }
 
-float Canvas::scaleFactor(Vec2 screen) const {
+float Canvas::scaleFactor(Vec2 screen, float pixelRatio) const {
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
     return 1.0f;
   const float lw = std::log2(screen.x / referenceResolution.x);
   const float lh = std::log2(screen.y / referenceResolution.y);
-  return std::exp2(lw + (lh - lw) * matchWidthOrHeight);
+  return std::max(std::exp2(lw + (lh - lw) * matchWidthOrHeight), minScale * pixelRatio);
 }
 
-Rect Canvas::canvasRect(Vec2 screen) const {
-  const float s = scaleFactor(screen);
+Rect Canvas::canvasRect(Vec2 screen, float pixelRatio) const {
+  const float s = scaleFactor(screen, pixelRatio);
   return Rect{Vec2(0.0f), screen / s};
 }
 

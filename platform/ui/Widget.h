@@ -55,12 +55,18 @@ class Canvas : public Widget {
   // 0 matches width, 1 matches height; in between blends logarithmically.
   float matchWidthOrHeight = 0.5f;
   int drawOrder = 0;
+  // The fewest points (pixels at a pixel ratio of 1) one layout unit takes:
+  // a canvas that would shrink below it on a small screen (a phone) keeps
+  // its units at this size and gets fewer of them, so its controls keep a
+  // finger's size. 0: no floor.
+  float minScale = 0.0f;
   // A canvas shown together with another: laid out (drawn, hit) only while
   // that node is active in the hierarchy. Null: shown on its own.
   Node* shownWith = nullptr;
-  // Layout units per screen pixel and the canvas rectangle for a screen size.
-  float scaleFactor(Vec2 screen) const;
-  Rect canvasRect(Vec2 screen) const;
+  // Screen pixels per layout unit and the canvas rectangle (layout units)
+  // for a screen size in pixels at a pixel ratio (pixels per point).
+  float scaleFactor(Vec2 screen, float pixelRatio = 1.0f) const;
+  Rect canvasRect(Vec2 screen, float pixelRatio = 1.0f) const;
 };
 
 class Text : public Widget {

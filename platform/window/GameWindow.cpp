@@ -33,6 +33,13 @@ void pinLoadedLibraries() {}
 
 }  // namespace
 
+Vec2 fitWindowSize(Vec2 wish, Vec2 usable) {
+  if (usable.x <= 0.0f || usable.y <= 0.0f) return wish;
+  if ((usable.y > usable.x) != (wish.y > wish.x) && wish.x != wish.y) wish = Vec2(wish.y, wish.x);
+  if (wish.x <= usable.x && wish.y <= usable.y) return wish;
+  return usable;
+}
+
 GameWindow::GameWindow() : renderer_(std::make_unique<Renderer>()) {}
 GameWindow::~GameWindow() {
   close();
@@ -55,8 +62,22 @@ bool GameWindow::tryOpen(const WindowOptions& o) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= o.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             o.width, o.height, flags);
+  int w = o.width, h = o.height, x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  SDL_Rect usable{};
+  if (o.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const Vec2 fit =
+        fitWindowSize(Vec2(static_cast<float>(w), static_cast<float>(h)),
+                      Vec2(static_cast<float>(usable.w), static_cast<float>(usable.h)));
+    w = static_cast<int>(fit.x);
+    h = static_cast<int>(fit.y);
+    // A window that fills the usable area starts at its corner, not centred
+    // over a task bar.
+    if (w == usable.w && h == usable.h) {
+      x = usable.x;
+      y = usable.y;
+    }
+  }
+  window_ = SDL_CreateWindow(o.title.c_str(), x, y, w, h, flags);
   if (!window_) {
     logLine(std::string("window: cannot create the window: ") + SDL_GetError());
     return false;
@@ -110,6 +131,12 @@ void GameWindow::close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     sdlVideo_ = false;
   }
+}
+
+bool GameWindow::rebuildGl() {
+  if (!context_) return false;
+  renderer_->shutdown();
+  return renderer_->init();
 }
 
 Vec2 GameWindow::drawableSize() const {

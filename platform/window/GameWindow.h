@@ -25,7 +25,19 @@ struct WindowOptions {
   bool vsync = true;
   // Escape (and a phone's back key) ends the program; off when the game uses them.
   bool escapeQuits = true;
+  // The size is a wish: the window turns to the display's orientation and
+  // shrinks to its usable area (fitWindowSize). Tests that need exact pixels
+  // leave it off.
+  bool fitDisplay = false;
 };
+
+// The window size for a wished size on a display whose usable area (the
+// screen less task bars and docks) is `usable`, both in screen coordinates:
+// the wish turned to the display's orientation (a landscape wish on an
+// upright display stands upright), kept when it fits, else the whole usable
+// area, so a phone-sized display gets a window that fills it rather than one
+// cut off at its edges. A zero usable area keeps the wish.
+Vec2 fitWindowSize(Vec2 wish, Vec2 usable);
 
 class GameWindow {
  public:
@@ -58,6 +70,9 @@ class GameWindow {
   // driver from drawing the scene while the HUD is built.
   bool finishAfterScene = false;
   Renderer& renderer() { return *renderer_; }
+  // The scene renderer's GL objects built again on the current context (after
+  // a lost one came back); meshes and textures upload again when next drawn.
+  bool rebuildGl();
 
  private:
   bool tryOpen(const WindowOptions& options);

@@ -34,7 +34,7 @@ TEST_F(HudFontsTest, EverySizeDrawsTheSignsOfNumbersSolidly) {
   unsigned char* px = nullptr;
   int w = 0, h = 0;
   io.Fonts->GetTexDataAsAlpha8(&px, &w, &h);
-  for (float size : {8.0f, 9.0f, 10.0f, 11.0f, 12.0f, 14.0f, 20.0f}) {
+  for (float size : {12.0f, 13.0f, 14.0f, 16.0f, 20.0f}) {
     ImFont* f = fonts.pick(size, false);
     ASSERT_NE(f, nullptr);
     EXPECT_LE(f->FontSize, size * 1.25f) << size;  // small text is not shrunk from a big size

@@ -2,6 +2,7 @@
 
 #include "GameWindowFixture.h"
 #include "game/ShipCatalogue.h"
+#include "game/gamemanager.h"
 #include "platform/hud/HudLayout.h"
 #include "platform/ui/Slider.h"
 #include "ship/ShipMMG.h"
@@ -76,6 +77,8 @@ TEST_F(GameRenderTest, TwinScrewPanelOnASmallPortraitPhone) {
   open(540, 960);
   selectShipType(game->player, *findShipType("Cruiseship"));
   simulate(20);
+  game->gm->openbowthruster();  // a phone upright starts with it closed
+  simulate(40);
   const Pixels shot = renderAndRead("game-540x960-cruise.png");
   const HudLayout& layout = frame->hudInput().layout();
   const HudItem* twin = layout.find(game->player.twinproppanel->getComponent<Widget>());
@@ -83,7 +86,8 @@ TEST_F(GameRenderTest, TwinScrewPanelOnASmallPortraitPhone) {
   ASSERT_NE(twin, nullptr);
   ASSERT_NE(bt, nullptr);
   EXPECT_EQ(layout.find(game->player.singleproppanel->getComponent<Widget>()), nullptr);
-  EXPECT_LE(twin->rect.max.x, bt->rect.min.x);
+  // Beside each other, or (a phone upright, the thruster's panel opened) above.
+  EXPECT_TRUE(twin->rect.max.x <= bt->rect.min.x || twin->rect.max.y <= bt->rect.min.y);
   EXPECT_EQ(shot.h, 960);
 }
 

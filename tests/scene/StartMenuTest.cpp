@@ -29,6 +29,8 @@ struct FakeShell : SystemShell {
     return canOpen;
   }
   void quit() override { ++quits; }
+  bool quitOffered = true;
+  bool canQuit() const override { return quitOffered; }
 };
 
 class StartMenuTest : public ::testing::Test {
@@ -102,6 +104,7 @@ TEST_F(StartMenuTest, CreditsTogglesItsPage) {
 }
 
 TEST_F(StartMenuTest, RateOpensThePlatformsStorePage) {
+  menu.iosStoreUrl = "https://apps.apple.com/app/shiphandler/id1234567890";
   for (const char* platform : {"Android", "iOS", "Linux"}) {
     shell.name = platform;
     game.startmenu.rate->click();
@@ -112,6 +115,32 @@ TEST_F(StartMenuTest, RateOpensThePlatformsStorePage) {
   EXPECT_EQ(shell.quits, 1);
 }
 
+// RATE shows only where a store page is configured, QUIT only where the
+// platform can quit (a browser page cannot).
+TEST_F(StartMenuTest, RateAndQuitShowOnlyWhereTheyMeanSomething) {
+  struct Case {
+    const char* platform;
+    bool canQuit;
+    bool rate, quit;
+  };
+  for (const Case c : {Case{"Android", true, true, true}, Case{"iOS", true, false, true},
+                       Case{"Linux", true, false, true}, Case{"Emscripten", false, false, false},
+                       Case{"Android", false, true, false}}) {
+    Scene s;
+    FrameLoop l{s};
+    GameScene g = buildGameScene(s, GameSceneOptions{.startMenu = true, .dataFolder = {}});
+    FakeShell sh;
+    sh.name = c.platform;
+    sh.quitOffered = c.canQuit;
+    g.startmenu.menu->shell = &sh;
+    l.runFrame(1.0f / 50.0f);
+    EXPECT_EQ(g.startmenu.rate->node().activeSelf(), c.rate) << c.platform;
+    EXPECT_EQ(g.startmenu.quit->node().activeSelf(), c.quit) << c.platform;
+    g.startmenu.rate->click();
+    EXPECT_EQ(sh.opened.empty(), !c.rate) << c.platform;
+  }
+}
+
 // Every button is on screen and the topmost control at its centre, in both
 // orientations, and the column leaves the middle of the screen to the showcase.
 TEST_F(StartMenuTest, ButtonsReachableInBothOrientations) {
@@ -120,8 +149,7 @@ TEST_F(StartMenuTest, ButtonsReachableInBothOrientations) {
     frames(1);
     HudLayout layout;
     layout.build(scene, screen);
-    for (Button* b :
-         {game.startmenu.start, game.startmenu.credits, game.startmenu.rate, game.startmenu.quit}) {
+    for (Button* b : {game.startmenu.start, game.startmenu.credits, game.startmenu.quit}) {
       const HudItem* it = layout.find(b);
       ASSERT_NE(it, nullptr) << b->label;
       EXPECT_GE(it->rect.min.x, 0.0f) << b->label << screen.x;
@@ -137,6 +165,7 @@ TEST_F(StartMenuTest, ButtonsReachableInBothOrientations) {
 // RATE where the address cannot be opened says so in one line; a later RATE
 // that works takes the line away.
 TEST_F(StartMenuTest, RateThatCannotOpenTheStorePageSaysSo) {
+  shell.name = "Android";  // a platform with a store page: RATE shows
   frames(2);
   Text* line = menu.message;
   ASSERT_NE(line, nullptr);

@@ -1,16 +1,21 @@
 // The browser build in headless Chromium, driven through the DevTools
-// protocol (puppeteer-core): the page loads from a local server, draws its
-// first frame, shows sea, sky, ship and HUD, takes touches (a tap on the
-// starboard rudder button, a one-finger orbit, a two-finger pinch), keeps
-// its stored data over a reload, and turns a failed download, a lost context
-// or a browser without WebGL 2 into a message with a reload button.
+// protocol (puppeteer-core): the page loads from scripts/web-serve.py,
+// compressed and cached (a second visit revalidates instead of downloading),
+// draws its first frame, shows sea, sky, ship and HUD, takes touches (a tap
+// on the starboard rudder button, a one-finger orbit, a two-finger pinch),
+// offers no QUIT (and RATE only with a store page), keeps its stored data
+// over a reload, stands still while its WebGL context is lost and goes on
+// when it comes back, and turns a failed download or a browser without
+// WebGL 2 into a message with a reload button.
 //
 //   node browser-test.js --app build-web/app [--shots DIR] [--chromium PATH]
 //
-// Prints the download size, the time to the first frame and the frame rate
-// at 1280x720 and 390x844 (measurements only: nothing is asserted on speed).
+// Prints the download size, the time to the first frame (also over a
+// throttled link: 500 kB/s, 80 ms latency) and the frame rate at 1280x720
+// and 390x844 (measurements only: nothing is asserted on speed).
 // Exit status 0 when every check passed, 1 otherwise.
 "use strict";
+const childProcess = require("child_process");
 const fs = require("fs");
 const http = require("http");
 const os = require("os");
@@ -28,25 +33,97 @@ const check = (ok, what) => {
 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// A static server of the build folder on a free port.
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream" };
+// The project's own server (scripts/web-serve.py) of the build folder on a free port.
 function serve(dir) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
-    const file = path.join(dir, path.normalize(name));
-    if (!file.startsWith(path.resolve(dir)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    const body = fs.readFileSync(file);
-    res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream",
-      "Content-Length": body.length, "Cache-Control": "no-cache" });
-    res.end(body);
+  const script = path.join(__dirname, "..", "..", "scripts", "web-serve.py");
+  const child = childProcess.spawn("python3", [script, dir, "0"], { env: { ...process.env, SH_WEB_QUIET: "1" },
+    stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    let out = "";
+    child.on("error", reject);
+    child.on("exit", (code) => reject(new Error("web-serve.py ended (" + code + ")")));
+    child.stdout.on("data", (d) => {
+      out += d;
+      const m = /listening on [\d.]+:(\d+)/.exec(out);
+      if (m) resolve({ port: Number(m[1]), close: () => child.kill() });
+    });
   });
-  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
+
+// One request to the server: status, headers and the body's length.
+function request(port, name, headers) {
+  return new Promise((resolve, reject) => {
+    http.get({ host: "127.0.0.1", port, path: "/" + name, headers }, (res) => {
+      let n = 0;
+      res.on("data", (d) => { n += d.length; });
+      res.on("end", () => resolve({ status: res.statusCode, headers: res.headers, length: n }));
+    }).on("error", reject);
+  });
+}
+
+// Compressed answers with validators; a conditional second request costs no body.
+async function servingChecks(port, dir) {
+  const raw = fs.statSync(path.join(dir, "shiphandler.wasm")).size;
+  const first = await request(port, "shiphandler.wasm", { "Accept-Encoding": "gzip, deflate, br" });
+  check(first.status === 200 && first.headers["content-encoding"] === "gzip" && first.length < raw * 0.8,
+    `the code is served gzip-compressed (${first.length} of ${raw} bytes)`);
+  check(Boolean(first.headers.etag) && /no-cache/.test(first.headers["cache-control"] || ""),
+    `with a validator and no-cache (${first.headers.etag}, ${first.headers["cache-control"]})`);
+  const again = await request(port, "shiphandler.wasm",
+    { "Accept-Encoding": "gzip, deflate, br", "If-None-Match": first.headers.etag });
+  check(again.status === 304 && again.length === 0, `asked again, it answers 304 without a body (${again.status})`);
+  const plain = await request(port, "index.html", {});
+  check(plain.status === 200 && !plain.headers["content-encoding"], "a client without gzip gets the plain file");
+}
+
+// A phone with a pixel ratio of 3 draws into a buffer of ratio 2 unless the
+// address asks for more.
+async function pixelRatioChecks(browser, url) {
+  for (const [query, want] of [["", 2], ["?pixelratio=3", 3]]) {
+    const page = await browser.newPage();
+    await page.setUserAgent(phone);
+    await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3 });
+    await page.goto(url.replace("index.html", "index.html" + query), { waitUntil: "load", timeout: 120000 });
+    await firstFrame(page);
+    const cdp = await touchscreen(page);
+    await tap(page, cdp, "start");
+    await until(page, "rect:rudderpanel", (r) => r !== "none", 20000);
+    await cdp.detach();
+    const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+    check(size[0] === 390 * want && size[1] === 844 * want,
+      `at a pixel ratio of 3${query ? " asking for 3" : ""} the drawing buffer is ${390 * want}x${844 * want} (${size.join("x")})`);
+    const rect = vec(await probe(page, "rect:rudderpanel"));
+    check(rect[0] >= 0 && rect[0] + rect[2] <= 391, `and the HUD lies in the page's CSS pixels (rudder panel ${rect.join(" ")})`);
+    await sleep(1500);
+    console.log(`frame rate 390x844 at pixel ratio 3${query ? " (asked for 3)" : ""}: ${(await frameRate(page, 4)).toFixed(1)} fps`);
+    await page.close();
+  }
+}
+
+// A first visit over a slow phone link: DevTools throttles the network to
+// 500 kB/s down and up with 80 ms latency, and the cache is off.
+async function throttledFirstFrame(browser, url) {
+  const page = await browser.newPage();
+  await page.setUserAgent(phone);
+  await page.setViewport({ width: 390, height: 844 });
+  const cdp = await page.createCDPSession();
+  await cdp.send("Network.enable");
+  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+  await cdp.send("Network.emulateNetworkConditions",
+    { offline: false, latency: 80, downloadThroughput: 500 * 1000, uploadThroughput: 500 * 1000 });
+  await page.goto(url, { waitUntil: "load", timeout: 180000 });
+  await firstFrame(page);
+  const ms = await page.evaluate(() => window.shFirstFrameMs);
+  check(Boolean(ms), "the first frame is drawn over a throttled link");
+  console.log(`first frame over 500 kB/s with 80 ms latency: ${(ms / 1000).toFixed(2)} s`);
+  await cdp.detach();
+  await page.close();
+}
+
+// What the last visit fetched over the network, against the files' own sizes.
+const transfers = (page) => page.evaluate(() => performance.getEntriesByType("resource")
+  .filter((e) => /shiphandler\.(wasm|data|js)$/.test(e.name))
+  .map((e) => ({ name: e.name.replace(/.*\//, ""), transfer: e.transferSize, body: e.decodedBodySize })));
 
 function launch(userDataDir) {
   const args = ["--headless=new", "--autoplay-policy=no-user-gesture-required", "--enable-unsafe-swiftshader",
@@ -78,13 +155,23 @@ const firstFrame = (page) => page.waitForFunction(() => window.shFirstFrameMs ||
 const probe = (page, q) => page.evaluate((q) => Module.ccall("sh_probe", "string", ["string"], [q]), q);
 const vec = (s) => s.split(" ").map(Number);
 
-// Frames presented per second of real time, over a few seconds.
+// Frames presented per second of real time, over a few seconds, with the
+// mean of the frame's parts sampled on the way.
 async function frameRate(page, seconds) {
   const f0 = Number(await probe(page, "frames"));
   const t0 = Date.now();
-  await sleep(seconds * 1000);
+  const sums = [0, 0, 0, 0];
+  let n = 0;
+  while (Date.now() - t0 < seconds * 1000) {
+    await sleep(250);
+    vec(await probe(page, "timing")).forEach((v, i) => { sums[i] += v; });
+    ++n;
+  }
   const f1 = Number(await probe(page, "frames"));
-  console.log("    last frame's parts (ms: simulation, scene, HUD, swap): " + (await probe(page, "timing")));
+  const mean = sums.map((s) => s / Math.max(1, n));
+  const total = mean.reduce((a, b) => a + b, 0);
+  console.log(`    frame's parts, mean ms (simulation, scene, HUD, swap): ${mean.map((v) => v.toFixed(2)).join(" ")}` +
+    ` (HUD ${((100 * mean[2]) / Math.max(total, 1e-6)).toFixed(0)} %)`);
   return (f1 - f0) / ((Date.now() - t0) / 1000);
 }
 
@@ -143,6 +230,40 @@ async function checkFrame(browser, page, png, w, h, label) {
   check(diff(corner, sea) > 0.05, `${label}: the rudder panel covers the sea (${corner.map((v) => v.toFixed(2))})`);
 }
 
+// A lost WebGL context: no frame runs and the ship stands still under the
+// message (with its reload button); the context given back, the game draws
+// again from where it stood.
+async function contextChecks(browser, page) {
+  await page.evaluate(() => {
+    window.shLose = document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context");
+    window.shLose.loseContext();
+  });
+  await page.waitForFunction(() => document.body.classList.contains("paused"), { timeout: 10000 }).catch(() => {});
+  const f0 = Number(await probe(page, "frames"));
+  const p0 = vec(await probe(page, "position:ship"));
+  await sleep(1500);
+  const f1 = Number(await probe(page, "frames"));
+  const p1 = vec(await probe(page, "position:ship"));
+  const shown = await page.evaluate(() => document.getElementById("message").textContent.includes("graphics context was lost") &&
+    getComputedStyle(document.getElementById("overlay")).display !== "none" &&
+    getComputedStyle(document.getElementById("reload")).display !== "none");
+  check(shown, "a lost WebGL context shows a message with a reload button");
+  check(f1 === f0 && Math.hypot(p1[0] - p0[0], p1[2] - p0[2]) < 1e-3,
+    `and the game stands still while it is lost (${f1 - f0} frames, the ship moved ${Math.hypot(p1[0] - p0[0], p1[2] - p0[2]).toFixed(3)} m)`);
+  await page.evaluate(() => window.shLose.restoreContext());
+  await until(page, "frames", (n) => Number(n) > f1 + 5, 20000);
+  const f2 = Number(await probe(page, "frames"));
+  const p2 = vec(await probe(page, "position:ship"));
+  const hidden = await page.evaluate(() => getComputedStyle(document.getElementById("overlay")).display === "none");
+  check(f2 > f1 + 5 && hidden, `the context given back, the game draws again (${f2 - f1} frames) without the message`);
+  check(Math.hypot(p2[0] - p1[0], p2[2] - p1[2]) < 20, `from where the ship stood (${Math.hypot(p2[0] - p1[0], p2[2] - p1[2]).toFixed(2)} m on)`);
+  await sleep(1000);
+  const w = page.viewport().width, h = page.viewport().height;
+  const shot = await page.screenshot({ type: "png" });
+  if (opts.shots) fs.writeFileSync(path.join(opts.shots, `web-restored-${w}x${h}.png`), shot);
+  await checkFrame(browser, page, shot, w, h, "after the context came back");
+}
+
 // Touches through the DevTools protocol: the page sees real touch events.
 async function touch(cdp, type, points) {
   await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
@@ -194,6 +315,10 @@ async function setSail(page) {
   check(await tap(page, cdp, "agree"), "the consent card shows on a first start and takes a tap on AGREE");
   await page.waitForFunction(() => !Module.storageBusy() && Module.storageSyncs > 0, { timeout: 20000 })
     .catch(() => {});
+  // A page has nothing to quit to; the phone's browser (Android) has a store page to rate on.
+  await until(page, "rect:start", (r) => r !== "none", 20000);
+  check((await probe(page, "rect:quit")) === "none", "the start menu offers no QUIT in the browser");
+  check((await probe(page, "rect:rate")) !== "none", "and RATE on an Android phone, which has a store page");
   check(await tap(page, cdp, "start"), "the start menu takes a tap on START");
   const hud = await until(page, "rect:rudderpanel", (r) => r !== "none", 20000);
   check(hud !== "none", "the helm HUD shows after START");
@@ -238,6 +363,7 @@ async function desktopChecks(browser, url) {
     await page.mouse.click(x + w / 2, y + h / 2, { delay: 60 });
     return true;
   };
+  check((await probe(page, "rect:rate")) === "none", "desktop: no RATE without a store page for the platform");
   check(await click("start"), "desktop: a click on START");
   await until(page, "rect:rudderpanel", (r) => r !== "none", 20000);
   await sleep(500);
@@ -308,7 +434,7 @@ function downloadSize(dir) {
 async function main() {
   const app = path.resolve(opts.app);
   const server = await serve(app);
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const url = `http://127.0.0.1:${server.port}/index.html`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "shiphandler-chromium-"));
   const size = downloadSize(app);
   console.log(`download: ${(size.raw / 1048576).toFixed(2)} MB, ${(size.gz / 1048576).toFixed(2)} MB gzipped`);
@@ -321,6 +447,7 @@ async function main() {
     check(Boolean(ttff), "the first frame is drawn");
     if (!ttff) throw new Error(await page.evaluate(() => document.getElementById("message").textContent));
     console.log(`first frame: ${(ttff / 1000).toFixed(2)} s after the navigation started`);
+    await servingChecks(server.port, app);
     await setSail(page);
     await sleep(1500);
     console.log(`frame rate 1280x720: ${(await frameRate(page, 4)).toFixed(1)} fps`);
@@ -352,13 +479,21 @@ async function main() {
     const tall = await page.screenshot({ type: "png" });
     if (opts.shots) fs.writeFileSync(path.join(opts.shots, "web-390x844.png"), tall);
     await checkFrame(browser, page, tall, 390, 844, "390x844");
+    await contextChecks(browser, page);
+
+    await pixelRatioChecks(browser, url);
 
     console.log("a setting and the consent answer kept over a reload and a browser restart");
     // The engine sound toggled on the settings panel's SOUND page; CLOSE saves the settings file.
     const cdp = await touchscreen(page);
     const sound = () => probe(page, "text:changesoundtext");
     const before = await sound();
-    for (const name of ["opensettings", "switchsound", "changesound"]) {
+    await tap(page, cdp, "opensettings");
+    await until(page, "rect:switchsound", (r) => r !== "none", 20000);
+    check((await probe(page, "rect:quit")) === "none", "the settings panel offers no QUIT in the browser");
+    check((await probe(page, "text:changewaterhqtext")) === "Graphics Quality - LOW",
+      `a phone starts on LOW graphics (${await probe(page, "text:changewaterhqtext")})`);
+    for (const name of ["switchsound", "changesound"]) {
       await sleep(400);
       await tap(page, cdp, name);
     }
@@ -380,6 +515,9 @@ async function main() {
     await page.reload({ waitUntil: "load" });
     await firstFrame(page);
     check(await noCard(page), "after a reload the consent card stays away");
+    const cached = await transfers(page);
+    check(cached.length >= 2 && cached.every((t) => t.transfer < 4096 && t.body > 0),
+      `the reload takes the game from the browser's cache (${cached.map((t) => `${t.name} ${t.transfer} B`).join(", ")})`);
     check((await sound()) === changed, `and the sound setting reads "${changed}" (${await sound()})`);
     await browser.close();
     browser = await launch(profile);
@@ -415,16 +553,13 @@ async function main() {
     console.log("a desktop browser");
     await desktopChecks(browser, url);
 
+    console.log("a first visit over a slow link");
+    await throttledFirstFrame(browser, url);
+
     console.log("failures shown on the page");
-    const lost = await page.evaluate(() => {
-      document.getElementById("canvas").getContext("webgl2").getExtension("WEBGL_lose_context").loseContext();
-    });
-    void lost;
-    await page.waitForFunction(() => document.body.classList.contains("failed"), { timeout: 10000 }).catch(() => {});
     const shown = async (p, words) => p.evaluate((words) => document.body.classList.contains("failed") &&
       document.getElementById("message").textContent.includes(words) &&
       getComputedStyle(document.getElementById("reload")).display !== "none", words);
-    check(await shown(page, "graphics context was lost"), "a lost WebGL context shows a message and a reload button");
     await page.close();
 
     const noCode = await browser.newPage();

@@ -1,0 +1,86 @@
+#pragma once
+// The pages a player meets, each brought up on a game scene as a player
+// would reach it, and the screens they must read on: landscape desktop and
+// phone, two phones upright, a tablet upright. The layout test audits every
+// page at every size; the render test draws them.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ExercisePilots.h"
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
+#include "game/gamemanager.h"
+#include "platform/core/FrameLoop.h"
+#include "scene/GameScene.h"
+
+namespace sh::test {
+
+struct ScreenSize {
+  const char* name;
+  Vec2 size;
+};
+inline const std::vector<ScreenSize> kHudScreens = {
+    {"1280x720", {1280, 720}}, {"844x390", {844, 390}},   {"390x844", {390, 844}},
+    {"360x800", {360, 800}},   {"820x1180", {820, 1180}},
+};
+
+struct HudPage {
+  std::string name;
+  std::string location;                  // where play starts
+  std::function<void(GameScene&)> show;  // brings the page up
+  bool play = false;                     // the helm HUD over the sea: its cover is limited
+  // Laid out for thumbs on a phone too. The settings card and its restart
+  // page are not yet: on a phone they are only held to the screen.
+  bool phone = true;
+};
+
+// A Williamson turn sailed to its end: the debrief shows.
+inline void showDebrief(GameScene& g) {
+  g.exercises.menu->openlist();
+  g.exercises.menu->choose(3);
+  g.exercises.menu->startexercise();
+  WilliamsonPilot pilot{g.player};
+  Scene& scene = g.player.root->scene();
+  FrameLoop loop{scene};
+  for (int i = 0; i < 100000 && g.exercises.runner->running(); ++i) {
+    pilot();
+    loop.runFrame(1.0f / 50.0f);
+  }
+}
+
+inline const std::vector<HudPage>& hudPages() {
+  static const std::vector<HudPage> pages = {
+      {"play-sea", "Sea", [](GameScene&) {}, true},
+      {"play-port", "Port", [](GameScene&) {}, true},
+      {"play-lock", "Lock", [](GameScene&) {}, true},
+      {"settings", "Sea", [](GameScene& g) { g.gm->opensettings(); }, false, false},
+      {"restart", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.gm->restartpanel();
+       },
+       false, false},
+      {"exercises", "Sea", [](GameScene& g) { g.exercises.menu->openlist(); }},
+      {"briefing", "Sea",
+       [](GameScene& g) {
+         g.exercises.menu->openlist();
+         g.exercises.menu->choose(0);
+       }},
+      {"debrief", "Sea", showDebrief},
+  };
+  return pages;
+}
+
+// A phone: fewer than 600 points across the short side.
+inline bool phoneSized(Vec2 screen) {
+  return std::min(screen.x, screen.y) < 600.0f;
+}
+
+// The cover limit of the helm HUD: the ship keeps the rest of the screen.
+inline float coverLimit(Vec2 screen) {
+  return screen.y > screen.x ? 0.45f : 0.35f;
+}
+
+}  // namespace sh::test

@@ -1,0 +1,71 @@
+// Every page at every screen size the game is played on, headless: no
+// control or text off the screen, touch targets of 44 × 44 px at least 8 px
+// apart, text of 12 px or more, and in play the helm HUD leaves the ship most
+// of the screen (at most 45 % covered upright, 35 % in landscape, not
+// counting the LOCK GATES panel at the Lock).
+#include <gtest/gtest.h>
+
+#include "HudAudit.h"
+#include "HudPages.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/hud/HudInput.h"
+#include "platform/input/Input.h"
+
+namespace sh {
+namespace {
+
+// The canvases of the helm HUD in play: the panels, the read-out, the objective line.
+std::vector<const Canvas*> playCanvases(const GameScene& g) {
+  std::vector<const Canvas*> c{g.canvas};
+  if (g.datahud) c.push_back(g.datahud->getComponent<Canvas>());
+  return c;
+}
+
+class HudPagesLayoutTest : public ::testing::TestWithParam<test::HudPage> {};
+
+// Each screen gets a game of its own: a phone's first frame decides which
+// helm panels start open.
+TEST_P(HudPagesLayoutTest, FitsEveryScreen) {
+  const test::HudPage& page = GetParam();
+  for (const test::ScreenSize& s : test::kHudScreens) {
+    Scene scene;
+    FrameLoop loop{scene};
+    GameStart start;
+    start.location = page.location;
+    GameScene game = buildGameScene(scene, GameSceneOptions{}, start);
+    HudInput hud;
+    hud.install(scene);
+    // The LOCK GATES panel belongs to the Lock; elsewhere it is not shown.
+    if (page.location != "Lock" && game.lockcontrols) game.lockcontrols->setActive(false);
+    page.show(game);
+    // A few frames on the screen: the HUD takes its shape and panels settle.
+    for (int i = 0; i < 100; ++i) {
+      scene.input().setScreenSize(s.size);
+      hud.process(scene, s.size);
+      loop.runFrame(1.0f / 50.0f);
+      scene.input().beginFrame();
+    }
+    hud.layout().build(scene, s.size);
+    test::HudAuditLimits limits;
+    limits.thumbs = page.phone || !test::phoneSized(s.size);
+    for (const std::string& f : test::auditHud(hud.layout(), limits))
+      ADD_FAILURE() << page.name << " at " << s.name << ": " << f;
+    if (page.play) {
+      // The cover of the helm HUD; the Lock's own LOCK GATES panel comes on top.
+      const float share = test::coveredShare(hud.layout(), playCanvases(game), game.lockcontrols);
+      EXPECT_LE(share, test::coverLimit(s.size))
+          << page.name << " at " << s.name << ": the HUD covers " << share * 100.0f << " %";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HudPagesLayoutTest, ::testing::ValuesIn(test::hudPages()),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (c == '-') c = '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace sh

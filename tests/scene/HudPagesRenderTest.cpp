@@ -1,0 +1,89 @@
+// The pages in a window at a desktop's, a phone's sideways and a phone's
+// upright size (screenshots hud-<page>-<size>.png), and
+// the HUD's drawing: a frame whose HUD did not change draws the last lists
+// again without building or uploading them, one that changed builds them
+// once, and after the GL objects are built again (a lost context given back)
+// the same frame draws the same pixels.
+#include <gtest/gtest.h>
+
+#include "GameWindowFixture.h"
+#include "HudPages.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Widget.h"
+#include "scene/RestartPage.h"
+
+namespace sh {
+namespace {
+
+using test::Pixels;
+
+class HudPagesRenderTest : public test::GameWindowFixture {
+ protected:
+  // A fresh game in a window of this size.
+  bool reopen(Vec2 size) {
+    TearDown();
+    window.close();
+    open(static_cast<int>(size.x), static_cast<int>(size.y));
+    return game != nullptr;
+  }
+  // Play moved to a location as a player moves it: the restart page's list, then RESTART.
+  void sailTo(const std::string& location) {
+    if (location == "Sea") return;
+    Dropdown& list = *game->restartpage.ddloc;
+    for (size_t i = 0; i < list.options.size(); ++i)
+      if (list.options[i] == location) list.setValue(static_cast<int>(i));
+    game->gm->opensettings();
+    game->gm->restartpanel();
+    game->gm->restart();
+    game->gm->sluitsettings();
+  }
+};
+
+int differing(const Pixels& a, const Pixels& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); i += 4)
+    n += a.rgba[i] != b.rgba[i] || a.rgba[i + 1] != b.rgba[i + 1] || a.rgba[i + 2] != b.rgba[i + 2];
+  return n;
+}
+
+TEST_F(HudPagesRenderTest, EveryPageAtThreeSizes) {
+  for (const test::ScreenSize& s :
+       {test::kHudScreens[0], test::kHudScreens[1], test::kHudScreens[2]})
+    for (const test::HudPage& page : test::hudPages()) {
+      if (!reopen(s.size)) return;
+      simulate(2);
+      sailTo(page.location);
+      page.show(*game);
+      simulate(100);
+      renderAndRead("hud-" + page.name + "-" + s.name + ".png");
+    }
+}
+
+TEST_F(HudPagesRenderTest, UnchangedHudDrawsTheLastListsAgain) {
+  open(390, 844);
+  if (!game) return;
+  simulate(5);
+  HudRenderer& hud = frame->hud();
+  // Paused, nothing on the HUD moves from one frame to the next.
+  game->gm->timepause();
+  simulate(2);
+  renderAndRead();
+  const int built = hud.builtFrames();
+  const Pixels a = renderAndRead();
+  const Pixels b = renderAndRead();
+  EXPECT_EQ(hud.builtFrames(), built);
+  EXPECT_EQ(differing(a, b), 0);
+  game->player.ruddertext->text = "25°";
+  const Pixels c = renderAndRead();
+  EXPECT_EQ(hud.builtFrames(), built + 1);
+  EXPECT_GT(differing(b, c), 20);
+
+  // Every GL object of the scene and the HUD built anew, fonts baked again:
+  // the same frame, the same pixels.
+  ASSERT_TRUE(frame->contextRestored());
+  const Pixels d = renderAndRead();
+  EXPECT_LT(differing(c, d), static_cast<int>(c.rgba.size() / 4 / 1000));
+}
+
+}  // namespace
+}  // namespace sh

@@ -1,0 +1,139 @@
+// Frame rates of two browser builds in one run, interleaved: each round
+// opens every build at every size in turn (headless Chromium, SwiftShader),
+// starts play and counts the page's own frames over a few seconds, with the
+// mean of the frame's parts (simulation, scene, HUD, swap) sampled on the way.
+//
+//   node frame-rate.js --apps new=build-web/app,old=/tmp/old/build-web/app \
+//     [--rounds 3] [--seconds 5] [--chromium PATH]
+//
+// Prints one line per measurement and the median per build and size.
+"use strict";
+const childProcess = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const opts = { apps: "", rounds: "3", seconds: "5", chromium: "/usr/bin/chromium" };
+for (let i = 2; i < process.argv.length; i += 2) opts[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const phone = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) " +
+  "Chrome/130.0.0.0 Mobile Safari/537.36";
+const sizes = [
+  { name: "1280x720 ratio 1", width: 1280, height: 720, ratio: 1, touch: false },
+  { name: "390x844 ratio 3", width: 390, height: 844, ratio: 3, touch: true },
+  { name: "390x844 ratio 1", width: 390, height: 844, ratio: 1, touch: true },
+];
+
+function serve(dir) {
+  const script = path.join(__dirname, "..", "..", "scripts", "web-serve.py");
+  const child = childProcess.spawn("python3", [script, dir, "0"], { env: { ...process.env, SH_WEB_QUIET: "1" },
+    stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve) => {
+    let out = "";
+    child.stdout.on("data", (d) => {
+      out += d;
+      const m = /listening on [\d.]+:(\d+)/.exec(out);
+      if (m) resolve({ port: Number(m[1]), close: () => child.kill() });
+    });
+  });
+}
+
+const probe = (page, q) => page.evaluate((q) => Module.ccall("sh_probe", "string", ["string"], [q]), q);
+async function until(page, q, ok, ms) {
+  const end = Date.now() + ms;
+  let a = await probe(page, q);
+  while (!ok(a) && Date.now() < end) {
+    await sleep(100);
+    a = await probe(page, q);
+  }
+  return a;
+}
+async function press(page, cdp, name) {
+  const r = await until(page, "rect:" + name, (v) => v !== "none", 8000);
+  if (r === "none") return false;
+  const [x, y, w, h] = r.split(" ").map(Number);
+  if (cdp) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: x + w / 2, y: y + h / 2, id: 0 }] });
+    await sleep(80);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  } else {
+    await page.mouse.click(x + w / 2, y + h / 2, { delay: 60 });
+  }
+  return true;
+}
+
+async function measure(browser, url, size) {
+  const page = await browser.newPage();
+  if (size.touch) await page.setUserAgent(phone);
+  await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: size.ratio });
+  await page.goto(url, { waitUntil: "load", timeout: 120000 });
+  await page.waitForFunction(() => window.shFirstFrameMs, { timeout: 180000, polling: 100 });
+  let cdp = null;
+  if (size.touch) {
+    cdp = await page.createCDPSession();
+    await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  }
+  await sleep(1500);
+  if ((await probe(page, "rect:agree")) !== "none") await press(page, cdp, "agree");
+  await press(page, cdp, "start");
+  await until(page, "rect:rudderpanel", (r) => r !== "none", 20000);
+  await sleep(2000);
+  const f0 = Number(await probe(page, "frames"));
+  const t0 = Date.now();
+  const sums = [0, 0, 0, 0];
+  let n = 0;
+  while (Date.now() - t0 < Number(opts.seconds) * 1000) {
+    await sleep(250);
+    (await probe(page, "timing")).split(" ").map(Number).forEach((v, i) => { sums[i] += v; });
+    ++n;
+  }
+  const fps = (Number(await probe(page, "frames")) - f0) / ((Date.now() - t0) / 1000);
+  const buffer = await page.evaluate(() => { const c = document.getElementById("canvas"); return c.width + "x" + c.height; });
+  if (cdp) await cdp.detach();
+  await page.close();
+  const parts = sums.map((s) => s / Math.max(1, n));
+  return { fps, parts, buffer };
+}
+
+const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
+
+async function main() {
+  const apps = opts.apps.split(",").map((kv) => { const [name, dir] = kv.split("="); return { name, dir: path.resolve(dir) }; });
+  for (const a of apps) a.server = await serve(a.dir);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "shiphandler-fps-"));
+  const args = ["--headless=new", "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--no-first-run",
+    "--mute-audio", "--autoplay-policy=no-user-gesture-required"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({ executablePath: opts.chromium, headless: true, args, userDataDir: profile,
+    protocolTimeout: 180000, defaultViewport: null });
+  const results = {};
+  try {
+    for (let round = 0; round < Number(opts.rounds); ++round)
+      for (const size of sizes)
+        for (const a of (round % 2 ? [...apps].reverse() : apps)) {
+          const r = await measure(browser, `http://127.0.0.1:${a.server.port}/index.html`, size);
+          const total = r.parts.reduce((x, y) => x + y, 0);
+          const hud = (100 * r.parts[2]) / Math.max(total, 1e-6);
+          console.log(`round ${round + 1} ${a.name.padEnd(5)} ${size.name.padEnd(17)} ${r.fps.toFixed(1).padStart(5)} fps` +
+            `  buffer ${r.buffer}  parts ms ${r.parts.map((v) => v.toFixed(2)).join(" ")}  HUD ${hud.toFixed(0)} %`);
+          const key = a.name + "|" + size.name;
+          (results[key] = results[key] || []).push({ fps: r.fps, hud, hudMs: r.parts[2] });
+        }
+  } finally {
+    await browser.close();
+    for (const a of apps) a.server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  console.log("medians:");
+  for (const size of sizes) {
+    const line = apps.map((a) => {
+      const v = results[a.name + "|" + size.name] || [];
+      return `${a.name} ${median(v.map((x) => x.fps)).toFixed(1)} fps (HUD ${median(v.map((x) => x.hudMs)).toFixed(2)} ms, ${median(v.map((x) => x.hud)).toFixed(0)} %)`;
+    });
+    const f = apps.map((a) => median((results[a.name + "|" + size.name] || []).map((x) => x.fps)));
+    console.log(`  ${size.name}: ${line.join("; ")}; ratio ${(f[0] / f[1]).toFixed(2)}`);
+  }
+}
+
+main().catch((e) => { console.error(e); process.exit(1); });
