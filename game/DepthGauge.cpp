@@ -1,5 +1,7 @@
 #include "game/DepthGauge.h"
 
+#include "game/HudOrientation.h"
+
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Widget.h"
 #include "ship/ShipMMG.h"
@@ -8,12 +10,15 @@ namespace sh {
 
 void DepthGauge::lateUpdate() {
   if (!label) return;
-  const bool shown = ship && ship->depthmap;
+  bool shown = ship && ship->depthmap;
+  const ShipMMG::Water* water = shown ? &ship->water : nullptr;
+  const float clearance = water ? water->leastClearance() * kPlayerMetresPerSceneMetre : 0.0f;
+  if (shown && orientation && orientation->shape() == HudShape::CompactPortrait)
+    shown = water->aground || clearance < compactPortraitBelow;
   if (label->node().activeSelf() != shown) label->node().setActive(shown);
   if (!shown) return;
-  const ShipMMG::Water& w = ship->water;
+  const ShipMMG::Water& w = *water;
   const float depth = w.midship * kPlayerMetresPerSceneMetre;
-  const float clearance = w.leastClearance() * kPlayerMetresPerSceneMetre;
   const float squat =
       (w.squatBow > w.squatStern ? w.squatBow : w.squatStern) * kPlayerMetresPerSceneMetre;
   const bool a = depth_.changed(depth, "0.0"), b = clearance_.changed(clearance, "0.0");

@@ -12,6 +12,7 @@
 
 namespace sh {
 
+class HudOrientation;
 class ShipMMG;
 class Text;
 
@@ -20,6 +21,10 @@ class DepthGauge : public Component {
   ShipMMG* ship = nullptr;
   Text* label = nullptr;
   float margin = 2.0f;  // player-frame metres of clearance below which the gauge is red
+  // On a phone held upright the helm leaves no room for it in good water:
+  // there it shows only below this clearance (player-frame metres) or aground.
+  const HudOrientation* orientation = nullptr;
+  float compactPortraitBelow = 3.0f;
   Color normal{1.0f, 1.0f, 1.0f, 1.0f};
   Color warning{1.0f, 0.2f, 0.15f, 1.0f};
 

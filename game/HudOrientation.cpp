@@ -39,6 +39,7 @@ HudShape HudOrientation::shapeFor(Vec2 screen, float pixelRatio) const {
 }
 
 void HudOrientation::apply(HudShape shape) {
+  shape_ = shape;
   const bool portrait = shape == HudShape::Portrait || shape == HudShape::CompactPortrait;
   const bool compact = shape == HudShape::CompactPortrait || shape == HudShape::CompactLandscape;
   for (size_t i = builtFonts_.size(); i < places.size(); ++i) {

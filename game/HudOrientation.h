@@ -50,11 +50,14 @@ class HudOrientation : public Component {
   // Applies the places for a shape at once (also used at build time).
   void apply(HudShape shape);
   void apply(bool portrait) { apply(portrait ? HudShape::Portrait : HudShape::Landscape); }
+  // The shape last applied.
+  HudShape shape() const { return shape_; }
 
  private:
   // Fonts as built, restored off compact screens (one per place).
   std::vector<float> builtFonts_;
   bool first_ = true;
+  HudShape shape_ = HudShape::Landscape;
 };
 
 }  // namespace sh

@@ -17,8 +17,14 @@ DepthGauge* buildDepthGauge(Scene& scene, Node* hud, ShipMMG* ship, HudOrientati
   t->backdrop = kHudPanel;
   t->padding = 8.0f;
   t->node().setActive(false);
-  o.places.push_back({t, {1, 1}, {0, 0}, {-452, -196}, {-227, -400}});
+  // On a phone the gauge keeps to small letters (still 12 px and more), so
+  // that the helm leaves the ship in view.
+  HudOrientation::Place place{t, {1, 1}, {0, 0}, {-452, -196}, {-227, -400}};
+  place.compactSize = Vec2(112.0f, 58.0f);
+  place.compactFontSize = 14.0f;
+  o.places.push_back(place);
   g->label = t;
+  g->orientation = &o;
   return g;
 }
 
