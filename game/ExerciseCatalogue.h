@@ -62,6 +62,10 @@ struct Exercise {
   float current = 0.0f;       // the current slider's setting: − flood, + ebb (tideLabel)
   float seaState = 0.0f;
   bool traffic = false;
+  // Whether the player's ship feels the chart's depths (shallow-water model,
+  // squat, banks, the bottom). The exercises graded against the deep-water
+  // trials and their scripted pilots sail without them.
+  bool depth = false;
   std::optional<StartPose> start;
   // Simulated seconds; 0 for none. The time panel's "1X" runs the simulation
   // at a tenth of real time, so a limit of 60 is ten minutes of play at 1X.

@@ -17,6 +17,7 @@
 #include "scene/trials/SeaTrials.h"
 #include "ship/ShipMMG.h"
 #include "world/Chart.h"
+#include "world/DepthMap.h"
 #include "world/TrafficRules.h"
 #include "world/current.h"
 #include "world/movesluis.h"
@@ -76,6 +77,7 @@ struct ScenarioSetUp {
     if (!gm->startScenario(
             {std::string(e.shipType), std::string(e.location), e.current, e.seaState, e.traffic}))
       return false;
+    player.smmg->depthmap = e.depth ? DepthMap::game() : nullptr;
     if (!e.start) return true;
     const StartPose& at = *e.start;
     PlayerShipRig rig = player;
@@ -111,8 +113,9 @@ struct ScenarioSetUp {
 void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
   auto ownTraffic = std::make_shared<int>(-1);
   rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field, g.traffic.rules, ownTraffic};
-  rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules] {
+  rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules, ship = g.player.smmg] {
     if (*ownTraffic >= 0 && gm->npc != *ownTraffic) gm->changenpcships();
+    ship->depthmap = DepthMap::game();
     *ownTraffic = -1;
     if (rules) rules->setEnabled(true);
   };
