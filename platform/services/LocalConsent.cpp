@@ -9,9 +9,10 @@ namespace sh {
 namespace {
 
 constexpr const char* kWhat =
-    "Shiphandler keeps a few small things on this device: your six settings, this answer, "
-    "and how many tip cards have been shown between voyages. Nothing leaves the device: "
-    "there is no account, no tracking and no network traffic.";
+    "Shiphandler keeps a few small things on this device: your settings, this answer, your "
+    "best exercise grades and how many tip cards have been shown between voyages. Nothing "
+    "leaves the device: there is no account and no tracking, and nothing is sent anywhere "
+    "unless you turn on NMEA OUT to feed a chart plotter.";
 // What the answer changes (game/Ads keeps to it).
 constexpr const char* kChoice =
     "AGREE: a ship-handling tip card may show between voyages, at most once a minute. "
