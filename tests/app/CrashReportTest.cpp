@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,8 +79,11 @@ class Game {
     return true;
   }
   // Sends `sig` and waits: the signal the game died of, or 0.
+  // A real fault is raised in the thread that made it; kill() would hand the
+  // signal to whichever thread the kernel picks (a GL or audio worker under
+  // load), whose backtrace never reaches main. The main thread's id is the pid.
   int killWith(int sig) {
-    kill(pid_, sig);
+    if (syscall(SYS_tgkill, pid_, pid_, sig) != 0) kill(pid_, sig);
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
