@@ -13,6 +13,7 @@
 #include "game/gdpr.h"
 #include "game/opstart.h"
 #include "platform/core/CrashReport.h"
+#include "platform/hud/touch.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
@@ -37,7 +38,6 @@
 #include "world/ShipMMG-NPC.h"
 #include "world/TrafficRules.h"
 #include "world/current.h"
-#include "world/touch.h"
 
 namespace sh {
 namespace {

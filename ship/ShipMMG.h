@@ -22,7 +22,7 @@
 #include "platform/core/Component.h"
 #include "platform/text/ShownNumber.h"
 #include "platform/ui/Event.h"
-#include "world/DepthMap.h"
+#include "ship/DepthMap.h"
 
 namespace sh {
 

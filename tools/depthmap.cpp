@@ -9,8 +9,8 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/CommandLine.h"
+#include "ship/DepthMap.h"
 #include "world/Bathymetry.h"
-#include "world/DepthMap.h"
 
 using namespace sh;
 

@@ -12,13 +12,14 @@
 
 #include "model/Shallow.h"
 #include "platform/core/Component.h"
-#include "world/DepthMap.h"
+#include "ship/DepthMap.h"
+#include "ship/HullMotion.h"
 
 namespace sh {
 
 class ParticleEmitter;
 
-class ShipMMGNPC : public Component {
+class ShipMMGNPC : public Component, public HullMotion {
  public:
   Node* ship = nullptr;       // hull node, placed each step (defaults to this node)
   Node* shipmodel = nullptr;  // visual model; its direct children are searched
@@ -65,6 +66,8 @@ class ShipMMGNPC : public Component {
   void onDestroy() override;
   void onCollisionEnter(const Collision& collision) override;
   void onCollisionStay(const Collision& collision) override;
+  // u along ψ − β, the velocity a contact hands this hull's body.
+  Vec3 motionThroughWater() const override;
 
   // Read-only views of the model records (tests, tools).
   const std::vector<float>& input() const { return inputState; }

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
-#include "platform/services/AtomicFile.h"
 
 namespace sh {
 namespace {

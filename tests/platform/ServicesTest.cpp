@@ -11,13 +11,16 @@
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
 #include "platform/services/PreferencesStore.h"
-#include "platform/services/ShipHandlingTips.h"
 #include "platform/services/TipCards.h"
 #include "platform/ui/Widget.h"
 #include "support/SceneFixture.h"
 
 namespace sh {
 namespace {
+
+// Cards go round their tips; the game's own texts live above the platform.
+constexpr TipText kTips[] = {{"First", "one"},   {"Second", "two"}, {"Third", "three"},
+                             {"Fourth", "four"}, {"Fifth", "five"}, {"Sixth", "six"}};
 
 class ServicesTest : public test::SceneFixture {
  protected:
@@ -57,7 +60,7 @@ TEST_F(ServicesTest, CallsRunAtTheEndOfALaterFrame) {
 }
 
 TEST_F(ServicesTest, ATipCardLoadsLaterShowsAndClosesLater) {
-  TipCards ads(calls, 4);
+  TipCards ads(calls, kTips, 4);
   std::shared_ptr<InterstitialAd> ad;
   ads.loadInterstitial(TipCards::kAdUnit, {},
                        [&](std::shared_ptr<InterstitialAd> a, const AdError* e) {
@@ -80,7 +83,7 @@ TEST_F(ServicesTest, ATipCardLoadsLaterShowsAndClosesLater) {
   EXPECT_FALSE(ad->canShowAd());
   Node* tip = card->findDescendant("topic");
   ASSERT_NE(tip, nullptr);
-  EXPECT_EQ(tip->getComponent<Text>()->text, shipHandlingTips()[4].topic);
+  EXPECT_EQ(tip->getComponent<Text>()->text, kTips[4].topic);
   EXPECT_EQ(opened, 0);
   later();
   EXPECT_EQ(opened, 1);
@@ -94,7 +97,7 @@ TEST_F(ServicesTest, ATipCardLoadsLaterShowsAndClosesLater) {
 }
 
 TEST_F(ServicesTest, TipCardFailuresArriveLater) {
-  TipCards ads(calls);
+  TipCards ads(calls, kTips);
   std::string error;
   bool called = false;
   auto load = [&](const std::string& unit) {

@@ -1,4 +1,4 @@
-#include "world/touch.h"
+#include "platform/hud/touch.h"
 
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"

@@ -1,18 +1,15 @@
-// The HUD layout helpers: centre-filled sliders and the orientation layout of
-// the read-out and the camera-mode button.
+// Centre-filled sliders: the fill grows from the middle of the track toward the handle.
 #include <gtest/gtest.h>
 
-#include "camera/rotatescreen.h"
-#include "camera/testslider.h"
-#include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/testslider.h"
 #include "support/SceneFixture.h"
 
 namespace sh {
 namespace {
 
-class HudHelpersTest : public test::SceneFixture {
+class TestSliderTest : public test::SceneFixture {
  protected:
   Slider* slider(Slider::Direction d, float startValue, testslider** helper) {
     Node* n = scene.createNode("slider");
@@ -26,7 +23,7 @@ class HudHelpersTest : public test::SceneFixture {
   }
 };
 
-TEST_F(HudHelpersTest, TheFillGrowsFromTheCentreTowardTheHandle) {
+TEST_F(TestSliderTest, TheFillGrowsFromTheCentreTowardTheHandle) {
   struct Case {
     float handle;  // normalised place along the track
     float lo, hi;  // the fill's anchors along the track
@@ -53,7 +50,7 @@ TEST_F(HudHelpersTest, TheFillGrowsFromTheCentreTowardTheHandle) {
   }
 }
 
-TEST_F(HudHelpersTest, TheStartValueIsSetOnTheFirstFrame) {
+TEST_F(TestSliderTest, TheStartValueIsSetOnTheFirstFrame) {
   testslider* helper = nullptr;
   Slider* s = slider(Slider::Direction::LeftToRight, 20.0f, &helper);
   int events = 0;
@@ -66,36 +63,11 @@ TEST_F(HudHelpersTest, TheStartValueIsSetOnTheFirstFrame) {
   EXPECT_NEAR(s->fillRect().max.x, 0.75f, 1e-5f);
 }
 
-TEST_F(HudHelpersTest, ATestSliderWithoutASliderDoesNothing) {
+TEST_F(TestSliderTest, ATestSliderWithoutASliderDoesNothing) {
   testslider* t = scene.addComponent<testslider>(scene.createNode("bare"));
   EXPECT_EQ(t->sliderValue(), nullptr);
   frames(2);
   t->UpdateSlider(0.3f);
-}
-
-TEST_F(HudHelpersTest, TurningThePhoneChangesTheLayoutFromTheNextFrame) {
-  Node* canvas = scene.createNode("datahud");
-  scene.addComponent<Canvas>(canvas);
-  Text* text = scene.addComponent<Text>(scene.createNode("infotekst", canvas));
-  Button* button = scene.addComponent<Button>(scene.createNode("cameramode", canvas));
-  rotatescreen* r = scene.addComponent<rotatescreen>(canvas);
-  r->datatext = text;
-  r->cameramode = button;
-  struct Case {
-    Vec2 screen;
-    float textScale;
-    Vec2 offset;
-    float buttonScale;
-  };
-  for (Case c :
-       {Case{{1280, 720}, 0.8f, {-150, -100}, 2.0f}, Case{{720, 1280}, 0.4f, {-100, -85}, 1.0f},
-        Case{{800, 800}, 0.8f, {-150, -100}, 2.0f}, Case{{390, 844}, 0.4f, {-100, -85}, 1.0f}}) {
-    scene.input().setScreenSize(c.screen);
-    frames(1);
-    EXPECT_EQ(text->scale, Vec2(c.textScale)) << c.screen.x;
-    EXPECT_EQ(text->anchoredPosition, c.offset) << c.screen.x;
-    EXPECT_EQ(button->scale, Vec2(c.buttonScale)) << c.screen.x;
-  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "camera/rotatescreen.h"
+#include "game/rotatescreen.h"
 
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"

@@ -1,4 +1,4 @@
-#include "camera/testslider.h"
+#include "platform/ui/testslider.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "platform/services/ShipHandlingTips.h"
+#include "game/ShipHandlingTips.h"
 
 namespace sh {
 namespace {
 
-constexpr ShipHandlingTip kTips[] = {
+constexpr TipText kTips[] = {
     {"Turning circles",
      "A loaded ship at full ahead with hard rudder turns in a circle of about three to four ship "
      "lengths. Slow down and the circle barely shrinks: the turn is set by the hull, not the "
@@ -117,7 +117,7 @@ constexpr ShipHandlingTip kTips[] = {
 
 }  // namespace
 
-std::span<const ShipHandlingTip> shipHandlingTips() {
+std::span<const TipText> shipHandlingTips() {
   return kTips;
 }
 

@@ -1,4 +1,4 @@
-#include "world/DepthMap.h"
+#include "ship/DepthMap.h"
 
 #include <stb/stb_image.h>
 

@@ -1,4 +1,4 @@
-#include "platform/services/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
