@@ -8,8 +8,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/testslider.h"
-#include "scene/HudWidgets.h"
 #include "scene/PlayerShip.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 

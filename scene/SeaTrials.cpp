@@ -1,4 +1,4 @@
-#include "scene/trials/SeaTrials.h"
+#include "scene/SeaTrials.h"
 
 #include <algorithm>
 #include <cmath>

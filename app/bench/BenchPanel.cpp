@@ -1,11 +1,11 @@
-#include "scene/BenchPanel.h"
+#include "app/bench/BenchPanel.h"
 
 #include <cstdio>
 
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
-#include "scene/HudWidgets.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 namespace {

@@ -1,11 +1,11 @@
-#include "scene/BenchScene.h"
+#include "app/bench/BenchScene.h"
 
 #include <string>
 
+#include "app/bench/BenchPanel.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
-#include "scene/BenchPanel.h"
 #include "scene/Environment.h"
 #include "scene/ShipModels.h"
 

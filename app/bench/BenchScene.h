@@ -3,11 +3,11 @@
 // water, each with its rpm and rudder sliders in a small labelled panel bound
 // to its handlers. The sliders are preset (when the ships start) so that the
 // ships get under way and turn gently.
+#include "app/bench/BenchPanel.h"
 #include "bench/ShipMMG copy 2.h"
 #include "bench/ShipMMG copy.h"
 #include "bench/ShipMMGcopy 3.h"
 #include "platform/core/Scene.h"
-#include "scene/BenchPanel.h"
 
 namespace sh {
 

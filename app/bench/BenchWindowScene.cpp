@@ -1,13 +1,13 @@
-#include "scene/BenchWindowScene.h"
+#include "app/bench/BenchWindowScene.h"
 
 #include <string>
 
+#include "app/bench/FleetCentre.h"
 #include "bench/ShipMMG1.h"
 #include "camera/orbittarget.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/Widget.h"
-#include "scene/FleetCentre.h"
 
 namespace sh {
 namespace {

@@ -8,9 +8,9 @@
 // node that keeps to the middle of the fleet; drag to turn, wheel to zoom.
 #include <memory>
 
+#include "app/bench/BenchScene.h"
+#include "app/bench/SingleScrewBench.h"
 #include "platform/audio/AudioSystem.h"
-#include "scene/BenchScene.h"
-#include "scene/SingleScrewBench.h"
 
 namespace sh {
 

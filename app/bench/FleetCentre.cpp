@@ -1,4 +1,4 @@
-#include "scene/FleetCentre.h"
+#include "app/bench/FleetCentre.h"
 
 #include "platform/core/Node.h"
 

@@ -1,4 +1,4 @@
-#include "scene/SingleScrewBench.h"
+#include "app/bench/SingleScrewBench.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
-#include "scene/HudWidgets.h"
 #include "scene/ShipModels.h"
 #include "scene/ShipPhysics.h"
 #include "scene/Traffic.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/soak/Soak.h"
+#include "app/soak/Soak.h"
 
 #include <unistd.h>
 #include <chrono>

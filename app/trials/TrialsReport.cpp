@@ -1,4 +1,4 @@
-#include "scene/trials/TrialsReport.h"
+#include "app/trials/TrialsReport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "scene/trials/SeaTrials.h"
+#include "scene/SeaTrials.h"
 
 namespace sh::trials {
 

@@ -1,4 +1,4 @@
-#include "scene/trials/TrialsTool.h"
+#include "app/trials/TrialsTool.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/trials/TrialsReport.h"
 #include "platform/core/CommandLine.h"
-#include "scene/trials/TrialsReport.h"
 
 namespace sh::trials {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "scene/trials/SeaTrials.h"
+#include "scene/SeaTrials.h"
 
 namespace sh::trials {
 

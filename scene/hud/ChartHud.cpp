@@ -1,4 +1,4 @@
-#include "scene/ChartHud.h"
+#include "scene/hud/ChartHud.h"
 
 #include "game/CpaWatch.h"
 #include "game/ExerciseDebrief.h"
@@ -8,7 +8,7 @@
 #include "platform/ui/Plot.h"
 #include "platform/ui/Widget.h"
 #include "scene/GameScene.h"
-#include "scene/HudWidgets.h"
+#include "scene/hud/HudWidgets.h"
 #include "world/Chart.h"
 
 namespace sh {

@@ -1,8 +1,8 @@
-#include "scene/DepthGaugeHud.h"
+#include "scene/hud/DepthGaugeHud.h"
 
 #include "game/DepthGauge.h"
 #include "game/HudOrientation.h"
-#include "scene/HudWidgets.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 

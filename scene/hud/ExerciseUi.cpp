@@ -1,4 +1,4 @@
-#include "scene/ExerciseUi.h"
+#include "scene/hud/ExerciseUi.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "platform/ui/Widget.h"
 #include "scene/ExerciseScenario.h"
 #include "scene/GameScene.h"
-#include "scene/HudWidgets.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/FirstVoyageUi.h"
+#include "scene/hud/FirstVoyageUi.h"
 
 #include "game/FirstVoyage.h"
 #include "game/HelpPages.h"
@@ -7,7 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Widget.h"
 #include "scene/GameScene.h"
-#include "scene/HudWidgets.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 

@@ -1,10 +1,10 @@
-#include "scene/HelmTabs.h"
+#include "scene/hud/HelmTabs.h"
 
 #include "game/HudOrientation.h"
 #include "game/PanelSlide.h"
 #include "game/gamemanager.h"
-#include "scene/HudWidgets.h"
 #include "scene/PlayerShip.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 namespace {

@@ -1,4 +1,4 @@
-#include "scene/HelpUi.h"
+#include "scene/hud/HelpUi.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 #include "scene/GameScene.h"
-#include "scene/HudWidgets.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 namespace {

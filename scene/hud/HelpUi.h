@@ -16,7 +16,7 @@ struct HelpRig {
   HelpPages* help = nullptr;
   Button* hudButton = nullptr;  // "?" on the HUD, beside SETTINGS
   Button* close = nullptr;
-  Button* voyage = nullptr;  // FIRST VOYAGE on the first page (scene/FirstVoyageUi binds it)
+  Button* voyage = nullptr;  // FIRST VOYAGE on the first page (scene/hud/FirstVoyageUi binds it)
 };
 
 // `g`'s settings panel, HUD and keys must exist; the help pauses the game

@@ -1,4 +1,4 @@
-#include "scene/HudWidgets.h"
+#include "scene/hud/HudWidgets.h"
 
 #include "platform/ui/Slider.h"
 

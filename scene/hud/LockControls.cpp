@@ -1,12 +1,12 @@
-#include "scene/LockControls.h"
+#include "scene/hud/LockControls.h"
 
 #include <functional>
 
 #include "game/gamemanager.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "scene/HudWidgets.h"
 #include "scene/LockLocation.h"
+#include "scene/hud/HudWidgets.h"
 #include "world/movesluis.h"
 
 namespace sh {

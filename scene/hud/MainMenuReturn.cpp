@@ -1,4 +1,4 @@
-#include "scene/MainMenuReturn.h"
+#include "scene/hud/MainMenuReturn.h"
 
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"

@@ -1,4 +1,4 @@
-#include "scene/NmeaPage.h"
+#include "scene/hud/NmeaPage.h"
 
 #include <functional>
 #include <string>
@@ -6,13 +6,13 @@
 #include "game/NmeaOut.h"
 #include "game/NmeaSettings.h"
 #include "platform/net/UdpSender.h"
-#include "scene/HudWidgets.h"
 #include "scene/Traffic.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 namespace {
 
-// The settings card's page grid (scene/SettingsPanel): a 600 × 630 card,
+// The settings card's page grid (scene/hud/SettingsPanel): a 600 × 630 card,
 // rows of 500 × 64 buttons 10 apart from 150 under the top.
 constexpr float kCardW = 600.0f, kCardH = 630.0f;
 constexpr float kButtonW = 500.0f, kButtonH = 64.0f, kGap = 10.0f;

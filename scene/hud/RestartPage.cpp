@@ -1,4 +1,4 @@
-#include "scene/RestartPage.h"
+#include "scene/hud/RestartPage.h"
 
 #include <string>
 
@@ -6,9 +6,9 @@
 #include "game/gamemanager.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Widget.h"
-#include "scene/HudWidgets.h"
 #include "scene/PlayerShip.h"
-#include "scene/SeaConditionsPanel.h"
+#include "scene/hud/HudWidgets.h"
+#include "scene/hud/SeaConditionsPanel.h"
 
 namespace sh {
 namespace {

@@ -1,9 +1,9 @@
-#include "scene/SeaConditionsPanel.h"
+#include "scene/hud/SeaConditionsPanel.h"
 
 #include "game/gamemanager.h"
 #include "platform/ui/Slider.h"
 #include "scene/Environment.h"
-#include "scene/HudWidgets.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 

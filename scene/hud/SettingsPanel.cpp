@@ -1,10 +1,10 @@
-#include "scene/SettingsPanel.h"
+#include "scene/hud/SettingsPanel.h"
 
 #include <functional>
 #include <string>
 
 #include "game/gamemanager.h"
-#include "scene/HudWidgets.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 namespace {

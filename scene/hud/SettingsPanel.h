@@ -29,9 +29,9 @@ struct SettingsPanelRig {
   Button *waterhq = nullptr, *skyButton = nullptr, *pathprediction = nullptr,
          *historytrail = nullptr, *enginesound = nullptr, *npcships = nullptr;
   Button *graphics = nullptr, *sound = nullptr, *ship = nullptr, *restart = nullptr;
-  Button* exercises = nullptr;  // bound by the exercises (scene/ExerciseUi)
-  Button* help = nullptr;       // bound by the help (scene/HelpUi)
-  // MAIN MENU (bound by scene/MainMenuReturn) and its question, asked only
+  Button* exercises = nullptr;  // bound by the exercises (scene/hud/ExerciseUi)
+  Button* help = nullptr;       // bound by the help (scene/hud/HelpUi)
+  // MAIN MENU (bound by scene/hud/MainMenuReturn) and its question, asked only
   // while an exercise runs.
   Button* mainmenu = nullptr;
   Node* menuconfirm = nullptr;

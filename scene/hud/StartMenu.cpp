@@ -1,12 +1,12 @@
-#include "scene/StartMenu.h"
+#include "scene/hud/StartMenu.h"
 
 #include "game/HudOrientation.h"
 #include "game/opstart.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Widget.h"
-#include "scene/HudWidgets.h"
 #include "scene/ShipModels.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 namespace {

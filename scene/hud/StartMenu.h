@@ -19,7 +19,7 @@ struct StartMenu {
   Node* mainmenu = nullptr;
   Node* creditsmenu = nullptr;
   Button* start = nullptr;
-  Button* exercises = nullptr;  // bound by the exercises (scene/ExerciseUi)
+  Button* exercises = nullptr;  // bound by the exercises (scene/hud/ExerciseUi)
   Button* credits = nullptr;
   Button* rate = nullptr;
   Button* quit = nullptr;

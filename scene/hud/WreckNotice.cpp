@@ -1,4 +1,4 @@
-#include "scene/WreckNotice.h"
+#include "scene/hud/WreckNotice.h"
 
 #include "game/gamemanager.h"
 #include "platform/services/Card.h"

@@ -22,7 +22,7 @@ struct WreckNotice {
 };
 
 WreckNotice buildWreckNotice(Scene& scene, gamemanager& gm);
-// RESTART is bound with the restart page (scene/RestartPage), MAIN MENU by
-// scene/MainMenuReturn.
+// RESTART is bound with the restart page (scene/hud/RestartPage), MAIN MENU by
+// scene/hud/MainMenuReturn.
 
 }  // namespace sh

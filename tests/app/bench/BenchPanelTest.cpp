@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "app/bench/BenchScene.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
-#include "scene/BenchScene.h"
 #include "support/SceneFixture.h"
 
 namespace sh::test {

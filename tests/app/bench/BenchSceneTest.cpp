@@ -2,9 +2,9 @@
 // once the ships have started, each slider pair bound to its own ship.
 #include <gtest/gtest.h>
 
+#include "app/bench/BenchScene.h"
 #include "model/Slots.h"
 #include "platform/core/Math.h"
-#include "scene/BenchScene.h"
 #include "support/SceneFixture.h"
 
 namespace sh::test {

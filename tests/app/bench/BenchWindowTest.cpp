@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "GameWindowFixture.h"
+#include "app/bench/BenchWindowScene.h"
 #include "platform/hud/GameFrame.h"
 #include "platform/hud/HudLayout.h"
 #include "platform/ui/Widget.h"
 #include "platform/window/GameWindow.h"
-#include "scene/BenchWindowScene.h"
+#include "scene/GameWindowFixture.h"
 
 namespace sh {
 namespace {

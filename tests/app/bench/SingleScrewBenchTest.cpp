@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "app/bench/SingleScrewBench.h"
 #include "bench/ShipMMG1.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
-#include "scene/SingleScrewBench.h"
 #include "ship/crash.h"
 #include "support/SceneFixture.h"
 

@@ -1,4 +1,4 @@
-#include "scene/trials/TrialsTool.h"
+#include "app/trials/TrialsTool.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "scene/trials/TrialsReport.h"
+#include "app/trials/TrialsReport.h"
 
 namespace sh::trials {
 namespace {
