@@ -20,7 +20,7 @@ namespace sh {
 
 using unscaled::ease;
 
-void ShipMMG1::MmgJob::Execute(int) {
+void ShipMMG1::MmgRecords::evaluate() const {
   mmg::evaluateSingleScrew(inputState, inputStateBowThruster[0], outputState);
 }
 

@@ -23,7 +23,7 @@ const mmg::ShallowTable& npcShallowTable() {
 
 }  // namespace
 
-void ShipMMGNPC::MmgJob::Execute(int) {
+void ShipMMGNPC::MmgRecords::evaluate() const {
   mmg::evaluateNpc(inputState, inputStateBowThruster[0], outputState, shallow);
 }
 

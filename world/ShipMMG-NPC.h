@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/MmgJob.h"
 #include "model/Shallow.h"
 #include "platform/core/Component.h"
 #include "ship/DepthMap.h"
@@ -49,17 +50,15 @@ class ShipMMGNPC : public Component, public HullMotion {
   float currentspeed = 0.0f;
   float cog = 0.0f, sog = 0.0f;  // over ground, from the current field
 
-  struct MmgJob {
+  struct MmgRecords {
     const float* inputState = nullptr;
     const float* inputStateBowThruster = nullptr;
     float* outputState = nullptr;
     const mmg::ShallowWater* shallow = nullptr;  // null: deep water
-    // Every index computes the same rates; the index is not used.
-    void Execute(int index);
-    // Every index of the batch computes the same rates, so the batch
-    // evaluates the model once.
-    void ExecuteBatch(int begin, int) { Execute(begin); }
-  } mmg;
+    void evaluate() const;
+  };
+  using MmgJob = mmg::Job<MmgRecords>;
+  MmgJob mmg;
 
   void start() override;
   void fixedUpdate() override;
