@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/trials/TrialsReport.h"
+#include "support/CaseName.h"
 
 namespace sh::trials {
 namespace {
@@ -64,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--manoeuvres"}, "--manoeuvres"},
                       BadInput{{"--depth-ratio", "1.0"}, "--depth-ratio"},
                       BadInput{{"--depth-ratio", "deep"}, "--depth-ratio"},
-                      BadInput{{"--ships"}, "--ships"}));
+                      BadInput{{"--ships"}, "--ships"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) {
+      std::string args;
+      for (const std::string& a : info.param.args) args += a + " ";
+      return test::indexedCaseName(info.index, args);
+    });
 
 TEST_F(TrialsTool, UnwritableOutputFolderExitsWithOne) {
   fs::create_directories(dir);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/text/ShownNumber.h"
+#include "support/CaseName.h"
 
 namespace sh {
 namespace {
@@ -18,6 +19,12 @@ struct FormatCase {
   const char* enUS;
   const char* deDE;
 };
+
+// Failure messages and the test list show the case as text.
+void PrintTo(const FormatCase& c, std::ostream* os) {
+  *os << c.value << " as \"" << c.pattern << "\": \"" << c.enUS << "\" (en_US), \"" << c.deDE
+      << "\" (de_DE)";
+}
 
 class NumberPatterns : public ::testing::TestWithParam<FormatCase> {
  protected:
@@ -48,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{12.5, "0°", "13°", "13°"}, FormatCase{0.5, "", "0.5", "0,5"},
         FormatCase{1.0, "", "1", "1"}, FormatCase{16.0, "", "16", "16"},
         FormatCase{0.1, "", "0.1", "0,1"}, FormatCase{-2.75, "", "-2.75", "-2,75"},
-        FormatCase{1234567.0, "", "1234567", "1234567"}));
+        FormatCase{1234567.0, "", "1234567", "1234567"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) {
+      const FormatCase& c = info.param;
+      return test::caseName(*c.pattern ? c.pattern : "plain") + "_is_" + test::caseName(c.enUS);
+    });
 
 TEST(NumberFormat, LocaleNamesInPosixForm) {
   NumberFormat::setLocale("nl_NL.UTF-8");
