@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/bench/BenchScene.h"
+#include "app/bench/BenchWindowScene.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Math.h"
 #include "platform/hud/GameFrame.h"
 #include "platform/window/GameWindow.h"
-#include "scene/BenchScene.h"
-#include "scene/BenchWindowScene.h"
 
 using namespace sh;
 

@@ -1,10 +1,10 @@
 // A long headless session of the whole game with a scripted random player
-// and 100 extra non-player ships, checked every step (see scene/soak/Soak.h).
+// and 100 extra non-player ships, checked every step (see app/soak/Soak.h).
 // Exit status 0 when sound, 1 on any fault.
 #include <iostream>
 
+#include "app/soak/Soak.h"
 #include "platform/core/CommandLine.h"
-#include "scene/soak/Soak.h"
 
 using namespace sh;
 

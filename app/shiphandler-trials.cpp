@@ -1,11 +1,11 @@
 // Sea trials of the player ship types: turning circles, zig-zags and crash
 // stops run headless on the game's own ship controller (see
-// scene/trials/TrialsTool.h for the options).
+// app/trials/TrialsTool.h for the options).
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "scene/trials/TrialsTool.h"
+#include "app/trials/TrialsTool.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

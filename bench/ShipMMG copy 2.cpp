@@ -1,3 +1,4 @@
+// The class ShipMMGcopy2: a bench controller on the fixed 7 m model.
 #include "bench/ShipMMG copy 2.h"
 
 #include "model/Mmg.h"
@@ -6,7 +7,7 @@
 
 namespace sh {
 
-void ShipMMGcopy2::mmg::Execute(int) {
+void ShipMMGcopy2::Records::evaluate() const {
   sh::mmg::evaluateCopy2(inputState, outputState);
 }
 

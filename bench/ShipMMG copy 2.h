@@ -1,10 +1,13 @@
 #pragma once
+// ShipMMGcopy2, the class this file holds.
+//
 // Test-bench ship controller: drives the MMG model of the 7 m model ship (all
 // particulars constant) straight from an rpm slider and a rudder slider, and
 // moves one node with the result. No slewing, thruster, current or contacts.
 #include <memory>
 
 #include "bench/BenchMotion.h"
+#include "model/MmgJob.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Slider.h"
 
@@ -18,16 +21,13 @@ class ShipMMGcopy2 : public Component {
   float rpm = 0.0f;          // last rpm slider value, into slot npm unchanged
   float rudderangle = 0.0f;  // last rudder slider value, into slot δ unchanged (rad)
 
-  // The model job: reads inputState, writes outputState slots 0-7; the index
-  // is not used.
-  struct mmg {
+  // The model job: reads inputState, writes outputState slots 0-7.
+  struct Records {
     const float* inputState = nullptr;
     float* outputState = nullptr;
-    void Execute(int index);
-    // Every index of the batch computes the same rates, so the batch
-    // evaluates the model once.
-    void ExecuteBatch(int begin, int) { Execute(begin); }
+    void evaluate() const;
   };
+  using mmg = sh::mmg::Job<Records>;
 
   // Bound to the sliders' value-changed events.
   void changerpm();

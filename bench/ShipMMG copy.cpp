@@ -1,3 +1,4 @@
+// The class ShipMMGvopy: a bench controller with its own integrator.
 #include "bench/ShipMMG copy.h"
 
 #include "model/Mmg.h"
@@ -23,18 +24,20 @@ void ShipMMGvopy::changerudder() {
 }
 
 void ShipMMGvopy::start() {
-  const float L = L_pp;
-  const float halfρL2 = 0.5f * ρ * L * L;
-  m_x = m_x_dash * halfρL2 * d;
-  m_y = m_y_dash * halfρL2 * d;
-  J_z = J_z_dash * (halfρL2 * L * L) * d;
-  m = ρ * nabla;
-  I_zG = ρ * nabla * ((0.25f * L) * (0.25f * L));
-  η = D_p / 0.345f;  // the unscaled rudder span, not the field H_R
-  x_R = L * x_R_dash;
-  x_H = L * x_H_dash;
-  l_R = l_r_dash;
-  x_P = x_P_dash;
+  const mmg::Hull& h = hull_;
+  const mmg::Coefficients& c = coefficients_;
+  const float L = h.L_pp;
+  const float halfρL2 = 0.5f * c.ρ * L * L;
+  m_x = c.m_x_dash * halfρL2 * h.d;
+  m_y = c.m_y_dash * halfρL2 * h.d;
+  J_z = c.J_z_dash * (halfρL2 * L * L) * h.d;
+  m = c.ρ * h.nabla;
+  I_zG = c.ρ * h.nabla * ((0.25f * L) * (0.25f * L));
+  η = h.D_p / mmg::kH_R;  // the unscaled rudder span
+  x_R = L * c.x_R_dash;
+  x_H = L * c.x_H_dash;
+  l_R = c.l_r_dash;
+  x_P = c.x_P_dash;
 
   δ0 = rudderangle * kDeg2Rad;
   npm0 = rpm;
@@ -63,7 +66,7 @@ void ShipMMGvopy::MMG3DOF_EOM_Solve_IVP() {
 
 Vector8 ShipMMGvopy::MMG3DOF_EOM_Solve_IVP(float, const Vector8& X) {
   mmg::VopyIntermediates w{};
-  mmg::evaluateVopy(coefficients(), particulars(), X.Values().data(), derivative_.get(), &w);
+  mmg::evaluateVopy(coefficients_, particulars(), X.Values().data(), derivative_.get(), &w);
   F_N = w.F_N;
   U_R = w.U_R;
   u_R = w.u_R;
@@ -90,17 +93,8 @@ void ShipMMGvopy::poseUpdate() {
 }
 
 mmg::Particulars ShipMMGvopy::particulars() const {
-  return mmg::Particulars{L_pp, x_G, d, D_p, A_R, m, m_x, m_y, J_z, I_zG, η, x_R, x_H};
-}
-
-mmg::Coefficients ShipMMGvopy::coefficients() const {
-  return mmg::Coefficients{ρ,        w_P0,     x_P,        k_0,        k_1,        k_2,
-                           ϵ,        κ,        l_R,        γ_R_minus,  γ_R_plus,   f_α,
-                           t_R,      a_H,      x_H_dash,   x_R_dash,   m_x_dash,   m_y_dash,
-                           J_z_dash, R_0_dash, X_vv_dash,  X_vr_dash,  X_rr_dash,  X_vvvv_dash,
-                           Y_v_dash, Y_r_dash, Y_vvv_dash, Y_vvr_dash, Y_vrr_dash, Y_rrr_dash,
-                           N_v_dash, N_r_dash, N_vvv_dash, N_vvr_dash, N_vrr_dash, N_rrr_dash,
-                           1.0f};
+  const mmg::Hull& h = hull_;
+  return mmg::Particulars{h.L_pp, h.x_G, h.d, h.D_p, h.A_R, m, m_x, m_y, J_z, I_zG, η, x_R, x_H};
 }
 
 }  // namespace sh

@@ -12,15 +12,15 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
+#include "ship/HullMotion.h"
 #include "ship/crash.h"
-#include "world/ShipMMG-NPC.h"
 #include "world/UnscaledShip.h"
 
 namespace sh {
 
 using unscaled::ease;
 
-void ShipMMG1::MmgJob::Execute(int) {
+void ShipMMG1::MmgRecords::evaluate() const {
   mmg::evaluateSingleScrew(inputState, inputStateBowThruster[0], outputState);
 }
 
@@ -110,11 +110,11 @@ void ShipMMG1::onCollisionEnter(const Collision& collision) {
   const Vec3 ownVelocity = unscaled::contactVelocity(*this);
   if (own) own->setVelocity(ownVelocity);
   const float ownSpeed = glm::length(own ? own->velocity() : ownVelocity);
-  ShipMMGNPC* other =
-      collision.otherBody ? collision.otherBody->node().getComponent<ShipMMGNPC>() : nullptr;
+  const HullMotion* other =
+      collision.otherBody ? collision.otherBody->node().getComponent<HullMotion>() : nullptr;
   bool wrecked = false;
   if (other) {
-    collision.otherBody->setVelocity(unscaled::contactVelocity(*other));
+    collision.otherBody->setVelocity(other->motionThroughWater());
     wrecked = glm::length(collision.otherBody->velocity()) >= 2.0f;
   }
   if (!wrecked) wrecked = ownSpeed >= 2.0f;

@@ -6,6 +6,7 @@
 // its own or that of the non-player ship it hit, wrecks it for good.
 #include <vector>
 
+#include "model/MmgJob.h"
 #include "platform/core/Component.h"
 
 namespace sh {
@@ -57,15 +58,14 @@ class ShipMMG1 : public Component {
   Color purple{1.0f, 0.0f, 0.96f, 1.0f};
   Color red{1.0f, 0.0f, 0.0f, 1.0f};
 
-  struct MmgJob {
+  struct MmgRecords {
     const float* inputState = nullptr;
     const float* inputStateBowThruster = nullptr;
     float* outputState = nullptr;
-    void Execute(int index);
-    // Every index of the batch computes the same rates, so the batch
-    // evaluates the model once.
-    void ExecuteBatch(int begin, int) { Execute(begin); }
-  } mmg;
+    void evaluate() const;
+  };
+  using MmgJob = mmg::Job<MmgRecords>;
+  MmgJob mmg;
 
   void start() override;
   void fixedUpdate() override;

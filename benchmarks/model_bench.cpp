@@ -56,24 +56,14 @@ std::array<float, slots::kNpcInput> shortInput() {
   return in;
 }
 
-// The fixed-input record of ShipMMGcopy3 at its scale of 7.5.
+// The fixed-input record of ShipMMGcopy3 at its scale of 7.5: the non-player
+// particulars, with copy3's own η (D_p / H_R, both scaled).
 std::array<float, slots::kFixedInput> fixedInput() {
-  const mmg::Particulars& p = mmg::core::kNpcParticulars;
-  const mmg::Coefficients& c = mmg::kKvlcc2;
-  const float coeffs[] = {
-      c.w_P0,     c.m_x_dash, c.m_y_dash,   c.J_z_dash,   c.t_R,        c.x_R_dash,
-      c.a_H,      c.x_H_dash, c.γ_R_minus,  c.γ_R_plus,   c.l_r_dash,   c.x_P_dash,
-      c.ϵ,        c.κ,        c.f_α,        c.ρ,          c.k_0,        c.k_1,
-      c.k_2,      c.R_0_dash, c.X_vv_dash,  c.X_vr_dash,  c.X_rr_dash,  c.X_vvvv_dash,
-      c.Y_v_dash, c.Y_r_dash, c.Y_vvv_dash, c.Y_vvr_dash, c.Y_vrr_dash, c.Y_rrr_dash,
-      c.N_v_dash, c.N_r_dash, c.N_vvv_dash, c.N_vvr_dash, c.N_vrr_dash, c.N_rrr_dash};
+  mmg::Particulars p = mmg::core::kNpcParticulars;
+  p.η = 0.6261f;
+  const mmg::Hull hull{p.L_pp, 9.525f, p.d, 1397.42f, p.x_G, 0.81f, p.D_p, 2.5875f, p.A_R};
   std::array<float, slots::kFixedInput> f{};
-  const float head[] = {p.L_pp, 9.525f, p.d, 1397.42f, p.x_G, p.D_p, 2.5875f, p.A_R};
-  for (int i = 0; i < 8; ++i) f[i] = head[i];
-  for (int i = 0; i < 36; ++i) f[8 + i] = coeffs[i];
-  const float tail[] = {p.x_R,   p.x_H,  p.m_x, p.m_y,      p.J_z,
-                        0.6261f, p.I_zG, p.m,   c.l_r_dash, c.x_P_dash};
-  for (int i = 0; i < 10; ++i) f[44 + i] = tail[i];
+  mmg::packFixedInput(hull, p, mmg::kKvlcc2, f.data());
   return f;
 }
 

@@ -16,7 +16,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scene/Traffic.h"
-#include "world/DepthMap.h"
+#include "ship/DepthMap.h"
 #include "world/ShipMMG-NPC.h"
 #include "world/TrafficRules.h"
 #include "world/current.h"

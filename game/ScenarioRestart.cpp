@@ -59,7 +59,6 @@ void applyShipType(gamemanager& gm, const ShipType& t) {
     m->setActive(on);
     if (on) shown = m;
   }
-  s.scale = t.scale;
   show(gm.btbutton, t.bowThrusterButton);
   show(gm.bowthrusterpanel, t.bowThrusterButton);
 
@@ -79,36 +78,12 @@ void applyShipType(gamemanager& gm, const ShipType& t) {
   if (gm.bow) gm.bow->setLocalPosition({0.0f, -0.04f, k * t.bowZ});
   if (gm.thruster && t.thrusterZ) gm.thruster->setLocalPosition({0.0f, -0.04f, k * *t.thrusterZ});
 
-  // Engine range minimum first, thruster range maximum first: a slider
-  // re-clamps its value (and tells its listeners) at each bound.
-  for (Slider* e : {s.rpmsetactual, s.rpmset}) {
-    if (!e) continue;
-    e->setMinValue(-t.engineRange);
-    e->setMaxValue(t.engineRange);
-  }
-  for (Slider* b : {s.bowThrusteract, s.bowThrusterset}) {
-    if (!b) continue;
-    b->setMaxValue(t.thrusterRange);
-    b->setMinValue(-t.thrusterRange);
-  }
-
-  s.rpmAdjustmentSpeed = t.rpmAdjustmentSpeed;
-  s.rudderAdjustmentSpeed = t.rudderAdjustmentSpeed;
-  s.shiptype = std::string(t.shiptype);
-  s.price = t.price;
+  // The controller's side: scale, helm ranges, slew rates, name, price and
+  // the hull slots of its input record.
+  sh::applyShipType(s, t);
   if (shown) s.shipmodel = shown;
   if (shown && t.modelHeight) shown->setLocalPosition({0.0f, k * *t.modelHeight, 0.0f});
   fitCollider(gm, shown);
-
-  if (s.inputState.size() == slots::kPlayerInput) {
-    float* in = s.inputState.data();
-    in[slots::B] = t.B;
-    in[slots::d] = t.d;
-    in[slots::D_p] = t.D_p;
-    in[slots::A_R] = t.A_R;
-    in[slots::C_b] = t.C_b;
-    in[slots::y_P] = t.y_P;
-  }
   gm.enginepanel = t.twinPanel ? gm.twinproppanel : gm.singleproppanel;
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/SettingsCodec.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
-#include "platform/services/AtomicFile.h"
 
 namespace sh {
 namespace {

@@ -3,7 +3,7 @@
 // than a message needs) and decodes them; a missing or unreadable file is
 // nullopt, and an unreadable one (the game then starts from its defaults and
 // the next save replaces it) costs one log line saying why. Writing replaces the whole file at once
-// (platform/services/AtomicFile), so an interrupted save leaves the old
+// (platform/core/AtomicFile), so an interrupted save leaves the old
 // file; a failure costs one log line. An empty path reads and writes nothing
 // (a game whose data is kept in memory).
 #include <optional>

@@ -5,10 +5,10 @@
 #include "game/gamemanager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/hud/touch.h"
 #include "platform/render/Renderers.h"
 #include "platform/ui/Widget.h"
 #include "world/movesluis.h"
-#include "world/touch.h"
 
 namespace sh {
 

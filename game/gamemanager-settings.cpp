@@ -7,9 +7,9 @@
 #include "game/SettingsStore.h"
 #include "game/TimeControl.h"
 #include "game/gamemanager.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/services/AtomicFile.h"
 #include "platform/services/Notice.h"
 #include "ship/ShipMMG.h"
 

@@ -50,9 +50,25 @@ struct Coefficients {
 
 inline constexpr Coefficients kKvlcc2{};
 
+// The hull of the 7 m model as built, unscaled (metres, m³ for the
+// displacement ∇); the bench controllers scale it up from here.
+struct Hull {
+  float L_pp = 7.0f;    // length between perpendiculars
+  float B = 1.27f;      // beam
+  float d = 0.46f;      // draught
+  float nabla = 3.27f;  // displaced volume
+  float x_G = 0.25f;    // centre of gravity forward of midship
+  float C_b = 0.81f;    // block coefficient
+  float D_p = 0.216f;   // propeller diameter
+  float H_R = 0.345f;   // rudder span
+  float A_R = 0.0539f;  // rudder area
+};
+
+inline constexpr Hull kKvlcc2Hull{};
+
 // Unscaled rudder span of the 7 m model; η = D_p / kH_R in every variant that
 // does not carry its own η.
-inline constexpr float kH_R = 0.345f;
+inline constexpr float kH_R = kKvlcc2Hull.H_R;
 
 // Particulars of one ship as the evaluation uses them (metres, kilograms).
 struct Particulars {

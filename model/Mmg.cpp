@@ -120,6 +120,23 @@ void copy3(const float* in, const float* fixed, float* out, Detail* det) {
 
 }  // namespace
 
+void packFixedInput(const Hull& h, const Particulars& p, const Coefficients& c, float* f) {
+  const float hull[] = {h.L_pp, h.B, h.d, h.nabla, h.x_G, h.D_p, h.H_R, h.A_R};
+  const float coefficients[] = {
+      c.w_P0,     c.m_x_dash, c.m_y_dash,   c.J_z_dash,   c.t_R,        c.x_R_dash,
+      c.a_H,      c.x_H_dash, c.γ_R_minus,  c.γ_R_plus,   c.l_r_dash,   c.x_P_dash,
+      c.ϵ,        c.κ,        c.f_α,        c.ρ,          c.k_0,        c.k_1,
+      c.k_2,      c.R_0_dash, c.X_vv_dash,  c.X_vr_dash,  c.X_rr_dash,  c.X_vvvv_dash,
+      c.Y_v_dash, c.Y_r_dash, c.Y_vvv_dash, c.Y_vvr_dash, c.Y_vrr_dash, c.Y_rrr_dash,
+      c.N_v_dash, c.N_r_dash, c.N_vvv_dash, c.N_vvr_dash, c.N_vrr_dash, c.N_rrr_dash};
+  const float derived[] = {p.x_R, p.x_H,  p.m_x, p.m_y,      p.J_z,
+                           p.η,   p.I_zG, p.m,   c.l_r_dash, c.x_P_dash};
+  int i = 0;
+  for (float v : hull) f[i++] = v;          // slots 0-7
+  for (float v : coefficients) f[i++] = v;  // slots 8-43
+  for (float v : derived) f[i++] = v;       // slots 44-53
+}
+
 void evaluatePlayer(const float* in, float* out) {
   player<false>(in, out, nullptr);
 }

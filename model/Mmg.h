@@ -45,6 +45,14 @@ void evaluateCopy2(const float* input8, float* output8);
 // fixed-input record (ShipMMGcopy3): writes slots 0-7.
 void evaluateCopy3(const float* input8, const float* fixedInput54, float* output8);
 
+// Fills that 54-slot record: slots 0-7 the hull (L_pp, B, d, ∇, x_G, D_p, H_R,
+// A_R; C_b is not carried), 8-43 the coefficients (w_P0, m_x′, m_y′, J_z′,
+// t_R, x_R′, a_H, x_H′, γ_R−, γ_R+, l_r′, x_P′, ϵ, κ, f_α, ρ, k_0 … k_2, R_0′,
+// then X, Y and N′ as Coefficients lists them), 44-51 the particulars derived
+// from them (x_R, x_H, m_x, m_y, J_z, η, I_zG, m) and 52-53 l_r′ and x_P′.
+void packFixedInput(const Hull& hull, const Particulars& p, const Coefficients& c,
+                    float* fixedInput54);
+
 // The intermediate values ShipMMGvopy's derivative function leaves for inspection.
 struct VopyIntermediates {
   float F_N, U_R, u_R, v_R, X_R, Y_R, N_R, X_H, J, β;

@@ -3,13 +3,13 @@
 #include "camera/cameramode.h"
 #include "camera/freelook.h"
 #include "camera/onboard.h"
-#include "camera/rotatescreen.h"
-#include "camera/testslider.h"
+#include "game/rotatescreen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
-#include "scene/HudWidgets.h"
+#include "platform/ui/testslider.h"
 #include "scene/PlayerShip.h"
+#include "scene/hud/HudWidgets.h"
 
 namespace sh {
 

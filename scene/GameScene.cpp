@@ -13,6 +13,7 @@
 #include "game/gdpr.h"
 #include "game/opstart.h"
 #include "platform/core/CrashReport.h"
+#include "platform/hud/touch.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderers.h"
@@ -23,21 +24,20 @@
 #include "platform/services/TipCards.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
-#include "scene/DepthGaugeHud.h"
-#include "scene/FirstVoyageUi.h"
-#include "scene/HelmTabs.h"
-#include "scene/HudWidgets.h"
-#include "scene/LockControls.h"
-#include "scene/MainMenuReturn.h"
-#include "scene/SettingsPanel.h"
 #include "scene/ShipPhysics.h"
 #include "scene/TrackKeys.h"
+#include "scene/hud/DepthGaugeHud.h"
+#include "scene/hud/FirstVoyageUi.h"
+#include "scene/hud/HelmTabs.h"
+#include "scene/hud/HudWidgets.h"
+#include "scene/hud/LockControls.h"
+#include "scene/hud/MainMenuReturn.h"
+#include "scene/hud/SettingsPanel.h"
 #include "ship/ShipMMG.h"
 #include "world/NavigationLights.h"
 #include "world/ShipMMG-NPC.h"
 #include "world/TrafficRules.h"
 #include "world/current.h"
-#include "world/touch.h"
 
 namespace sh {
 namespace {
@@ -67,7 +67,7 @@ Node* buildHudCanvas(Scene& scene) {
   return n;
 }
 
-// The helm panels' docks and tabs are placed by scene/HelmTabs. The speed row
+// The helm panels' docks and tabs are placed by scene/hud/HelmTabs. The speed row
 // hangs under the read-out, which stands taller in portrait. Compact screens
 // (a phone) hang the speed row under the smaller read-out.
 HudOrientation* addOrientation(Scene& scene, Node* on, GameScene& g) {

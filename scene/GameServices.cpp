@@ -4,6 +4,7 @@
 
 #include "game/ExerciseCatalogue.h"
 #include "game/FirstVoyage.h"
+#include "game/ShipHandlingTips.h"
 #include "platform/services/DeferredCalls.h"
 #include "platform/services/LocalAppServices.h"
 #include "platform/services/LocalConsent.h"
@@ -54,7 +55,7 @@ GameServices makeGameServices(Scene& scene, const std::string& dataFolder) {
   if (!dataFolder.empty() && !s.prefs->hasKey(kTipStartKey))
     s.prefs->setInt(kTipStartKey, static_cast<int>(std::random_device{}() % 1000u));
   s.adverts = std::make_unique<TipCards>(
-      *s.calls, s.prefs->getInt(kTipStartKey, 0) + s.prefs->getInt("ads", 0));
+      *s.calls, shipHandlingTips(), s.prefs->getInt(kTipStartKey, 0) + s.prefs->getInt("ads", 0));
   s.consent = std::make_unique<LocalConsent>(*s.calls, *s.prefs);
   s.appServices = std::make_unique<LocalAppServices>(*s.calls, dataFolder);
   s.shell = std::make_unique<SdlShell>();

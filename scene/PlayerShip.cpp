@@ -7,9 +7,9 @@
 #include "platform/render/Renderers.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
-#include "scene/HudWidgets.h"
 #include "scene/ShipModels.h"
 #include "scene/ShipPhysics.h"
+#include "scene/hud/HudWidgets.h"
 #include "ship/ShipMMG.h"
 
 namespace sh {

@@ -12,10 +12,9 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/Slider.h"
+#include "ship/HullMotion.h"
 #include "ship/ShipMMG.h"
 #include "ship/crash.h"
-#include "world/ShipMMG-NPC.h"
-#include "world/UnscaledShip.h"
 
 namespace sh {
 
@@ -33,12 +32,12 @@ void ShipMMG::onCollisionEnter(const Collision& collision) {
   const Vec3 ownVelocity = sog * headingVector(cog);
   if (own) own->setVelocity(ownVelocity);
 
-  ShipMMGNPC* other =
-      collision.otherBody ? collision.otherBody->node().getComponent<ShipMMGNPC>() : nullptr;
+  const HullMotion* other =
+      collision.otherBody ? collision.otherBody->node().getComponent<HullMotion>() : nullptr;
   const Vec3 ownRead = own ? own->velocity() : ownVelocity;
   float impact;
   if (other) {
-    collision.otherBody->setVelocity(unscaled::contactVelocity(*other));
+    collision.otherBody->setVelocity(other->motionThroughWater());
     impact = glm::length(collision.otherBody->velocity() - ownRead);
   } else {
     impact = glm::length(ownRead);

@@ -38,7 +38,7 @@ void driveWash(ParticleEmitter* e, float n, float rudderDeg) {
 
 }  // namespace
 
-void ShipMMG::MmgJob::Execute(int) {
+void ShipMMG::MmgRecords::evaluate() const {
   mmg::evaluatePlayer(inputState, outputState, shallow);
 }
 

@@ -18,11 +18,12 @@
 #include <vector>
 
 #include "model/Mmg.h"
+#include "model/MmgJob.h"
 #include "model/Slots.h"
 #include "platform/core/Component.h"
 #include "platform/text/ShownNumber.h"
 #include "platform/ui/Event.h"
-#include "world/DepthMap.h"
+#include "ship/DepthMap.h"
 
 namespace sh {
 
@@ -136,16 +137,14 @@ class ShipMMG : public Component {
   ParticleEmitter* foamcasterthruster = nullptr;
 
   // The model job: borrows the controller's records for one evaluation.
-  struct MmgJob {
+  struct MmgRecords {
     const float* inputState = nullptr;
     float* outputState = nullptr;
     const mmg::ShallowWater* shallow = nullptr;  // null: deep water
-    // Every index computes the same rates; the index is not used.
-    void Execute(int index);
-    // Every index of the batch computes the same rates, so the batch
-    // evaluates the model once.
-    void ExecuteBatch(int begin, int) { Execute(begin); }
-  } mmg;
+    void evaluate() const;
+  };
+  using MmgJob = mmg::Job<MmgRecords>;
+  MmgJob mmg;
 
   void start() override;
   void fixedUpdate() override;

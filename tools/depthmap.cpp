@@ -1,7 +1,7 @@
 // The depth-map generator: computes the depth of the world's water from its
 // chart (world/Bathymetry.h) and writes the game's depth map, a 2048×2048
 // 16-bit grey PNG over the square -2000…+2000 in X and Z, each sample the
-// depth in centimetres of scene metres (world/DepthMap.h). File rows run
+// depth in centimetres of scene metres (ship/DepthMap.h). File rows run
 // north (top) to south.
 #include <cstdio>
 #include <string>
@@ -9,8 +9,8 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/CommandLine.h"
+#include "ship/DepthMap.h"
 #include "world/Bathymetry.h"
-#include "world/DepthMap.h"
 
 using namespace sh;
 

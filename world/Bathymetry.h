@@ -4,7 +4,7 @@
 // open sea, shore slopes down from every coast and structure, a bank of
 // shallow ground about the sea channel with a shoal on it, and the dredged
 // fairways, port basin and lock chamber. The game reads the result from
-// assets/depthmap-cm.png (world/DepthMap.h), not from here.
+// assets/depthmap-cm.png (ship/DepthMap.h), not from here.
 //
 // Depths are scene metres below the still water line; 0 is dry.
 #include <cstdint>

@@ -23,7 +23,7 @@ const mmg::ShallowTable& npcShallowTable() {
 
 }  // namespace
 
-void ShipMMGNPC::MmgJob::Execute(int) {
+void ShipMMGNPC::MmgRecords::evaluate() const {
   mmg::evaluateNpc(inputState, inputStateBowThruster[0], outputState, shallow);
 }
 
@@ -73,7 +73,7 @@ void ShipMMGNPC::modelStep(float dt) {
 void ShipMMGNPC::onCollisionEnter(const Collision&) {
   if (!enabled() || !ship) return;
   RigidBody* body = ship->getComponent<RigidBody>();
-  if (body) body->setVelocity(unscaled::contactVelocity(*this));
+  if (body) body->setVelocity(motionThroughWater());
   if (sog * 3.6f < 2.0f) return;
   crash::wreck(node(), body, node());
   setEnabled(false);
@@ -81,6 +81,10 @@ void ShipMMGNPC::onCollisionEnter(const Collision&) {
 
 void ShipMMGNPC::onCollisionStay(const Collision&) {
   unscaled::contactStay(*this);
+}
+
+Vec3 ShipMMGNPC::motionThroughWater() const {
+  return unscaled::contactVelocity(*this);
 }
 
 }  // namespace sh

@@ -10,15 +10,17 @@
 #include <memory>
 #include <vector>
 
+#include "model/MmgJob.h"
 #include "model/Shallow.h"
 #include "platform/core/Component.h"
-#include "world/DepthMap.h"
+#include "ship/DepthMap.h"
+#include "ship/HullMotion.h"
 
 namespace sh {
 
 class ParticleEmitter;
 
-class ShipMMGNPC : public Component {
+class ShipMMGNPC : public Component, public HullMotion {
  public:
   Node* ship = nullptr;       // hull node, placed each step (defaults to this node)
   Node* shipmodel = nullptr;  // visual model; its direct children are searched
@@ -48,23 +50,23 @@ class ShipMMGNPC : public Component {
   float currentspeed = 0.0f;
   float cog = 0.0f, sog = 0.0f;  // over ground, from the current field
 
-  struct MmgJob {
+  struct MmgRecords {
     const float* inputState = nullptr;
     const float* inputStateBowThruster = nullptr;
     float* outputState = nullptr;
     const mmg::ShallowWater* shallow = nullptr;  // null: deep water
-    // Every index computes the same rates; the index is not used.
-    void Execute(int index);
-    // Every index of the batch computes the same rates, so the batch
-    // evaluates the model once.
-    void ExecuteBatch(int begin, int) { Execute(begin); }
-  } mmg;
+    void evaluate() const;
+  };
+  using MmgJob = mmg::Job<MmgRecords>;
+  MmgJob mmg;
 
   void start() override;
   void fixedUpdate() override;
   void onDestroy() override;
   void onCollisionEnter(const Collision& collision) override;
   void onCollisionStay(const Collision& collision) override;
+  // u along ψ − β, the velocity a contact hands this hull's body.
+  Vec3 motionThroughWater() const override;
 
   // Read-only views of the model records (tests, tools).
   const std::vector<float>& input() const { return inputState; }

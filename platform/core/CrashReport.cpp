@@ -13,9 +13,9 @@
 #include <exception>
 #include <memory>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
 #include "platform/input/PlatformName.h"
-#include "platform/services/AtomicFile.h"
 
 #ifndef __EMSCRIPTEN__
 #include <backtrace.h>

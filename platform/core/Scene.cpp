@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace sh {
 
@@ -25,11 +24,6 @@ Scene::~Scene() {
   roots_.clear();
   nodes_.clear();
   physics_.reset();
-}
-
-PhysicsWorld& Scene::physics() {
-  if (!physics_) physics_ = std::make_unique<PhysicsWorld>(*this);
-  return *physics_;
 }
 
 Input& Scene::input() {

@@ -128,7 +128,10 @@ class Scene {
   std::vector<Component*> components_;  // creation order
   std::vector<Node*> pendingDestroy_;
   std::vector<SceneSystem*> systems_;
-  std::unique_ptr<PhysicsWorld> physics_;
+  // The physics world, made on the first physics() call (that accessor lives
+  // with the physics, platform/physics/ScenePhysics.cpp, which the core does
+  // not include); torn down last, after every component.
+  std::unique_ptr<SceneSystem> physics_;
   std::unique_ptr<Input> input_;
   Node* mainCamera_ = nullptr;
   int targetFrameRate_ = -1;

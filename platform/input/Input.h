@@ -8,9 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include <glm/glm.hpp>
 
 namespace sh {
+
+// The scene maths' 2-vector (platform/core/Math.h names the same type): the
+// input state sits below the scene core, which owns one.
+using Vec2 = glm::vec2;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/services/AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 namespace sh {
 namespace {

@@ -3,8 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Log.h"
-#include "platform/services/AtomicFile.h"
 
 namespace sh {
 

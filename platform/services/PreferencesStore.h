@@ -2,7 +2,7 @@
 // The key-value preferences store: named 32-bit integers kept in one small
 // JSON object file ("prefs.json" in the persistent-data folder). The file is
 // read once when the store opens; every change is written at once, atomically
-// (platform/services/AtomicFile), so quitting at any moment leaves it readable.
+// (platform/core/AtomicFile), so quitting at any moment leaves it readable.
 //
 // Bad input: a file over 64 KiB (ours is a few hundred bytes) is not read
 // past that bound and counts as absent, like a file that is not a JSON

@@ -3,7 +3,6 @@
 #include "platform/core/NodeRef.h"
 #include "platform/services/Card.h"
 #include "platform/services/DeferredCalls.h"
-#include "platform/services/ShipHandlingTips.h"
 
 namespace sh {
 
@@ -48,8 +47,8 @@ class TipCards::Card : public InterstitialAd, public std::enable_shared_from_thi
  private:
   void build() {
     Scene& scene = owner_.calls_.scene();
-    const auto tips = shipHandlingTips();
-    const ShipHandlingTip& t = tips[static_cast<size_t>(tip_) % tips.size()];
+    const auto tips = owner_.tips_;
+    const TipText& t = tips[static_cast<size_t>(tip_) % tips.size()];
     Canvas* c = card::canvas(scene, "InterstitialCard", kDrawOrder);
     root_ = NodeRef(&c->node());
     const Vec2 size(680.0f, 440.0f);
@@ -85,7 +84,8 @@ class TipCards::Card : public InterstitialAd, public std::enable_shared_from_thi
   NodeRef root_;
 };
 
-TipCards::TipCards(DeferredCalls& calls, int firstTip) : calls_(calls), nextTip_(firstTip) {}
+TipCards::TipCards(DeferredCalls& calls, std::span<const TipText> tips, int firstTip)
+    : calls_(calls), tips_(tips), nextTip_(firstTip) {}
 
 void TipCards::initialize(std::function<void()> done) {
   calls_.post([done = std::move(done)] {

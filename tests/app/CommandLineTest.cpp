@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace {
 
 struct Result {
@@ -118,7 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"shiphandler-currentmap",
              {"--out", "/tmp/sh-cli-map.png", "--picture", "/proc/picture.png"},
              1,
-             "cannot write /proc/picture.png"}));
+             "cannot write /proc/picture.png"}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+      std::string words = info.param.program;
+      for (const std::string& a : info.param.args) words += " " + a;
+      return sh::test::indexedCaseName(info.index, words);
+    });
 
 TEST(CommandLine, HelpNeedsNoWindow) {
   for (const char* program : {"shiphandler", "shiphandler-bench", "shiphandler-gallery",

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ShipHandlingTips.h"
 #include "platform/core/Log.h"
 #include "platform/services/Advertising.h"
 #include "platform/services/DeferredCalls.h"
@@ -20,7 +21,7 @@ namespace {
 class AdsTest : public test::SceneFixture {
  protected:
   DeferredCalls calls{scene};
-  TipCards cards{calls};
+  TipCards cards{calls, shipHandlingTips()};
   PreferencesStore prefs;
   Ads* ads = nullptr;
 

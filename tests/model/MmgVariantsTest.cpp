@@ -97,34 +97,9 @@ TEST(MmgVariants, PlayerParticularsFollowTheScale) {
 // A fixed-input record filled from the copy2 particulars makes copy3 compute
 // exactly what copy2 computes: copy3 reads everything from its record.
 std::array<float, slots::kFixedInput> fixedInputOf(const mmg::Particulars& p, float B, float H_R) {
-  const mmg::Coefficients& c = mmg::kKvlcc2;
-  const float coeffs[] = {
-      c.w_P0,     c.m_x_dash, c.m_y_dash,   c.J_z_dash,   c.t_R,        c.x_R_dash,
-      c.a_H,      c.x_H_dash, c.γ_R_minus,  c.γ_R_plus,   c.l_r_dash,   c.x_P_dash,
-      c.ϵ,        c.κ,        c.f_α,        c.ρ,          c.k_0,        c.k_1,
-      c.k_2,      c.R_0_dash, c.X_vv_dash,  c.X_vr_dash,  c.X_rr_dash,  c.X_vvvv_dash,
-      c.Y_v_dash, c.Y_r_dash, c.Y_vvv_dash, c.Y_vvr_dash, c.Y_vrr_dash, c.Y_rrr_dash,
-      c.N_v_dash, c.N_r_dash, c.N_vvv_dash, c.N_vvr_dash, c.N_vrr_dash, c.N_rrr_dash};
+  const mmg::Hull hull{p.L_pp, B, p.d, p.m / mmg::kKvlcc2.ρ, p.x_G, 0.81f, p.D_p, H_R, p.A_R};
   std::array<float, slots::kFixedInput> f{};
-  f[0] = p.L_pp;
-  f[1] = B;
-  f[2] = p.d;
-  f[3] = p.m / c.ρ;
-  f[4] = p.x_G;
-  f[5] = p.D_p;
-  f[6] = H_R;
-  f[7] = p.A_R;
-  for (int i = 0; i < 36; ++i) f[8 + i] = coeffs[i];
-  f[44] = p.x_R;
-  f[45] = p.x_H;
-  f[46] = p.m_x;
-  f[47] = p.m_y;
-  f[48] = p.J_z;
-  f[49] = p.η;
-  f[50] = p.I_zG;
-  f[51] = p.m;
-  f[52] = c.l_r_dash;
-  f[53] = c.x_P_dash;
+  mmg::packFixedInput(hull, p, mmg::kKvlcc2, f.data());
   return f;
 }
 

@@ -10,7 +10,7 @@
 #include "HudPages.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Widget.h"
-#include "scene/RestartPage.h"
+#include "scene/hud/RestartPage.h"
 
 namespace sh {
 namespace {

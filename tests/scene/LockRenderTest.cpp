@@ -10,7 +10,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Slider.h"
-#include "scene/StartMenu.h"
+#include "scene/hud/StartMenu.h"
 #include "ship/ShipMMG.h"
 #include "world/WorldOutline.h"
 #include "world/buoyancy.h"

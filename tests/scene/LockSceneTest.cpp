@@ -10,6 +10,7 @@
 
 #include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/hud/touch.h"
 #include "platform/input/Input.h"
 #include "platform/render/ScreenRay.h"
 #include "platform/render/Sprite.h"
@@ -19,7 +20,6 @@
 #include "world/WorldOutline.h"
 #include "world/current.h"
 #include "world/movesluis.h"
-#include "world/touch.h"
 
 namespace sh {
 namespace {

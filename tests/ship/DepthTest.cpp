@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ShipRig.h"
+#include "ship/DepthMap.h"
 #include "ship/crash.h"
-#include "world/DepthMap.h"
 
 namespace sh {
 namespace {

@@ -15,6 +15,10 @@ struct ReadoutCase {
   const char* damageLine;  // for price 10000000 and damage 0.333
 };
 
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+  *os << c.locale;
+}
+
 class Readout : public test::ShipFixture, public ::testing::WithParamInterface<ReadoutCase> {
  protected:
   void SetUp() override {
@@ -69,7 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{
             "de_DE",
             "STW: 4,0 kts\nHdg: 090,0 deg.\nSOG: 5,0 kts\nCOG: 354,3 deg.\nROT: 1,8 deg/min",
-            "\ndamage: 3.330.000 $"}));
+            "\ndamage: 3.330.000 $"}),
+    [](const ::testing::TestParamInfo<ReadoutCase>& info) {
+      return std::string(info.param.locale);
+    });
 
 class ReadoutBeforeContact : public test::ShipFixture {};
 

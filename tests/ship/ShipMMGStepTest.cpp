@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "ShipRig.h"
 #include "model/Mmg.h"
 #include "model/Slots.h"
 #include "platform/text/NumberFormat.h"
+#include "support/CaseName.h"
 
 namespace sh {
 namespace {
@@ -40,7 +42,10 @@ TEST_P(RudderRate, MovesAtMostOneStepPerFixedStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, RudderRate,
-                         ::testing::Values(RateCase{1.0f, 0.05f}, RateCase{0.5f, 0.025f}));
+                         ::testing::Values(RateCase{1.0f, 0.05f}, RateCase{0.5f, 0.025f}),
+                         [](const ::testing::TestParamInfo<RateCase>& info) {
+                           return "scale_" + test::caseName(info.param.timeScale);
+                         });
 
 TEST_F(ShipMMGStep, RudderIndicatorTextBladeAndColours) {
   build();
@@ -82,7 +87,10 @@ TEST_P(ThrusterRate, ReachesTwoHundredInPointEightSimulatedSeconds) {
   EXPECT_TRUE(sameRotation(s->foamcasterthruster->node().parent()->localRotation(), {90, 90, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeScales, ThrusterRate, ::testing::Values(1.0f, 0.5f, 0.1f));
+INSTANTIATE_TEST_SUITE_P(TimeScales, ThrusterRate, ::testing::Values(1.0f, 0.5f, 0.1f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return "scale_" + test::caseName(info.param);
+                         });
 
 TEST_F(ShipMMGStep, ThrusterWashIsOffWhileTheThrusterRests) {
   build();

@@ -9,8 +9,8 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "ship/DepthMap.h"
 #include "world/Bathymetry.h"
-#include "world/DepthMap.h"
 
 namespace sh {
 namespace {

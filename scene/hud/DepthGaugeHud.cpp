@@ -1,0 +1,31 @@
+#include "scene/hud/DepthGaugeHud.h"
+
+#include "game/DepthGauge.h"
+#include "game/HudOrientation.h"
+#include "scene/hud/HudWidgets.h"
+
+namespace sh {
+
+DepthGauge* buildDepthGauge(Scene& scene, Node* hud, ShipMMG* ship, HudOrientation& o) {
+  // The gauge itself sits on a node of its own, which stays active while the
+  // label hides.
+  DepthGauge* g = scene.addComponent<DepthGauge>(scene.createNode("DepthGauge"));
+  g->ship = ship;
+  Text* t = label(scene, hud, "depthgauge", "", {-452.0f, -196.0f}, {154.0f, 88.0f}, 22.0f,
+                  Text::Align::Left);
+  t->anchorMin = t->anchorMax = Vec2(1.0f, 1.0f);
+  t->backdrop = kHudPanel;
+  t->padding = 8.0f;
+  t->node().setActive(false);
+  // On a phone the gauge keeps to small letters (still 12 px and more), so
+  // that the helm leaves the ship in view.
+  HudOrientation::Place place{t, {1, 1}, {0, 0}, {-452, -196}, {-227, -400}};
+  place.compactSize = Vec2(112.0f, 58.0f);
+  place.compactFontSize = 14.0f;
+  o.places.push_back(place);
+  g->label = t;
+  g->orientation = &o;
+  return g;
+}
+
+}  // namespace sh
