@@ -13,7 +13,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderers.h"
-#include "platform/ui/Slider.h"
 #include "ship/HullBox.h"
 #include "ship/ShipMMG.h"
 #include "ship/crash.h"
@@ -23,10 +22,6 @@ namespace {
 
 void show(Node* n, bool on) {
   if (n) n->setActive(on);
-}
-
-void setValue(Slider* s, float v) {
-  if (s) s->setValue(v);
 }
 
 // The ship's box collider round the model now shown: the hull that collides
@@ -79,18 +74,7 @@ void applyShipType(gamemanager& gm, const ShipType& t) {
   if (gm.bow) gm.bow->setLocalPosition({0.0f, -0.04f, k * t.bowZ});
   if (gm.thruster && t.thrusterZ) gm.thruster->setLocalPosition({0.0f, -0.04f, k * *t.thrusterZ});
 
-  // Engine range minimum first, thruster range maximum first: a slider
-  // re-clamps its value (and tells its listeners) at each bound.
-  for (Slider* e : {s.rpmsetactual, s.rpmset}) {
-    if (!e) continue;
-    e->setMinValue(-t.engineRange);
-    e->setMaxValue(t.engineRange);
-  }
-  for (Slider* b : {s.bowThrusteract, s.bowThrusterset}) {
-    if (!b) continue;
-    b->setMaxValue(t.thrusterRange);
-    b->setMinValue(-t.thrusterRange);
-  }
+  s.setHelmRanges({-t.engineRange, t.engineRange}, {-t.thrusterRange, t.thrusterRange});
 
   s.rpmAdjustmentSpeed = t.rpmAdjustmentSpeed;
   s.rudderAdjustmentSpeed = t.rudderAdjustmentSpeed;
@@ -166,9 +150,9 @@ void restartEffects(gamemanager& gm) {
 
 void zeroHelm(gamemanager& gm) {
   ShipMMG& s = *gm.smmg;
-  for (Slider* sl :
-       {s.bowThrusteract, s.bowThrusterset, s.rudderactual, s.rudderset, s.rpmsetactual, s.rpmset})
-    setValue(sl, 0.0f);
+  s.orders.thruster = 0.0f;
+  s.orders.rudder = 0.0f;
+  s.orders.engine = 0.0f;
 }
 
 void placeCamera(gamemanager& gm) {
@@ -200,9 +184,9 @@ void scaleMarks(gamemanager& gm) {
 
 void zeroEngines(gamemanager& gm) {
   ShipMMG& s = *gm.smmg;
-  for (Slider* sl :
-       {s.rpmSBsetactual, s.rpmSBset, s.rpmBBsetactual, s.rpmBBset, s.rpmsetactual, s.rpmset})
-    setValue(sl, 0.0f);
+  s.orders.engineStarboard = 0.0f;
+  s.orders.enginePort = 0.0f;
+  s.orders.engine = 0.0f;
 }
 
 void orbitView(gamemanager& gm) {

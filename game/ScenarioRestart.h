@@ -32,7 +32,7 @@ void refloat(gamemanager& gm);
 // Trails emit again from empty, the prediction lines come back when path
 // prediction is on, the emitters emit.
 void restartEffects(gamemanager& gm);
-// The six helm sliders to 0 in order: thruster, rudder, engine.
+// The thruster, rudder and single-screw orders to 0.
 void zeroHelm(gamemanager& gm);
 // The main camera placed at the ship + (20, 20, 50).
 void placeCamera(gamemanager& gm);
@@ -42,7 +42,7 @@ void findModelParts(gamemanager& gm);
 void showEnginePanel(gamemanager& gm);
 // The marks' scales from the controller's scale.
 void scaleMarks(gamemanager& gm);
-// Every engine slider to 0, the twin screws' first.
+// Every engine order to 0, the twin screws' too.
 void zeroEngines(gamemanager& gm);
 // The main camera detached and back on the orbit view.
 void orbitView(gamemanager& gm);

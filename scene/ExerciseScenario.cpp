@@ -11,7 +11,6 @@
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/services/PreferencesStore.h"
-#include "platform/ui/Slider.h"
 #include "scene/ExerciseUi.h"
 #include "scene/GameScene.h"
 #include "scene/trials/SeaTrials.h"
@@ -89,17 +88,14 @@ struct ScenarioSetUp {
     s.ψ = at.headingDeg * kDeg2Rad;
     s.u = units::sceneSpeed(at.speedKnots);
     s.v = s.r = 0.0f;
-    auto engine = [&at](Slider* sl) {
-      if (sl) sl->setValue(at.engineOrder * sl->maxValue());
-    };
     if (type->twinPanel) {
-      engine(rig.rpmBBset);
-      engine(rig.rpmSBset);
+      s.orderEnginePort(at.engineOrder * s.helmRanges.twin.max);
+      s.orderEngineStarboard(at.engineOrder * s.helmRanges.twin.max);
     } else {
-      engine(rig.rpmset);
+      s.orderEngine(at.engineOrder * s.helmRanges.engine.max);
     }
-    s.rpm = type->twinPanel ? s.targetRpmBB : s.targetRpm;
-    s.rpm2 = s.targetRpmSB;
+    s.rpm = type->twinPanel ? s.orders.enginePort : s.orders.engine;
+    s.rpm2 = s.orders.engineStarboard;
     // The move is no voyage: the wakes start afresh here and the field
     // binds the ship where she now is.
     scenario::restartEffects(*gm);

@@ -273,6 +273,7 @@ TEST_F(GameRestartTest, PathPredictionDecidesWhetherThePolylineComesBack) {
 TEST_F(GameRestartTest, TheCruiseShipGetsTwinScrewsAndEveryOtherTypeOne) {
   for (const ShipType& t : shipTypes()) {
     restartAs(t.option, "Sea");
+    frames(1);  // the levers take the type's ranges at the frame's refresh
     const bool twin = t.option == std::string_view("Cruiseship");
     EXPECT_EQ(gm.enginepanel, twin ? gm.twinproppanel : gm.singleproppanel) << t.option;
     EXPECT_EQ(gm.twinproppanel->activeSelf(), twin) << t.option;
