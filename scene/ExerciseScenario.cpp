@@ -68,7 +68,7 @@ struct ScenarioSetUp {
   bool operator()(const Exercise& e) const {
     const ShipType* type = findShipType(e.shipType);
     if (!type || !gm) return false;
-    if (*ownTraffic < 0) *ownTraffic = gm->npc;
+    if (*ownTraffic < 0) *ownTraffic = gm->settings.npc;
     if (rules) {
       rules->playerLength = type->sceneLength();
       rules->setEnabled(false);
@@ -98,7 +98,7 @@ struct ScenarioSetUp {
     s.rpm2 = s.orders.engineStarboard;
     // The move is no voyage: the wakes start afresh here and the field
     // binds the ship where she now is.
-    scenario::restartEffects(*gm);
+    scenario::restartEffects(gm->ship, gm->settings.pathpred == 1);
     if (field) field->startup();
     return true;
   }
@@ -110,7 +110,7 @@ void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
   auto ownTraffic = std::make_shared<int>(-1);
   rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field, g.traffic.rules, ownTraffic};
   rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules, ship = g.player.smmg] {
-    if (*ownTraffic >= 0 && gm->npc != *ownTraffic) gm->changenpcships();
+    if (*ownTraffic >= 0 && gm->settings.npc != *ownTraffic) gm->changenpcships();
     ship->depthmap = DepthMap::game();
     *ownTraffic = -1;
     if (rules) rules->setEnabled(true);
