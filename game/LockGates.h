@@ -11,10 +11,10 @@ class Text;
 class movesluis;
 
 struct LockGates {
-  movesluis* sluislo = nullptr;  // lower-left, "linksonder"
-  movesluis* sluisro = nullptr;  // lower-right, "rechtsonder"
-  movesluis* sluislb = nullptr;  // upper-left, "linksboven"
-  movesluis* sluisrb = nullptr;  // upper-right, "rechtsboven"
+  movesluis* sluislo = nullptr;   // lower-left, "linksonder"
+  movesluis* sluisro = nullptr;   // lower-right, "rechtsonder"
+  movesluis* sluislb = nullptr;   // upper-left, "linksboven"
+  movesluis* sluisrb = nullptr;   // upper-right, "rechtsboven"
   Node* lockcontrols = nullptr;   // shown only near the lock
   std::vector<Node*> lockkiosks;  // the gates' kiosks, lit up under the pointer
   Text* lockmessage = nullptr;

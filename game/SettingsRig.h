@@ -25,9 +25,9 @@ struct SettingsRig {
   int tel = 0;      // frames counted by the slow-start check
   float dt = 0.0f;  // their summed (scaled) frame time
 
-  Node* zee = nullptr;      // the sea: mesh renderer and planar reflection
-  Node* dynamic = nullptr;  // the dynamic water effects, shown at MEDIUM and HIGH
-  Node* terrain = nullptr;  // optional: every Terrain of the scene takes the distance
+  Node* zee = nullptr;        // the sea: mesh renderer and planar reflection
+  Node* dynamic = nullptr;    // the dynamic water effects, shown at MEDIUM and HIGH
+  Node* terrain = nullptr;    // optional: every Terrain of the scene takes the distance
   Node* mainlight = nullptr;  // the sun
   MaterialPtr day, dusk, dawn;
   // The three water materials the quality chooses among; the sea state sets
