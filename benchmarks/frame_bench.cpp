@@ -281,7 +281,7 @@ void BM_GameFrameAtQuality(benchmark::State& state) {
     return;
   }
   gamemanager& gm = *g.game->gm;
-  gm.quality = (static_cast<int>(state.range(0)) + 2) % 3;
+  gm.settings.quality = (static_cast<int>(state.range(0)) + 2) % 3;
   gm.changewaterhq();
   for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
   double scene = 0;
@@ -296,7 +296,7 @@ void BM_GameFrameAtQuality(benchmark::State& state) {
   state.counters["render_scene_ms"] = scene / n;
   state.counters["triangles"] = static_cast<double>(g.window.renderer().triangles());
   ratio.report(state, frames);
-  gm.quality = 0;  // back to MEDIUM for the benchmarks that follow
+  gm.settings.quality = 0;  // back to MEDIUM for the benchmarks that follow
   gm.changewaterhq();
 }
 BENCHMARK(BM_GameFrameAtQuality)
@@ -362,7 +362,7 @@ void BM_GameFramePasses(benchmark::State& state) {
     return;
   }
   gamemanager& gm = *g.game->gm;
-  gm.quality = (static_cast<int>(state.range(0)) + 2) % 3;
+  gm.settings.quality = (static_cast<int>(state.range(0)) + 2) % 3;
   gm.changewaterhq();
   for (int i = 0; i < 10; ++i) g.frame->frame(1.0f / 50.0f);
   Renderer& r = g.window.renderer();
@@ -380,7 +380,7 @@ void BM_GameFramePasses(benchmark::State& state) {
   for (int i = 0; i < Renderer::kPassCount; ++i)
     state.counters[std::string(Renderer::kPassNames[i]) + "_ms"] =
         r.passMs[static_cast<size_t>(i)] / n;
-  gm.quality = 0;
+  gm.settings.quality = 0;
   gm.changewaterhq();
 }
 BENCHMARK(BM_GameFramePasses)

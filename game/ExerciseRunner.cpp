@@ -7,7 +7,6 @@
 #include "game/PlayerUnits.h"
 #include "game/ShipCatalogue.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 #include "ship/ShipMMG.h"
 #include "ship/crash.h"
@@ -58,10 +57,12 @@ ShipView ExerciseRunner::view() const {
   v.aheadKnots = units::knots(s.u);
   v.velocity = Vec2(std::sin(s.cog), std::cos(s.cog)) * units::metresPerSecond(v.sogKnots);
   v.rotDegPerMin = s.r * 180.0f;
-  v.rudderOrder = s.targetRudderAngle * kRad2Deg;
-  if (s.rudderset) v.rudderMax = s.rudderset->maxValue();
-  const float range = s.rpmset ? std::fmax(1.0f, s.rpmset->maxValue()) : 1.0f;
-  v.engineOrder = (s.twinScrew() ? 0.5f * (s.targetRpmBB + s.targetRpmSB) : s.targetRpm) / range;
+  v.rudderOrder = s.targetRudderAngle() * kRad2Deg;
+  v.rudderMax = s.helmRanges.rudder.max;
+  const float range = std::fmax(1.0f, s.helmRanges.engine.max);
+  v.engineOrder =
+      (s.twinScrew() ? 0.5f * (s.orders.enginePort + s.orders.engineStarboard) : s.orders.engine) /
+      range;
   if (type_) {
     v.length = type_->sceneLength();
     v.beam = type_->sceneBeam();

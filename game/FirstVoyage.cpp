@@ -85,7 +85,8 @@ void FirstVoyage::update() {
   }
   switch (step_) {
     case Step::Engine:
-      if (ship->targetRpm > 0.0f || ship->targetRpmBB > 0.0f || ship->targetRpmSB > 0.0f)
+      if (ship->orders.engine > 0.0f || ship->orders.enginePort > 0.0f ||
+          ship->orders.engineStarboard > 0.0f)
         go(Step::Rudder);
       break;
     case Step::Rudder:
@@ -101,8 +102,8 @@ void FirstVoyage::update() {
       }
       break;
     case Step::Stop:
-      if (ship->targetRpm == 0.0f && ship->targetRpmBB == 0.0f && ship->targetRpmSB == 0.0f &&
-          std::fabs(ship->u) < kStill) {
+      if (ship->orders.engine == 0.0f && ship->orders.enginePort == 0.0f &&
+          ship->orders.engineStarboard == 0.0f && std::fabs(ship->u) < kStill) {
         finish();
         go(Step::Done);
       }

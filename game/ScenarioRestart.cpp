@@ -7,13 +7,11 @@
 #include "camera/onboard.h"
 #include "camera/orbittarget.h"
 #include "game/ShipCatalogue.h"
-#include "game/gamemanager.h"
 #include "model/Slots.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderers.h"
-#include "platform/ui/Slider.h"
 #include "ship/HullBox.h"
 #include "ship/ShipMMG.h"
 #include "ship/crash.h"
@@ -25,16 +23,12 @@ void show(Node* n, bool on) {
   if (n) n->setActive(on);
 }
 
-void setValue(Slider* s, float v) {
-  if (s) s->setValue(v);
-}
-
 // The ship's box collider round the model now shown: the hull that collides
 // is the hull that is drawn, for every type.
-void fitCollider(gamemanager& gm, Node* model) {
-  BoxCollider* box = gm.activeship ? gm.activeship->getComponent<BoxCollider>() : nullptr;
+void fitCollider(ShipTypeRig& rig, Node* model) {
+  BoxCollider* box = rig.activeship ? rig.activeship->getComponent<BoxCollider>() : nullptr;
   if (!box || !model) return;
-  const MeshBounds b = hullBox(*gm.activeship, model);
+  const MeshBounds b = hullBox(*rig.activeship, model);
   if (b.empty) return;
   box->size = 2.0f * b.half();
   box->center = b.center();
@@ -50,17 +44,17 @@ const ShipType* typeOf(const std::string& option) {
   return match;
 }
 
-void applyShipType(gamemanager& gm, const ShipType& t) {
-  ShipMMG& s = *gm.smmg;
+void applyShipType(ShipTypeRig& rig, const ShipType& t) {
+  ShipMMG& s = *rig.smmg;
   Node* shown = nullptr;
-  for (Node* m : {gm.supply, gm.cargo, gm.battleship, gm.bulker, gm.ulcc, gm.cruise}) {
+  for (Node* m : {rig.supply, rig.cargo, rig.battleship, rig.bulker, rig.ulcc, rig.cruise}) {
     if (!m) continue;
     const bool on = m->name() == t.model;
     m->setActive(on);
     if (on) shown = m;
   }
-  show(gm.btbutton, t.bowThrusterButton);
-  show(gm.bowthrusterpanel, t.bowThrusterButton);
+  show(rig.btbutton, t.bowThrusterButton);
+  show(rig.bowthrusterpanel, t.bowThrusterButton);
 
   s.u = s.v = s.r = 0.0f;
   s.rudderangle = 0.0f;  // δ
@@ -74,32 +68,32 @@ void applyShipType(gamemanager& gm, const ShipType& t) {
   // The catalogue's points and heights are in the model's own units; the
   // scene scales each model to the hull its type simulates.
   const float k = shown ? shown->localScale().z : 1.0f;
-  if (gm.stern) gm.stern->setLocalPosition({0.0f, -0.04f, k * t.sternZ});
-  if (gm.bow) gm.bow->setLocalPosition({0.0f, -0.04f, k * t.bowZ});
-  if (gm.thruster && t.thrusterZ) gm.thruster->setLocalPosition({0.0f, -0.04f, k * *t.thrusterZ});
+  if (rig.stern) rig.stern->setLocalPosition({0.0f, -0.04f, k * t.sternZ});
+  if (rig.bow) rig.bow->setLocalPosition({0.0f, -0.04f, k * t.bowZ});
+  if (rig.thruster && t.thrusterZ) rig.thruster->setLocalPosition({0.0f, -0.04f, k * *t.thrusterZ});
 
   // The controller's side: scale, helm ranges, slew rates, name, price and
   // the hull slots of its input record.
   sh::applyShipType(s, t);
   if (shown) s.shipmodel = shown;
   if (shown && t.modelHeight) shown->setLocalPosition({0.0f, k * *t.modelHeight, 0.0f});
-  fitCollider(gm, shown);
-  gm.enginepanel = t.twinPanel ? gm.twinproppanel : gm.singleproppanel;
+  fitCollider(rig, shown);
+  rig.enginepanel = t.twinPanel ? rig.twinproppanel : rig.singleproppanel;
 }
 
-bool applyLocation(gamemanager& gm, const std::string& location, const std::string& shipOption) {
+bool applyLocation(ShipTypeRig& rig, const std::string& location, const ShipType* type) {
   const Location* at = nullptr;
   for (const Location& l : locations())
     if (location == l.option) at = &l;
-  if (!at || !gm.activeship) return false;
-  Node& ship = *gm.activeship;
+  if (!at || !rig.activeship) return false;
+  Node& ship = *rig.activeship;
   ship.setPosition(at->position);
   if (at->option == std::string_view("Port")) {
     // The common berth first, then the two types that have their own.
-    if (const ShipType* t = typeOf(shipOption)) ship.setPosition(berthFor(*at, *t));
+    if (type) ship.setPosition(berthFor(*at, *type));
   }
   const Vec3 p = ship.position();
-  ShipMMG& s = *gm.smmg;
+  ShipMMG& s = *rig.smmg;
   s.x = p.z;
   s.y = p.x;
   ship.setRotation(yawRotation(at->sceneYaw));
@@ -107,81 +101,91 @@ bool applyLocation(gamemanager& gm, const std::string& location, const std::stri
   return true;
 }
 
-void refloat(gamemanager& gm) {
-  if (auto* c = gm.activeship ? gm.activeship->getComponent<crash>() : nullptr) {
+void refloat(ShipTypeRig& rig) {
+  if (auto* c = rig.activeship ? rig.activeship->getComponent<crash>() : nullptr) {
     c->crashed = false;
     c->cause.clear();
   }
-  if (auto* rb = gm.activeship ? gm.activeship->getComponent<RigidBody>() : nullptr) {
+  if (auto* rb = rig.activeship ? rig.activeship->getComponent<RigidBody>() : nullptr) {
     rb->setUseGravity(false);
     // The sinking left the body moving and turning; the ship starts at rest.
     rb->setVelocity(Vec3(0.0f));
     rb->setAngularVelocity(Vec3(0.0f));
   }
-  gm.smmg->setEnabled(true);
+  rig.smmg->setEnabled(true);
 }
 
-void restartEffects(gamemanager& gm) {
-  if (!gm.activeship) return;
+void restartEffects(ShipTypeRig& rig, bool pathPrediction) {
+  if (!rig.activeship) return;
   std::vector<TrailRenderer*> trails;
-  gm.activeship->getComponentsInChildren(trails);
+  rig.activeship->getComponentsInChildren(trails);
   for (TrailRenderer* t : trails) {
     t->emitting = true;
     t->clear();
   }
-  if (gm.pathpred == 1) {
+  if (pathPrediction) {
     std::vector<LineRenderer*> lines;
-    gm.activeship->getComponentsInChildren(lines);
+    rig.activeship->getComponentsInChildren(lines);
     for (LineRenderer* l : lines) l->setEnabled(true);
   }
   std::vector<ParticleEmitter*> emitters;
-  gm.activeship->getComponentsInChildren(emitters);
+  rig.activeship->getComponentsInChildren(emitters);
   for (ParticleEmitter* e : emitters) e->emissionEnabled = true;
 }
 
-void zeroHelm(gamemanager& gm) {
-  ShipMMG& s = *gm.smmg;
-  for (Slider* sl :
-       {s.bowThrusteract, s.bowThrusterset, s.rudderactual, s.rudderset, s.rpmsetactual, s.rpmset})
-    setValue(sl, 0.0f);
+void zeroHelm(ShipTypeRig& rig) {
+  ShipMMG& s = *rig.smmg;
+  s.orders.thruster = 0.0f;
+  s.orders.rudder = 0.0f;
+  s.orders.engine = 0.0f;
 }
 
-void placeCamera(gamemanager& gm) {
-  Node* cam = gm.scene().mainCamera();
-  if (cam && gm.activeship) cam->setPosition(gm.activeship->position() + Vec3(20.0f, 20.0f, 50.0f));
+void placeCamera(ShipTypeRig& rig, Scene& scene) {
+  Node* cam = scene.mainCamera();
+  if (cam && rig.activeship)
+    cam->setPosition(rig.activeship->position() + Vec3(20.0f, 20.0f, 50.0f));
 }
 
-void findModelParts(gamemanager& gm) {
-  ShipMMG& s = *gm.smmg;
+void findModelParts(ShipTypeRig& rig) {
+  ShipMMG& s = *rig.smmg;
   s.propeller.clear();
   if (!s.shipmodel) return;
   for (Node* c : s.shipmodel->children())
     if (c->name() == "steering") s.steering = c;
-  gamemanager::zoekpropellers(s.shipmodel, s.propeller);
+  findPropellers(s.shipmodel, s.propeller);
 }
 
-void showEnginePanel(gamemanager& gm) {
-  const bool single = gm.enginepanel == gm.singleproppanel;
-  show(gm.singleproppanel, single);
-  show(gm.twinproppanel, !single);
+void findPropellers(Node* parent, std::vector<Node*>& list) {
+  if (!parent) return;
+  for (Node* c : parent->children()) {
+    if (c->name().find("Propeller") != std::string::npos && c->getComponent<MeshRenderer>())
+      list.push_back(c);
+    findPropellers(c, list);
+  }
 }
 
-void scaleMarks(gamemanager& gm) {
-  const float k = gm.smmg->scale;
-  if (gm.thruster) gm.thruster->setLocalScale(Vec3(2.0f * k));
-  if (gm.bow) gm.bow->setLocalScale(Vec3(2.0f * k));
-  if (gm.stern) gm.stern->setLocalScale({2.0f * k, 3.0f * k, 3.0f * k});
+void showEnginePanel(ShipTypeRig& rig) {
+  const bool single = rig.enginepanel == rig.singleproppanel;
+  show(rig.singleproppanel, single);
+  show(rig.twinproppanel, !single);
 }
 
-void zeroEngines(gamemanager& gm) {
-  ShipMMG& s = *gm.smmg;
-  for (Slider* sl :
-       {s.rpmSBsetactual, s.rpmSBset, s.rpmBBsetactual, s.rpmBBset, s.rpmsetactual, s.rpmset})
-    setValue(sl, 0.0f);
+void scaleMarks(ShipTypeRig& rig) {
+  const float k = rig.smmg->scale;
+  if (rig.thruster) rig.thruster->setLocalScale(Vec3(2.0f * k));
+  if (rig.bow) rig.bow->setLocalScale(Vec3(2.0f * k));
+  if (rig.stern) rig.stern->setLocalScale({2.0f * k, 3.0f * k, 3.0f * k});
 }
 
-void orbitView(gamemanager& gm) {
-  Node* cam = gm.scene().mainCamera();
+void zeroEngines(ShipTypeRig& rig) {
+  ShipMMG& s = *rig.smmg;
+  s.orders.engineStarboard = 0.0f;
+  s.orders.enginePort = 0.0f;
+  s.orders.engine = 0.0f;
+}
+
+void orbitView(Scene& scene) {
+  Node* cam = scene.mainCamera();
   if (!cam) return;
   cam->setParent(nullptr);
   if (auto* f = cam->getComponent<freelook>()) f->setEnabled(false);
@@ -189,20 +193,20 @@ void orbitView(gamemanager& gm) {
   if (auto* o = cam->getComponent<orbittarget>()) o->setEnabled(true);
   // The mode switch names the orbit view again, so its next press goes on
   // board and no two cameras are ever enabled together.
-  if (auto* m = gm.scene().findFirst<cameramode>(true)) m->returntoorbit();
+  if (auto* m = scene.findFirst<cameramode>(true)) m->returntoorbit();
 }
 
-void clearWreck(gamemanager& gm) {
-  if (auto* c = gm.activeship ? gm.activeship->getComponent<crash>() : nullptr) {
+void clearWreck(ShipTypeRig& rig) {
+  if (auto* c = rig.activeship ? rig.activeship->getComponent<crash>() : nullptr) {
     c->crashed = false;
     c->cause.clear();
   }
-  gm.smmg->damage = 0.0f;
-  show(gm.restartbutton, false);
+  rig.smmg->damage = 0.0f;
+  show(rig.restartbutton, false);
   // The thruster panel comes back only to a type that has a thruster (its tab shows).
-  show(gm.bowthrusterpanel, !gm.btbutton || gm.btbutton->activeSelf());
-  show(gm.enginepanel, true);
-  show(gm.rudderpanel, true);
+  show(rig.bowthrusterpanel, !rig.btbutton || rig.btbutton->activeSelf());
+  show(rig.enginepanel, true);
+  show(rig.rudderpanel, true);
 }
 
 }  // namespace sh::scenario

@@ -1,14 +1,18 @@
 #pragma once
 // The steps of the scenario restart that turn the one player ship into the
-// chosen type at the chosen place and undo a wreck, each over the game
-// manager's scene references. gamemanager::restart runs them in order with
-// the advert, the wash selection, the current field's start-up and the
-// settings close between them.
+// chosen type at the chosen place and undo a wreck, each over the ship-type
+// rig's scene references. The game manager runs them in order with the
+// advert, the wash selection, the current field's start-up and the settings
+// close between them.
 #include <string>
+#include <vector>
+
+#include "game/ShipTypeRig.h"
 
 namespace sh {
 
-class gamemanager;
+class Node;
+class Scene;
 struct ShipType;
 
 namespace scenario {
@@ -20,34 +24,37 @@ const ShipType* typeOf(const std::string& option);
 // Ship type: the model shown, scale and bow-thruster button, motion and helm
 // zeroed, the marks placed, the helm ranges, rates, type and price, the model
 // particulars, and the engine panel chosen.
-void applyShipType(gamemanager& gm, const ShipType& type);
+void applyShipType(ShipTypeRig& rig, const ShipType& type);
 
-// Location: the ship placed at "Sea", "Port" (the berth of the selected ship
-// text) or "Lock", with the controller's x, y read back and its heading set.
-// False (nothing moved) for any other text.
-bool applyLocation(gamemanager& gm, const std::string& location, const std::string& shipOption);
+// Location: the ship placed at "Sea", "Port" (the berth of `type`, the common
+// one when null) or "Lock", with the controller's x, y read back and its
+// heading set. False (nothing moved) for any other text.
+bool applyLocation(ShipTypeRig& rig, const std::string& location, const ShipType* type);
 
 // The wreck undone: gravity off and the body at rest, the controller enabled.
-void refloat(gamemanager& gm);
+void refloat(ShipTypeRig& rig);
 // Trails emit again from empty, the prediction lines come back when path
 // prediction is on, the emitters emit.
-void restartEffects(gamemanager& gm);
-// The six helm sliders to 0 in order: thruster, rudder, engine.
-void zeroHelm(gamemanager& gm);
+void restartEffects(ShipTypeRig& rig, bool pathPrediction);
+// The thruster, rudder and single-screw orders to 0.
+void zeroHelm(ShipTypeRig& rig);
 // The main camera placed at the ship + (20, 20, 50).
-void placeCamera(gamemanager& gm);
+void placeCamera(ShipTypeRig& rig, Scene& scene);
 // steering and the propeller list from the shown model.
-void findModelParts(gamemanager& gm);
+void findModelParts(ShipTypeRig& rig);
+// Appends, depth first, every descendant of `parent` whose name contains
+// "Propeller" and which carries a mesh renderer; every child is searched.
+void findPropellers(Node* parent, std::vector<Node*>& list);
 // The engine panel of the type shown, the other hidden.
-void showEnginePanel(gamemanager& gm);
+void showEnginePanel(ShipTypeRig& rig);
 // The marks' scales from the controller's scale.
-void scaleMarks(gamemanager& gm);
-// Every engine slider to 0, the twin screws' first.
-void zeroEngines(gamemanager& gm);
+void scaleMarks(ShipTypeRig& rig);
+// Every engine order to 0, the twin screws' too.
+void zeroEngines(ShipTypeRig& rig);
 // The main camera detached and back on the orbit view.
-void orbitView(gamemanager& gm);
+void orbitView(Scene& scene);
 // The wreck flag cleared, damage 0, the restart button hidden, the helm shown.
-void clearWreck(gamemanager& gm);
+void clearWreck(ShipTypeRig& rig);
 
 }  // namespace scenario
 }  // namespace sh

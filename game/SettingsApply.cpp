@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/gamemanager.h"
 #include "model/Slots.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
@@ -35,10 +34,10 @@ void setLabel(Text* t, const char* text) {
 }
 
 // The child of the ship with this name, or a deeper node of that name.
-Node* shipPart(const gamemanager& gm, const char* name) {
-  if (!gm.activeship) return nullptr;
-  if (Node* n = gm.activeship->child(name)) return n;
-  return gm.activeship->findDescendant(name);
+Node* shipPart(Node* ship, const char* name) {
+  if (!ship) return nullptr;
+  if (Node* n = ship->child(name)) return n;
+  return ship->findDescendant(name);
 }
 
 }  // namespace
@@ -51,8 +50,7 @@ const SkyStep* skyStep(int before) {
   return before >= 1 && before <= 3 ? &kSky[before - 1] : nullptr;
 }
 
-void applyQuality(gamemanager& gm, const QualityStep& q) {
-  Scene& scene = gm.scene();
+void applyQuality(const SettingsRig& rig, Scene& scene, const QualityStep& q) {
   if (RenderSettings* rs = scene.findFirst<RenderSettings>(true)) {
     rs->qualityLevel = q.engineLevel;
     const std::string platform = platformName();
@@ -62,63 +60,63 @@ void applyQuality(gamemanager& gm, const QualityStep& q) {
     // resolution further while they must; desktops draw what they are set to.
     rs->frameTargetMs = handheld ? 1000.0f / 30.0f : 0.0f;
   }
-  setLabel(gm.waterhqtext, q.label);
-  if (gm.zee) {
-    const MaterialPtr water[] = {gm.waternormal, gm.watermedium, gm.watertesselation};
-    if (auto* r = gm.zee->getComponent<MeshRenderer>(); r && water[q.water])
+  setLabel(rig.waterhqtext, q.label);
+  if (rig.zee) {
+    const MaterialPtr water[] = {rig.waternormal, rig.watermedium, rig.watertesselation};
+    if (auto* r = rig.zee->getComponent<MeshRenderer>(); r && water[q.water])
       r->material = water[q.water];
-    if (auto* pr = gm.zee->getComponent<PlanarReflection>()) pr->setEnabled(q.reflection);
+    if (auto* pr = rig.zee->getComponent<PlanarReflection>()) pr->setEnabled(q.reflection);
   }
-  if (gm.dynamic) gm.dynamic->setActive(q.dynamic);
+  if (rig.dynamic) rig.dynamic->setActive(q.dynamic);
   // The scene may hold several terrains (one per location); all take the distance.
   for (Terrain* t : scene.findAll<Terrain>(true)) t->basemapDistance = q.basemapDistance;
-  if (gm.terrain)
-    if (auto* t = gm.terrain->getComponent<Terrain>()) t->basemapDistance = q.basemapDistance;
+  if (rig.terrain)
+    if (auto* t = rig.terrain->getComponent<Terrain>()) t->basemapDistance = q.basemapDistance;
 }
 
-void applySky(gamemanager& gm, const SkyStep& s) {
-  const MaterialPtr skies[] = {gm.day, gm.dusk, gm.dawn};
-  if (RenderSettings* rs = gm.scene().findFirst<RenderSettings>(true); rs && skies[s.material])
+void applySky(const SettingsRig& rig, Scene& scene, const SkyStep& s) {
+  const MaterialPtr skies[] = {rig.day, rig.dusk, rig.dawn};
+  if (RenderSettings* rs = scene.findFirst<RenderSettings>(true); rs && skies[s.material])
     rs->skyMaterial = skies[s.material];
-  if (gm.mainlight) {
-    gm.mainlight->setEulerAngles(s.sunEuler);
-    if (auto* light = gm.mainlight->getComponent<Light>()) {
+  if (rig.mainlight) {
+    rig.mainlight->setEulerAngles(s.sunEuler);
+    if (auto* light = rig.mainlight->getComponent<Light>()) {
       light->intensity = s.intensity;
       light->colorTemperature = s.temperature;
     }
   }
-  setLabel(gm.skytext, s.label);
+  setLabel(rig.skytext, s.label);
 }
 
-void applyPathPrediction(gamemanager& gm) {
-  if (Node* n = shipPart(gm, "Line"))
-    if (auto* line = n->getComponent<LineRenderer>()) line->setEnabled(gm.pathpred == 1);
-  setLabel(gm.pathpredictiontext,
-           gm.pathpred == 1 ? "Path Prediction - ON" : "Path Prediction - OFF");
+void applyPathPrediction(const SettingsRig& rig, Node* ship) {
+  if (Node* n = shipPart(ship, "Line"))
+    if (auto* line = n->getComponent<LineRenderer>()) line->setEnabled(rig.pathpred == 1);
+  setLabel(rig.pathpredictiontext,
+           rig.pathpred == 1 ? "Path Prediction - ON" : "Path Prediction - OFF");
 }
 
-void applyHistoryTrail(gamemanager& gm) {
-  if (Node* n = shipPart(gm, "Trail"))
-    if (auto* trail = n->getComponent<TrailRenderer>()) trail->setEnabled(gm.history == 1);
-  setLabel(gm.historytrailtext, gm.history == 1 ? "History Trail - ON" : "History Trail - OFF");
+void applyHistoryTrail(const SettingsRig& rig, Node* ship) {
+  if (Node* n = shipPart(ship, "Trail"))
+    if (auto* trail = n->getComponent<TrailRenderer>()) trail->setEnabled(rig.history == 1);
+  setLabel(rig.historytrailtext, rig.history == 1 ? "History Trail - ON" : "History Trail - OFF");
 }
 
-void applyEngineSound(gamemanager& gm) {
-  if (gm.smmg && gm.smmg->enginesound) gm.smmg->enginesound->setEnabled(gm.sound == 1);
-  setLabel(gm.enginesoundtext, gm.sound == 1 ? "Engine Sound - ON" : "Engine Sound - OFF");
+void applyEngineSound(const SettingsRig& rig, ShipMMG* ship) {
+  if (ship && ship->enginesound) ship->enginesound->setEnabled(rig.sound == 1);
+  setLabel(rig.enginesoundtext, rig.sound == 1 ? "Engine Sound - ON" : "Engine Sound - OFF");
 }
 
-void applyNpcShips(gamemanager& gm) {
-  for (ShipMMGNPC* s : gm.scene().findAll<ShipMMGNPC>(true)) s->node().setActive(gm.npc == 1);
-  setLabel(gm.npcshipstext, gm.npc == 1 ? "NPC Ships - ON" : "NPC Ships - OFF");
+void applyNpcShips(const SettingsRig& rig, Scene& scene) {
+  for (ShipMMGNPC* s : scene.findAll<ShipMMGNPC>(true)) s->node().setActive(rig.npc == 1);
+  setLabel(rig.npcshipstext, rig.npc == 1 ? "NPC Ships - ON" : "NPC Ships - OFF");
 }
 
-void applyFoamCaster(gamemanager& gm) {
-  if (!gm.smmg || gm.smmg->inputState.size() <= static_cast<size_t>(slots::y_P)) return;
-  const bool twin = gm.smmg->inputState[slots::y_P] != 0.0f;
-  if (gm.smmg->foamcasterprop) gm.smmg->foamcasterprop->rendererEnabled = !twin;
-  if (gm.smmg->foamcasterpropBB) gm.smmg->foamcasterpropBB->rendererEnabled = twin;
-  if (gm.smmg->foamcasterpropSB) gm.smmg->foamcasterpropSB->rendererEnabled = twin;
+void applyFoamCaster(ShipMMG* ship) {
+  if (!ship || ship->inputState.size() <= static_cast<size_t>(slots::y_P)) return;
+  const bool twin = ship->inputState[slots::y_P] != 0.0f;
+  if (ship->foamcasterprop) ship->foamcasterprop->rendererEnabled = !twin;
+  if (ship->foamcasterpropBB) ship->foamcasterpropBB->rendererEnabled = twin;
+  if (ship->foamcasterpropSB) ship->foamcasterpropSB->rendererEnabled = twin;
 }
 
 }  // namespace sh

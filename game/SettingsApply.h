@@ -1,12 +1,15 @@
 #pragma once
-// What each of the six settings does to the scene. The game manager's change
-// handlers pick the step from the tables here and apply it; every missing
-// scene reference is skipped.
+// What each of the six settings does to the scene, over the settings rig's
+// references. The game manager's change handlers pick the step from the
+// tables here and apply it; every missing scene reference is skipped.
+#include "game/SettingsRig.h"
 #include "platform/render/Material.h"
 
 namespace sh {
 
-class gamemanager;
+class Node;
+class Scene;
+class ShipMMG;
 
 // One press of the quality button, chosen by the value before it.
 struct QualityStep {
@@ -41,14 +44,15 @@ inline int toggled(int v) {
   return v == 1 ? 0 : 1;
 }
 
-void applyQuality(gamemanager& gm, const QualityStep& q);
-void applySky(gamemanager& gm, const SkyStep& s);
-void applyPathPrediction(gamemanager& gm);
-void applyHistoryTrail(gamemanager& gm);
-void applyEngineSound(gamemanager& gm);
-void applyNpcShips(gamemanager& gm);
+void applyQuality(const SettingsRig& rig, Scene& scene, const QualityStep& q);
+void applySky(const SettingsRig& rig, Scene& scene, const SkyStep& s);
+// The path prediction line and the history trail of the player ship `ship`.
+void applyPathPrediction(const SettingsRig& rig, Node* ship);
+void applyHistoryTrail(const SettingsRig& rig, Node* ship);
+void applyEngineSound(const SettingsRig& rig, ShipMMG* ship);
+void applyNpcShips(const SettingsRig& rig, Scene& scene);
 // The propeller wash renderers for the player ship's screws (slot y_P: 0 one
 // screw, else two); the emitters keep running.
-void applyFoamCaster(gamemanager& gm);
+void applyFoamCaster(ShipMMG* ship);
 
 }  // namespace sh

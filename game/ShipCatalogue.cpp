@@ -1,7 +1,6 @@
 #include "game/ShipCatalogue.h"
 
 #include "model/Slots.h"
-#include "platform/ui/Slider.h"
 #include "ship/ShipMMG.h"
 
 namespace sh {
@@ -36,17 +35,6 @@ constexpr Location kLocations[] = {
 };
 // clang-format on
 
-void setRange(Slider* s, float min, float max, bool minFirst) {
-  if (!s) return;
-  if (minFirst) {
-    s->setMinValue(min);
-    s->setMaxValue(max);
-  } else {
-    s->setMaxValue(max);
-    s->setMinValue(min);
-  }
-}
-
 }  // namespace
 
 std::span<const ShipType> shipTypes() {
@@ -78,10 +66,7 @@ Vec3 berthFor(const Location& location, const ShipType& type) {
 
 void applyShipType(ShipMMG& ship, const ShipType& t) {
   ship.scale = t.scale;
-  setRange(ship.rpmsetactual, -t.engineRange, t.engineRange, true);
-  setRange(ship.rpmset, -t.engineRange, t.engineRange, true);
-  setRange(ship.bowThrusteract, -t.thrusterRange, t.thrusterRange, false);
-  setRange(ship.bowThrusterset, -t.thrusterRange, t.thrusterRange, false);
+  ship.setHelmRanges({-t.engineRange, t.engineRange}, {-t.thrusterRange, t.thrusterRange});
   ship.rpmAdjustmentSpeed = t.rpmAdjustmentSpeed;
   ship.rudderAdjustmentSpeed = t.rudderAdjustmentSpeed;
   ship.shiptype = std::string(t.shiptype);

@@ -21,8 +21,8 @@ struct ShipType {
   float scale;
   bool bowThrusterButton;  // the bow-thruster button is shown
   bool twinPanel;          // the twin-screw engine panel replaces the single one
-  float engineRange;       // rpmset / rpmsetactual span ±range
-  float thrusterRange;     // bowThrusterset / bowThrusteract span ±range
+  float engineRange;       // the single screw's order spans ±range
+  float thrusterRange;     // the bow thruster's order spans ±range
   float rpmAdjustmentSpeed;
   float rudderAdjustmentSpeed;
   // Hull at scale 1 (model metres), written into inputState.
@@ -63,8 +63,7 @@ const Location* findLocation(std::string_view option);
 Vec3 berthFor(const Location& location, const ShipType& type);
 
 // Writes the type into the controller as a restart does: scale, the engine
-// range on rpmsetactual and rpmset (minimum first), the thruster range on
-// bowThrusteract and bowThrusterset (maximum first), the slew rates,
+// and thruster order ranges (an order in force is taken into them), the slew rates,
 // shiptype, price, and the inputState slots B, d, D_p, A_R, C_b, y_P. The slots
 // are written only once the controller has started (its records exist).
 void applyShipType(ShipMMG& ship, const ShipType& type);

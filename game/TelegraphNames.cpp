@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
 #include "ship/ShipMMG.h"
 
@@ -28,18 +27,18 @@ std::string_view telegraphOrderName(float order, float ahead, float astern) {
 }
 
 namespace {
-void show(Text* name, const Slider* lever, float order) {
-  if (!name || !lever) return;
-  const std::string_view n = telegraphOrderName(order, lever->maxValue(), lever->minValue());
+void show(Text* name, const OrderRange& range, float order) {
+  if (!name) return;
+  const std::string_view n = telegraphOrderName(order, range.max, range.min);
   if (name->text != n) name->text = std::string(n);
 }
 }  // namespace
 
 void TelegraphNames::lateUpdate() {
   if (!ship) return;
-  show(singleName, single, ship->targetRpm);
-  show(portName, port, ship->targetRpmBB);
-  show(starboardName, starboard, ship->targetRpmSB);
+  show(singleName, ship->helmRanges.engine, ship->orders.engine);
+  show(portName, ship->helmRanges.twin, ship->orders.enginePort);
+  show(starboardName, ship->helmRanges.twin, ship->orders.engineStarboard);
 }
 
 }  // namespace sh

@@ -11,7 +11,6 @@
 namespace sh {
 
 class ShipMMG;
-class Slider;
 class Text;
 
 // The telegraph name of an engine order; `ahead` and `astern` are the
@@ -20,9 +19,8 @@ std::string_view telegraphOrderName(float order, float ahead, float astern);
 
 class TelegraphNames : public Component {
  public:
-  ShipMMG* ship = nullptr;
-  // Each lever (for its range) and the name beside it; absent ones are skipped.
-  Slider *single = nullptr, *port = nullptr, *starboard = nullptr;
+  ShipMMG* ship = nullptr;  // its orders and their ranges
+  // The name beside each lever; absent ones are skipped.
   Text *singleName = nullptr, *portName = nullptr, *starboardName = nullptr;
 
   void lateUpdate() override;

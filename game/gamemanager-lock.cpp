@@ -21,26 +21,26 @@ constexpr float kLockPanelRange = 450.0f;
 
 // A refused opening names the gate that holds it: the other gate of the pair.
 void gamemanager::lockRefused(const char* partnerName) {
-  if (!lockmessage) return;
-  lockmessage->text = std::string("close ") + partnerName + " first";
-  lockmessage->node().setActive(true);
-  lockmessagetime = kLockMessageTime;
+  if (!gates.lockmessage) return;
+  gates.lockmessage->text = std::string("close ") + partnerName + " first";
+  gates.lockmessage->node().setActive(true);
+  gates.lockmessagetime = kLockMessageTime;
 }
 
 void gamemanager::opensluislo() {
-  if (!toggleGate(sluislo, sluisro, movesluis::kLowerClosed, movesluis::kLowerOpen))
+  if (!toggleGate(gates.sluislo, gates.sluisro, movesluis::kLowerClosed, movesluis::kLowerOpen))
     lockRefused("LOWER R");
 }
 void gamemanager::opensluisro() {
-  if (!toggleGate(sluisro, sluislo, movesluis::kLowerClosed, movesluis::kLowerOpen))
+  if (!toggleGate(gates.sluisro, gates.sluislo, movesluis::kLowerClosed, movesluis::kLowerOpen))
     lockRefused("LOWER L");
 }
 void gamemanager::opensluislb() {
-  if (!toggleGate(sluislb, sluisrb, movesluis::kUpperClosed, movesluis::kUpperOpen))
+  if (!toggleGate(gates.sluislb, gates.sluisrb, movesluis::kUpperClosed, movesluis::kUpperOpen))
     lockRefused("UPPER R");
 }
 void gamemanager::opensluisrb() {
-  if (!toggleGate(sluisrb, sluislb, movesluis::kUpperClosed, movesluis::kUpperOpen))
+  if (!toggleGate(gates.sluisrb, gates.sluislb, movesluis::kUpperClosed, movesluis::kUpperOpen))
     lockRefused("UPPER L");
 }
 
@@ -48,25 +48,26 @@ void gamemanager::opensluisrb() {
 // player ship near one of its gates), and a refusal's message until it has
 // been read.
 void gamemanager::updateLock() {
-  if (lockcontrols && activeship) {
+  if (gates.lockcontrols && ship.activeship) {
     bool near = false;
-    for (const movesluis* g : {sluislo, sluisro, sluislb, sluisrb})
+    for (const movesluis* g : {gates.sluislo, gates.sluisro, gates.sluislb, gates.sluisrb})
       if (g) {
-        const Vec3 d = g->node().position() - activeship->position();
+        const Vec3 d = g->node().position() - ship.activeship->position();
         near |= d.x * d.x + d.z * d.z < kLockPanelRange * kLockPanelRange;
       }
-    if (lockcontrols->activeSelf() != near) lockcontrols->setActive(near);
+    if (gates.lockcontrols->activeSelf() != near) gates.lockcontrols->setActive(near);
   }
   // The kiosk under the pointer lights up: it takes a click.
   const Node* hovered = pick_ ? pick_->hovered() : nullptr;
-  for (Node* k : lockkiosks)
+  for (Node* k : gates.lockkiosks)
     if (auto* r = k ? k->getComponent<MeshRenderer>() : nullptr; r && r->material) {
       const Color lit = k == hovered ? Color(1.6f, 1.6f, 1.3f, 1.0f) : Color(1.0f);
       if (r->material->color != lit) r->material->color = lit;
     }
-  if (lockmessagetime > 0.0f) {
-    lockmessagetime -= scene().time().unscaledDeltaTime();
-    if (lockmessagetime <= 0.0f && lockmessage) lockmessage->node().setActive(false);
+  if (gates.lockmessagetime > 0.0f) {
+    gates.lockmessagetime -= scene().time().unscaledDeltaTime();
+    if (gates.lockmessagetime <= 0.0f && gates.lockmessage)
+      gates.lockmessage->node().setActive(false);
   }
 }
 
@@ -82,13 +83,13 @@ void gamemanager::pickedLockControl(const std::string& name) {
 void gamemanager::startLock() {
   pick_ = scene().findFirst<touch>(true);
   if (pick_) pick_->picked.addListener([this](Node& n) { pickedLockControl(n.name()); });
-  const movesluis* gates[] = {sluislo, sluisro, sluislb, sluisrb};
+  const movesluis* four[] = {gates.sluislo, gates.sluisro, gates.sluislb, gates.sluisrb};
   const char* names[] = {"sluislo", "sluisro", "sluislb", "sluisrb"};
   int present = 0;
-  for (const movesluis* g : gates) present += g != nullptr;
+  for (const movesluis* g : four) present += g != nullptr;
   if (present == 0 || present == 4) return;
   for (int i = 0; i < 4; ++i)
-    if (!gates[i]) logLine(std::string("gamemanager: lock gate ") + names[i] + " missing, skipped");
+    if (!four[i]) logLine(std::string("gamemanager: lock gate ") + names[i] + " missing, skipped");
 }
 
 }  // namespace sh

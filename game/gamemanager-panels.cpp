@@ -9,36 +9,37 @@
 namespace sh {
 
 void gamemanager::openengine() {
-  togglePanel(kEngineStops, enginepaneltarget, tenginepanel);
+  togglePanel(kEngineStops, panels.enginepaneltarget, panels.tenginepanel);
 }
 void gamemanager::openrudder() {
-  togglePanel(kRudderStops, rudderpaneltarget, trudderpanel);
+  togglePanel(kRudderStops, panels.rudderpaneltarget, panels.trudderpanel);
 }
 void gamemanager::openbowthruster() {
-  togglePanel(kBowThrusterStops, bowthrusterpaneltarget, tbowthrusterpanel);
+  togglePanel(kBowThrusterStops, panels.bowthrusterpaneltarget, panels.tbowthrusterpanel);
 }
 void gamemanager::opentimepanel() {
-  togglePanel(kTimeStops, timepaneltarget, ttimepanel);
+  togglePanel(kTimeStops, panels.timepaneltarget, panels.ttimepanel);
 }
 
 // While the settings panel holds the pause, the time buttons wait: they would
 // otherwise resume the game under the open panel.
 void gamemanager::timeup() {
-  if (!settingsOpen_) stepTimeUp(scene().time(), ot, timetext);
+  if (!settingsOpen_) stepTimeUp(scene().time(), panels.ot, panels.timetext);
 }
 void gamemanager::timedown() {
-  if (!settingsOpen_) stepTimeDown(scene().time(), ot, timetext);
+  if (!settingsOpen_) stepTimeDown(scene().time(), panels.ot, panels.timetext);
 }
 void gamemanager::timepause() {
-  if (!settingsOpen_) togglePause(scene().time(), ot, timetext);
+  if (!settingsOpen_) togglePause(scene().time(), panels.ot, panels.timetext);
 }
 
 void gamemanager::slidePanels() {
   const float frameTime = scene().time().deltaTime();
-  slidePanel(enginepanel, enginepaneltarget, tenginepanel, frameTime);
-  slidePanel(rudderpanel, rudderpaneltarget, trudderpanel, frameTime);
-  slidePanel(bowthrusterpanel, bowthrusterpaneltarget, tbowthrusterpanel, frameTime);
-  slidePanel(timepanel, timepaneltarget, ttimepanel, frameTime);
+  slidePanel(ship.enginepanel, panels.enginepaneltarget, panels.tenginepanel, frameTime);
+  slidePanel(ship.rudderpanel, panels.rudderpaneltarget, panels.trudderpanel, frameTime);
+  slidePanel(ship.bowthrusterpanel, panels.bowthrusterpaneltarget, panels.tbowthrusterpanel,
+             frameTime);
+  slidePanel(panels.timepanel, panels.timepaneltarget, panels.ttimepanel, frameTime);
 }
 
 void gamemanager::startPanels() {
@@ -46,19 +47,20 @@ void gamemanager::startPanels() {
   scene().setTargetFrameRate(-1);
   // The helm panels start in view, so their targets start open: the first
   // press of a tab closes its panel instead of doing nothing visible.
-  enginepaneltarget = kEngineStops.open;
-  rudderpaneltarget = kRudderStops.open;
-  bowthrusterpaneltarget = kBowThrusterStops.open;
-  if (timetext) timetext->text = timeLabel(scene().time().timeScale());
+  panels.enginepaneltarget = kEngineStops.open;
+  panels.rudderpaneltarget = kRudderStops.open;
+  panels.bowthrusterpaneltarget = kBowThrusterStops.open;
+  if (panels.timetext) panels.timetext->text = timeLabel(scene().time().timeScale());
 }
 
 void gamemanager::showPause() {
   const bool paused = scene().time().timeScale() == 0.0f && !settingsOpen_;
-  if (pausebutton) {
+  if (panels.pausebutton) {
     const char* caption = paused ? "RESUME" : "PAUSE";
-    if (pausebutton->label != caption) pausebutton->label = caption;
+    if (panels.pausebutton->label != caption) panels.pausebutton->label = caption;
   }
-  if (pausedmark && pausedmark->activeSelf() != paused) pausedmark->setActive(paused);
+  if (panels.pausedmark && panels.pausedmark->activeSelf() != paused)
+    panels.pausedmark->setActive(paused);
 }
 
 void gamemanager::update() {

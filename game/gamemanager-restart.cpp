@@ -8,7 +8,6 @@
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/core/Scene.h"
-#include "platform/render/Renderers.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "ship/ShipMMG.h"
@@ -19,81 +18,83 @@ namespace sh {
 void gamemanager::restartknop() {
   opensettings();
   showRestartPage();
-  if (restartbutton) restartbutton->setActive(false);
+  if (ship.restartbutton) ship.restartbutton->setActive(false);
 }
 
 void gamemanager::showRestartPage() {
-  showSettingsPage(menu2);
+  showSettingsPage(pages.menu2);
   // The sliders show the values in force (their handlers run as on a move).
   if (sh::current* field = scene().findFirst<sh::current>(true)) {
-    if (current) current->setValue(field->currentset);
-    if (seastate) seastate->setValue(field->seastateset);
+    if (sea.current) sea.current->setValue(field->currentset);
+    if (sea.seastate) sea.seastate->setValue(field->seastateset);
   }
 }
 
 void gamemanager::restartpanel() {
-  if (menu2 && menu2->activeSelf())
-    showSettingsPage(menu1);
+  if (pages.menu2 && pages.menu2->activeSelf())
+    showSettingsPage(pages.menu1);
   else
     showRestartPage();
 }
 
 void gamemanager::restartsluit() {
-  showSettingsPage(menu1);
+  showSettingsPage(pages.menu1);
 }
 
 void gamemanager::restart() {
+  const std::string type = pages.ddship ? pages.ddship->selectedText() : std::string();
+  restartWith(scenario::typeOf(type), pages.ddloc ? pages.ddloc->selectedText() : std::string());
+}
+
+void gamemanager::restartWith(const ShipType* type, const std::string& location) {
   if (Ads* a = scene().findFirst<Ads>(true)) a->ad();
-  if (!smmg) smmg = activeship ? activeship->getComponent<ShipMMG>() : nullptr;
-  if (!smmg) return;
-  const std::string ship = ddship ? ddship->selectedText() : std::string();
-  if (const ShipType* t = scenario::typeOf(ship)) scenario::applyShipType(*this, *t);
-  scenario::applyLocation(*this, ddloc ? ddloc->selectedText() : std::string(), ship);
-  scenario::refloat(*this);
+  if (!ship.smmg) ship.smmg = ship.activeship ? ship.activeship->getComponent<ShipMMG>() : nullptr;
+  if (!ship.smmg) return;
+  if (type) scenario::applyShipType(ship, *type);
+  scenario::applyLocation(ship, location, type);
+  scenario::refloat(ship);
   changefoamcaster();
-  scenario::restartEffects(*this);
-  scenario::zeroHelm(*this);
-  scenario::placeCamera(*this);
-  scenario::findModelParts(*this);
-  scenario::showEnginePanel(*this);
-  scenario::scaleMarks(*this);
-  scenario::zeroEngines(*this);
-  scenario::orbitView(*this);
-  scenario::clearWreck(*this);
-  smmg->currentspeed = 0.0f;
+  scenario::restartEffects(ship, settings.pathpred == 1);
+  scenario::zeroHelm(ship);
+  scenario::placeCamera(ship, scene());
+  scenario::findModelParts(ship);
+  scenario::showEnginePanel(ship);
+  scenario::scaleMarks(ship);
+  scenario::zeroEngines(ship);
+  scenario::orbitView(scene());
+  scenario::clearWreck(ship);
+  ship.smmg->currentspeed = 0.0f;
   if (sh::current* field = scene().findFirst<sh::current>(true)) field->startup();
   restartsluit();
   sluitsettings();
 }
 
 void gamemanager::zoekpropellers(Node* parent, std::vector<Node*>& list) {
-  if (!parent) return;
-  for (Node* c : parent->children()) {
-    if (c->name().find("Propeller") != std::string::npos && c->getComponent<MeshRenderer>())
-      list.push_back(c);
-    zoekpropellers(c, list);
-  }
+  scenario::findPropellers(parent, list);
 }
 
+// The lists show the scenario (a player opening the page sees it); the
+// restart is given the type and the place themselves.
 bool gamemanager::startScenario(const Scenario& s) {
-  if (!scenario::typeOf(s.shipType) || !ddship || !ddloc) return false;
+  const ShipType* type = scenario::typeOf(s.shipType);
+  if (!type || !pages.ddship || !pages.ddloc) return false;
   int shipIndex = -1, locIndex = -1;
-  for (size_t i = 0; i < ddship->options.size(); ++i)
-    if (ddship->options[i] == s.shipType) shipIndex = static_cast<int>(i);
-  for (size_t i = 0; i < ddloc->options.size(); ++i)
-    if (ddloc->options[i] == s.location) locIndex = static_cast<int>(i);
+  for (size_t i = 0; i < pages.ddship->options.size(); ++i)
+    if (pages.ddship->options[i] == s.shipType) shipIndex = static_cast<int>(i);
+  for (size_t i = 0; i < pages.ddloc->options.size(); ++i)
+    if (pages.ddloc->options[i] == s.location) locIndex = static_cast<int>(i);
   if (shipIndex < 0 || locIndex < 0) return false;
   opensettings();
-  ddship->setValue(shipIndex);
-  ddloc->setValue(locIndex);
-  if (current) current->setValue(s.currentset);
-  if (seastate) seastate->setValue(s.seastateset);
+  pages.ddship->setValue(shipIndex);
+  pages.ddloc->setValue(locIndex);
+  if (sea.current) sea.current->setValue(s.currentset);
+  if (sea.seastate) sea.seastate->setValue(s.seastateset);
   if (sh::current* field = scene().findFirst<sh::current>(true)) {
     field->currentset = s.currentset;
     field->seastateset = s.seastateset;
   }
-  if ((npc == 1) != s.traffic) changenpcships();
-  restart();
+  if ((settings.npc == 1) != s.traffic) changenpcships();
+  restartWith(type, s.location);
   return true;
 }
 

@@ -18,25 +18,26 @@ namespace sh {
 
 void gamemanager::changecurrent() {
   sh::current* field = scene().findFirst<sh::current>(true);
-  if (!current || !field) return;
-  const float v = current->value();
+  if (!sea.current || !field) return;
+  const float v = sea.current->value();
   if (!std::isfinite(v)) return;
   field->currentset = v;
-  if (currenttext) currenttext->text = tideLabel(v);
+  if (sea.currenttext) sea.currenttext->text = tideLabel(v);
 }
 
 void gamemanager::changeseastate() {
   sh::current* field = scene().findFirst<sh::current>(true);
-  if (!seastate || !field) return;
-  const float s = seastate->value();
+  if (!sea.seastate || !field) return;
+  const float s = sea.seastate->value();
   if (!std::isfinite(s)) return;
   field->seastateset = s;
-  for (const MaterialPtr& m : {watermedium, waternormal, watertesselation}) {
+  for (const MaterialPtr& m :
+       {settings.watermedium, settings.waternormal, settings.watertesselation}) {
     if (!m) continue;
     m->setFloat("_NormalMapAIntensity", s * 0.2f);
     m->setFloat("_NormalMapBIntensity", s * 0.2f);
   }
-  if (seastatetext) seastatetext->text = NumberFormat::format(s, "");
+  if (sea.seastatetext) sea.seastatetext->text = NumberFormat::format(s, "");
 }
 
 }  // namespace sh

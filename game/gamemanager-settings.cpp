@@ -16,60 +16,60 @@
 namespace sh {
 
 void gamemanager::changewaterhq() {
-  const QualityStep* q = qualityStep(quality);
+  const QualityStep* q = qualityStep(settings.quality);
   if (!q) return;
-  quality = q->after;
-  applyQuality(*this, *q);
+  settings.quality = q->after;
+  applyQuality(settings, scene(), *q);
   changefoamcaster();
 }
 
 void gamemanager::changesky() {
-  const SkyStep* s = skyStep(sky);
+  const SkyStep* s = skyStep(settings.sky);
   if (!s) return;
-  sky = s->after;
-  applySky(*this, *s);
+  settings.sky = s->after;
+  applySky(settings, scene(), *s);
 }
 
 void gamemanager::changepathprediction() {
-  pathpred = toggled(pathpred);
-  applyPathPrediction(*this);
+  settings.pathpred = toggled(settings.pathpred);
+  applyPathPrediction(settings, ship.activeship);
 }
 
 void gamemanager::changehistorytrail() {
-  history = toggled(history);
-  applyHistoryTrail(*this);
+  settings.history = toggled(settings.history);
+  applyHistoryTrail(settings, ship.activeship);
 }
 
 void gamemanager::changesound() {
-  sound = toggled(sound);
-  applyEngineSound(*this);
+  settings.sound = toggled(settings.sound);
+  applyEngineSound(settings, ship.smmg);
 }
 
 void gamemanager::changenpcships() {
-  npc = toggled(npc);
-  applyNpcShips(*this);
+  settings.npc = toggled(settings.npc);
+  applyNpcShips(settings, scene());
 }
 
 void gamemanager::changefoamcaster() {
-  applyFoamCaster(*this);
+  applyFoamCaster(ship.smmg);
 }
 
 void gamemanager::savesettings() {
   // The sky kept is the one shown (`sky` names the next), so the next run
   // opens on it; a file with 0 (none kept) opens on DAY.
   sh::savesettings s;
-  s.sky = sky >= 1 && sky <= 3 ? (sky + 1) % 3 + 1 : 0;
-  s.quality = quality;
-  s.pathpred = pathpred;
-  s.history = history;
-  s.sound = sound;
-  s.npc = npc;
+  s.sky = settings.sky >= 1 && settings.sky <= 3 ? (settings.sky + 1) % 3 + 1 : 0;
+  s.quality = settings.quality;
+  s.pathpred = settings.pathpred;
+  s.history = settings.history;
+  s.sound = settings.sound;
+  s.npc = settings.npc;
   int error = 0;
-  if (saveSettingsFile(settingsfile, s, &error) || settingsfile.empty()) return;
+  if (saveSettingsFile(settings.settingsfile, s, &error) || settings.settingsfile.empty()) return;
   // The old file is kept and the game plays on; the player hears of it once
   // for each reason (a full disk is told once, not at every panel close).
-  if (notice && saveFailuresTold_.insert(error).second)
-    notice->show("Settings could not be saved: " + writeErrorText(error));
+  if (settings.notice && saveFailuresTold_.insert(error).second)
+    settings.notice->show("Settings could not be saved: " + writeErrorText(error));
 }
 
 void gamemanager::onApplicationQuit() {
@@ -77,15 +77,15 @@ void gamemanager::onApplicationQuit() {
 }
 
 void gamemanager::opensettings() {
-  if (settingspanel) settingspanel->setActive(true);
+  if (pages.settingspanel) pages.settingspanel->setActive(true);
   // A second open (the restart button while the panel shows) must not take
   // the paused 0 for the scale to come back to.
   if (settingsOpen_) return;
   // Whatever page was left showing when the panel last closed, it opens on
   // its main page.
-  showSettingsPage(menu1);
-  if (quitconfirm) quitconfirm->setActive(false);
-  if (menuconfirm) menuconfirm->setActive(false);
+  showSettingsPage(pages.menu1);
+  if (pages.quitconfirm) pages.quitconfirm->setActive(false);
+  if (pages.menuconfirm) pages.menuconfirm->setActive(false);
   settingsOpen_ = true;
   settingsTimeScale_ = scene().time().timeScale();
   setTimeScale(scene().time(), 0.0f);
@@ -93,9 +93,9 @@ void gamemanager::opensettings() {
 
 void gamemanager::sluitsettings() {
   savesettings();
-  if (settingspanel) settingspanel->setActive(false);
-  if (quitconfirm) quitconfirm->setActive(false);
-  if (menuconfirm) menuconfirm->setActive(false);
+  if (pages.settingspanel) pages.settingspanel->setActive(false);
+  if (pages.quitconfirm) pages.quitconfirm->setActive(false);
+  if (pages.menuconfirm) pages.menuconfirm->setActive(false);
   if (!settingsOpen_) return;
   settingsOpen_ = false;
   // Back to the state before the panel opened: running at the same scale, or
@@ -105,7 +105,7 @@ void gamemanager::sluitsettings() {
 
 // Every page change goes through here, so the card never holds two pages.
 void gamemanager::showSettingsPage(Node* page) {
-  for (Node* p : {menu1, menu2, graphicsmenu, soundmenu, shipmenu})
+  for (Node* p : {pages.menu1, pages.menu2, pages.graphicsmenu, pages.soundmenu, pages.shipmenu})
     if (p && p != page) p->setActive(false);
   if (page) page->setActive(true);
 }
@@ -113,37 +113,37 @@ void gamemanager::showSettingsPage(Node* page) {
 // Shows `page` in place of menu1, or menu1 in place of `page` when it shows.
 void gamemanager::switchPage(Node* page) {
   if (!page) return;
-  showSettingsPage(page->activeSelf() ? menu1 : page);
+  showSettingsPage(page->activeSelf() ? pages.menu1 : page);
 }
 
 void gamemanager::switchgraphics() {
-  switchPage(graphicsmenu);
+  switchPage(pages.graphicsmenu);
 }
 void gamemanager::switchsound() {
-  switchPage(soundmenu);
+  switchPage(pages.soundmenu);
 }
 void gamemanager::switchship() {
-  switchPage(shipmenu);
+  switchPage(pages.shipmenu);
 }
 void gamemanager::startSettings() {
-  settingsfile = settingsFilePath(datafolder);
-  if (const auto s = loadSettingsFile(settingsfile)) {
-    quality = s->quality;
-    pathpred = s->pathpred;
-    history = s->history;
-    sound = s->sound;
-    npc = s->npc;
-    sky = s->sky;
+  settings.settingsfile = settingsFilePath(settings.datafolder);
+  if (const auto s = loadSettingsFile(settings.settingsfile)) {
+    settings.quality = s->quality;
+    settings.pathpred = s->pathpred;
+    settings.history = s->history;
+    settings.sound = s->sound;
+    settings.npc = s->npc;
+    settings.sky = s->sky;
   }
-  if (sky == 0) sky = 1;
-  if (activeship) smmg = activeship->getComponent<ShipMMG>();
+  if (settings.sky == 0) settings.sky = 1;
+  if (ship.activeship) ship.smmg = ship.activeship->getComponent<ShipMMG>();
   // Step each value back once so that its change handler lands on it again
   // (C++'s % takes the dividend's sign, as the stored values may be negative).
-  pathpred = (pathpred + 1) % 2;
-  history = (history + 1) % 2;
-  sound = (sound + 1) % 2;
-  npc = (npc + 1) % 2;
-  quality = (quality + 2) % 3;
+  settings.pathpred = (settings.pathpred + 1) % 2;
+  settings.history = (settings.history + 1) % 2;
+  settings.sound = (settings.sound + 1) % 2;
+  settings.npc = (settings.npc + 1) % 2;
+  settings.quality = (settings.quality + 2) % 3;
   changewaterhq();
   changepathprediction();
   changehistorytrail();
@@ -153,18 +153,18 @@ void gamemanager::startSettings() {
 }
 
 void gamemanager::slowStartCheck() {
-  if (tel <= 9) {
-    ++tel;
-    dt += scene().time().deltaTime();
+  if (settings.tel <= 9) {
+    ++settings.tel;
+    settings.dt += scene().time().deltaTime();
   }
-  if (tel != 10) return;
-  tel = 11;
-  logLine("opstarten " + std::to_string(dt));
-  if (dt > 0.6f) {
+  if (settings.tel != 10) return;
+  settings.tel = 11;
+  logLine("opstarten " + std::to_string(settings.dt));
+  if (settings.dt > 0.6f) {
     // One step down: HIGH to MEDIUM, MEDIUM to LOW, LOW stays LOW (re-applied).
-    quality = (quality + 1) % 3;
-    if (quality == 1) quality = 2;
-    logLine("verandernaar " + std::to_string(quality));
+    settings.quality = (settings.quality + 1) % 3;
+    if (settings.quality == 1) settings.quality = 2;
+    logLine("verandernaar " + std::to_string(settings.quality));
     changewaterhq();
   }
 }

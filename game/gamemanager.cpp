@@ -17,22 +17,23 @@ namespace sh {
 // frame rate and the panel targets set (gamemanager-panels.cpp).
 void gamemanager::start() {
   if (appServices) launchAppServicesCheck(*appServices);
-  if (activeship) smmg = activeship->getComponent<ShipMMG>();
-  if (!smmg) smmg = scene().findFirst<ShipMMG>();
-  if (smmg) smmg->onWrecked.addListener([this] { wreckshown(); });
+  if (ship.activeship) ship.smmg = ship.activeship->getComponent<ShipMMG>();
+  if (!ship.smmg) ship.smmg = scene().findFirst<ShipMMG>();
+  if (ship.smmg) ship.smmg->onWrecked.addListener([this] { wreckshown(); });
   startLock();
   startSettings();
   startPanels();
 }
 
 void gamemanager::wreckshown() {
-  if (restartbutton) restartbutton->setActive(true);
-  if (wreckdamage && smmg)
-    wreckdamage->text =
-        "Damage: " + NumberFormat::format(smmg->price * std::fmin(smmg->damage, 1.0f), "N0") + " $";
-  if (bowthrusterpanel) bowthrusterpanel->setActive(false);
-  if (enginepanel) enginepanel->setActive(false);
-  if (rudderpanel) rudderpanel->setActive(false);
+  if (ship.restartbutton) ship.restartbutton->setActive(true);
+  if (ship.wreckdamage && ship.smmg)
+    ship.wreckdamage->text =
+        "Damage: " +
+        NumberFormat::format(ship.smmg->price * std::fmin(ship.smmg->damage, 1.0f), "N0") + " $";
+  if (ship.bowthrusterpanel) ship.bowthrusterpanel->setActive(false);
+  if (ship.enginepanel) ship.enginepanel->setActive(false);
+  if (ship.rudderpanel) ship.rudderpanel->setActive(false);
 }
 
 }  // namespace sh

@@ -11,7 +11,6 @@
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/services/PreferencesStore.h"
-#include "platform/ui/Slider.h"
 #include "scene/GameScene.h"
 #include "scene/SeaTrials.h"
 #include "scene/hud/ExerciseUi.h"
@@ -69,7 +68,7 @@ struct ScenarioSetUp {
   bool operator()(const Exercise& e) const {
     const ShipType* type = findShipType(e.shipType);
     if (!type || !gm) return false;
-    if (*ownTraffic < 0) *ownTraffic = gm->npc;
+    if (*ownTraffic < 0) *ownTraffic = gm->settings.npc;
     if (rules) {
       rules->playerLength = type->sceneLength();
       rules->setEnabled(false);
@@ -89,20 +88,17 @@ struct ScenarioSetUp {
     s.ψ = at.headingDeg * kDeg2Rad;
     s.u = units::sceneSpeed(at.speedKnots);
     s.v = s.r = 0.0f;
-    auto engine = [&at](Slider* sl) {
-      if (sl) sl->setValue(at.engineOrder * sl->maxValue());
-    };
     if (type->twinPanel) {
-      engine(rig.rpmBBset);
-      engine(rig.rpmSBset);
+      s.orderEnginePort(at.engineOrder * s.helmRanges.twin.max);
+      s.orderEngineStarboard(at.engineOrder * s.helmRanges.twin.max);
     } else {
-      engine(rig.rpmset);
+      s.orderEngine(at.engineOrder * s.helmRanges.engine.max);
     }
-    s.rpm = type->twinPanel ? s.targetRpmBB : s.targetRpm;
-    s.rpm2 = s.targetRpmSB;
+    s.rpm = type->twinPanel ? s.orders.enginePort : s.orders.engine;
+    s.rpm2 = s.orders.engineStarboard;
     // The move is no voyage: the wakes start afresh here and the field
     // binds the ship where she now is.
-    scenario::restartEffects(*gm);
+    scenario::restartEffects(gm->ship, gm->settings.pathpred == 1);
     if (field) field->startup();
     return true;
   }
@@ -114,7 +110,7 @@ void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
   auto ownTraffic = std::make_shared<int>(-1);
   rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field, g.traffic.rules, ownTraffic};
   rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules, ship = g.player.smmg] {
-    if (*ownTraffic >= 0 && gm->npc != *ownTraffic) gm->changenpcships();
+    if (*ownTraffic >= 0 && gm->settings.npc != *ownTraffic) gm->changenpcships();
     ship->depthmap = DepthMap::game();
     *ownTraffic = -1;
     if (rules) rules->setEnabled(true);

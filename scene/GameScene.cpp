@@ -126,20 +126,20 @@ void placeLockControls(HudOrientation& o, Node* panel) {
 
 // The game manager's view of the world the settings change.
 void bindSettings(gamemanager& gm, GameScene& g, const std::string& dataFolder) {
-  gm.datafolder = dataFolder;
-  gm.zee = g.env.sea;
-  gm.dynamic = g.env.dynamic;
-  gm.waternormal = g.env.waternormal;
-  gm.watermedium = g.env.watermedium;
-  gm.watertesselation = g.env.watertesselation;
-  gm.mainlight = g.env.sun;
-  gm.day = g.env.day;
-  gm.dusk = g.env.dusk;
-  gm.dawn = g.env.dawn;
+  gm.settings.datafolder = dataFolder;
+  gm.settings.zee = g.env.sea;
+  gm.settings.dynamic = g.env.dynamic;
+  gm.settings.waternormal = g.env.waternormal;
+  gm.settings.watermedium = g.env.watermedium;
+  gm.settings.watertesselation = g.env.watertesselation;
+  gm.settings.mainlight = g.env.sun;
+  gm.settings.day = g.env.day;
+  gm.settings.dusk = g.env.dusk;
+  gm.settings.dawn = g.env.dawn;
   // A phone starts on the LOW graphics path, which its GPU (or a browser's
   // software fallback) keeps smooth; a saved choice overrides it.
   const std::string platform = g.services.shell->platform();
-  if (platform == "Android" || platform == "iOS") gm.quality = 0;
+  if (platform == "Android" || platform == "iOS") gm.settings.quality = 0;
 }
 
 void placeShip(PlayerShipRig& rig, const Location& at) {
@@ -225,17 +225,18 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
 
   Node* manager = scene.createNode("GameManager");
   g.gm = scene.addComponent<gamemanager>(manager);
-  g.gm->activeship = g.player.root;
+  g.gm->ship.activeship = g.player.root;
   g.gm->appServices = g.services.appServices.get();
-  g.gm->enginepanel = g.player.type->twinPanel ? g.player.twinproppanel : g.player.singleproppanel;
-  g.gm->rudderpanel = g.player.rudderpanel;
-  g.gm->bowthrusterpanel = g.player.bowthrusterpanel;
+  g.gm->ship.enginepanel =
+      g.player.type->twinPanel ? g.player.twinproppanel : g.player.singleproppanel;
+  g.gm->ship.rudderpanel = g.player.rudderpanel;
+  g.gm->ship.bowthrusterpanel = g.player.bowthrusterpanel;
   g.wreck = buildWreckNotice(scene, *g.gm);
   g.restartbutton = g.wreck.restart;
-  g.gm->sluislo = g.lock.gates[0];
-  g.gm->sluisro = g.lock.gates[1];
-  g.gm->sluislb = g.lock.gates[2];
-  g.gm->sluisrb = g.lock.gates[3];
+  g.gm->gates.sluislo = g.lock.gates[0];
+  g.gm->gates.sluisro = g.lock.gates[1];
+  g.gm->gates.sluislb = g.lock.gates[2];
+  g.gm->gates.sluisrb = g.lock.gates[3];
   g.lockcontrols = buildLockControls(scene, g.hud, *g.gm, g.lock);
   g.pick = scene.addComponent<touch>(manager);
   scene.addComponent<DevViewKey>(manager);
@@ -245,7 +246,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.keys->thrusterControls = g.player.btbutton;
 
   g.notice = scene.addComponent<Notice>(scene.createNode("Notices"));
-  g.gm->notice = g.notice;
+  g.gm->settings.notice = g.notice;
   if (!options.dataFolder.empty()) {
     const std::string report = takeCrashReport(options.dataFolder);
     if (!report.empty()) g.notice->show(crashReportNotice(report), kCrashNoticeSeconds);
@@ -255,7 +256,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.gameKeys->gm = g.gm;
   bindSettings(*g.gm, g, options.dataFolder);
   g.settings = buildSettingsPanel(scene, g.hud, *g.gm);
-  g.nmea = buildNmeaPage(scene, g.settings.card, g.gm->shipmenu, g.player.smmg,
+  g.nmea = buildNmeaPage(scene, g.settings.card, g.gm->pages.shipmenu, g.player.smmg,
                          g.services.prefs.get(), options.nmea);
   // A page in a browser is closed by the browser: it offers no QUIT (nor its question).
   if (!g.services.shell->canQuit()) g.settings.quit->node().setActive(false);

@@ -211,8 +211,9 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
                      Text::Align::Right);
 }
 
-// The controller reads every instrument and order through these references;
-// each control calls its handler by name.
+// The controller shows its orders and instruments through these references
+// (a drag on an order slider writes the order back); each control calls its
+// handler by name.
 void bind(PlayerShipRig& rig) {
   ShipMMG* s = rig.smmg;
   s->ship = rig.root;
@@ -272,9 +273,6 @@ PlayerShipRig buildPlayerShip(Scene& scene, Node* hudCanvas, Node* dataCanvas) {
   bind(rig);
   TelegraphNames* names = scene.addComponent<TelegraphNames>(rig.root);
   names->ship = rig.smmg;
-  names->single = rig.rpmset;
-  names->port = rig.rpmBBset;
-  names->starboard = rig.rpmSBset;
   names->singleName = rig.rpmname;
   names->portName = rig.rpmBBname;
   names->starboardName = rig.rpmSBname;
@@ -322,6 +320,7 @@ void selectShipType(PlayerShipRig& rig, const ShipType& t) {
     }
   }
   applyShipType(ship, t);
+  ship.showOrders();  // the levers take the type's ranges at once
 }
 
 }  // namespace sh

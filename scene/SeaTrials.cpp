@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "platform/core/FrameLoop.h"
-#include "platform/ui/Slider.h"
 #include "scene/PlayerShip.h"
 #include "ship/ShipMMG.h"
 
@@ -39,23 +38,25 @@ class Trial {
   long steps() const { return scene_.time().fixedStepCount(); }
 
   void engine(bool ahead) {
-    const bool twin = rig_.type->twinPanel;
-    auto full = [ahead](Slider* s) { s->setValue(ahead ? s->maxValue() : s->minValue()); };
-    if (twin) {
-      full(rig_.rpmBBset);
-      full(rig_.rpmSBset);
+    ShipMMG& s = *ship_;
+    if (rig_.type->twinPanel) {
+      const OrderRange& r = s.helmRanges.twin;
+      s.orderEnginePort(ahead ? r.max : r.min);
+      s.orderEngineStarboard(ahead ? r.max : r.min);
     } else {
-      full(rig_.rpmset);
+      const OrderRange& r = s.helmRanges.engine;
+      s.orderEngine(ahead ? r.max : r.min);
     }
   }
-  // The order as a fraction of the slider's range ahead (or astern, below 0).
+  // The order as a fraction of its range ahead (or astern, below 0).
   void engineOrder(float f) {
-    auto set = [f](Slider* s) { s->setValue(f * (f >= 0.0f ? s->maxValue() : -s->minValue())); };
+    ShipMMG& s = *ship_;
+    auto share = [f](const OrderRange& r) { return f * (f >= 0.0f ? r.max : -r.min); };
     if (rig_.type->twinPanel) {
-      set(rig_.rpmBBset);
-      set(rig_.rpmSBset);
+      s.orderEnginePort(share(s.helmRanges.twin));
+      s.orderEngineStarboard(share(s.helmRanges.twin));
     } else {
-      set(rig_.rpmset);
+      s.orderEngine(share(s.helmRanges.engine));
     }
   }
 
@@ -72,7 +73,7 @@ class Trial {
     s.rpm = st.rpm;
     s.rpm2 = st.rpm2;
   }
-  void rudder(float deg) { rig_.rudderset->setValue(deg); }
+  void rudder(float deg) { ship_->orderRudder(deg); }
 
   // Full ahead until the surge speed changes by less than 0.05 % over 10 s.
   Approach approach() {

@@ -1,199 +1,169 @@
-// Helm handlers of ShipMMG: order sliders and the step buttons beside them.
-// The order sliders hold whole numbers (halves round to even); R() applies the
-// same rounding to a telegraph threshold, so a step button lands exactly where
-// a slider set to that fraction would.
-#include <cmath>
-
+// Helm handlers of ShipMMG: the orders given by the step buttons, the keys
+// and code, the drags on the order sliders, and the refresh that shows the
+// orders on those sliders. The stops themselves are ship/HelmOrders.
 #include "platform/ui/Slider.h"
 #include "ship/ShipMMG.h"
 
 namespace sh {
 namespace {
 
-float R(float a) {
-  return std::nearbyint(a);
+// A drag: the slider's value becomes the order (the slider has already
+// clamped and rounded it; taking it again keeps the order in its range).
+void drag(const Slider* s, float& order, const OrderRange& range) {
+  if (s) order = range.take(s->value());
+}
+
+// A slider's span brought to an order's range (an indicator's too: it shows
+// the actual value within the same span).
+void showRange(Slider* s, const OrderRange& range) {
+  if (s && (s->minValue() != range.min || s->maxValue() != range.max)) {
+    s->setMinValue(range.min);
+    s->setMaxValue(range.max);
+  }
+}
+
+// The refresh of one order slider: its range, then the order.
+void show(Slider* s, const OrderRange& range, float order) {
+  if (!s) return;
+  showRange(s, range);
+  s->setValueWithoutNotify(order);
 }
 
 }  // namespace
 
+void ShipMMG::orderRudder(float degrees) {
+  orders.rudder = helmRanges.rudder.take(degrees);
+}
+void ShipMMG::orderEngine(float order) {
+  orders.engine = helmRanges.engine.take(order);
+}
+void ShipMMG::orderEnginePort(float order) {
+  orders.enginePort = helmRanges.twin.take(order);
+}
+void ShipMMG::orderEngineStarboard(float order) {
+  orders.engineStarboard = helmRanges.twin.take(order);
+}
+void ShipMMG::orderThruster(float force) {
+  orders.thruster = helmRanges.thruster.take(force);
+}
+
+void ShipMMG::setHelmRanges(OrderRange engine, OrderRange thruster) {
+  helmRanges.engine = engine;
+  helmRanges.thruster = thruster;
+  orderEngine(orders.engine);
+  orderThruster(orders.thruster);
+}
+
 void ShipMMG::changerpm() {
-  if (rpmset) targetRpm = rpmset->value();
+  if (!showingOrders_) drag(rpmset, orders.engine, helmRanges.engine);
 }
 void ShipMMG::changerpmBB() {
-  if (rpmBBset) targetRpmBB = rpmBBset->value();
+  if (!showingOrders_) drag(rpmBBset, orders.enginePort, helmRanges.twin);
 }
 void ShipMMG::changerpmSB() {
-  if (rpmSBset) targetRpmSB = rpmSBset->value();
+  if (!showingOrders_) drag(rpmSBset, orders.engineStarboard, helmRanges.twin);
 }
 void ShipMMG::changerudder() {
-  if (rudderset) targetRudderAngle = rudderset->value() * kDeg2Rad;
+  if (!showingOrders_) drag(rudderset, orders.rudder, helmRanges.rudder);
 }
 void ShipMMG::changeBowThruster() {
-  if (bowThrusterset) targetbt = bowThrusterset->value();
+  if (!showingOrders_) drag(bowThrusterset, orders.thruster, helmRanges.thruster);
 }
 
 // Engine telegraph: full, half, slow, dead slow astern, stop, dead slow, slow,
-// half, full ahead = m, m/2, m/3, m/5, 0, M/5, M/3, M/2, M.
-void ShipMMG::rpmbuttonup(Slider* s) {
-  if (s) {
-    const float v = s->value();
-    const float m = s->minValue();
-    const float M = s->maxValue();
-    if (v < R(m / 2))
-      s->setValue(m / 2);
-    else if (v < R(m / 3))
-      s->setValue(m / 3);
-    else if (v < R(m / 5))
-      s->setValue(m / 5);
-    else if (v < 0.0f)
-      s->setValue(0.0f);
-    else if (v < R(M / 5))
-      s->setValue(M / 5);
-    else if (v < R(M / 3))
-      s->setValue(M / 3);
-    else if (v < R(M / 2))
-      s->setValue(M / 2);
-    else if (v < M)
-      s->setValue(M);
+// half, full ahead (nextEngineStop).
+void ShipMMG::rpmbuttonup(Screw screw) {
+  switch (screw) {
+    case Screw::Single:
+      orders.engine = nextEngineStop(orders.engine, helmRanges.engine, +1);
+      break;
+    case Screw::Port:
+      orders.enginePort = nextEngineStop(orders.enginePort, helmRanges.twin, +1);
+      break;
+    case Screw::Starboard:
+      orders.engineStarboard = nextEngineStop(orders.engineStarboard, helmRanges.twin, +1);
+      break;
   }
-  changerpm();
 }
 
-void ShipMMG::rpmbuttondown(Slider* s) {
-  if (s) {
-    const float v = s->value();
-    const float m = s->minValue();
-    const float M = s->maxValue();
-    if (v <= R(m / 2))
-      s->setValue(m);
-    else if (v <= R(m / 3))
-      s->setValue(m / 2);
-    else if (v <= R(m / 5))
-      s->setValue(m / 3);
-    else if (v <= 0.0f)
-      s->setValue(m / 5);
-    else if (v <= R(M / 5))
-      s->setValue(0.0f);
-    else if (v <= R(M / 3))
-      s->setValue(M / 5);
-    else if (v <= R(M / 2))
-      s->setValue(M / 3);
-    else if (v <= M)
-      s->setValue(M / 2);
+void ShipMMG::rpmbuttondown(Screw screw) {
+  switch (screw) {
+    case Screw::Single:
+      orders.engine = nextEngineStop(orders.engine, helmRanges.engine, -1);
+      break;
+    case Screw::Port:
+      orders.enginePort = nextEngineStop(orders.enginePort, helmRanges.twin, -1);
+      break;
+    case Screw::Starboard:
+      orders.engineStarboard = nextEngineStop(orders.engineStarboard, helmRanges.twin, -1);
+      break;
   }
-  changerpm();
 }
 
 void ShipMMG::rpmsinglebuttonup() {
-  rpmbuttonup(rpmset);
+  rpmbuttonup(Screw::Single);
 }
 void ShipMMG::rpmbbbuttonup() {
-  rpmbuttonup(rpmBBset);
+  rpmbuttonup(Screw::Port);
 }
 void ShipMMG::rpmbsbuttonup() {
-  rpmbuttonup(rpmSBset);
+  rpmbuttonup(Screw::Starboard);
 }
 void ShipMMG::rpmsinglebuttondown() {
-  rpmbuttondown(rpmset);
+  rpmbuttondown(Screw::Single);
 }
 void ShipMMG::rpmbbbuttondown() {
-  rpmbuttondown(rpmBBset);
+  rpmbuttondown(Screw::Port);
 }
 void ShipMMG::rpmbsbuttondown() {
-  rpmbuttondown(rpmSBset);
+  rpmbuttondown(Screw::Starboard);
 }
 
-// The twin-screw centre buttons refresh only targetRpm; the port and starboard
-// orders follow through the sliders' change handlers.
 void ShipMMG::rpmcenter() {
-  if (rpmset) rpmset->setValue(0.0f);
-  changerpm();
+  orders.engine = 0.0f;
 }
 void ShipMMG::rmpbbcenter() {
-  if (rpmBBset) rpmBBset->setValue(0.0f);
-  changerpm();
+  orders.enginePort = 0.0f;
 }
 void ShipMMG::rmpsbcenter() {
-  if (rpmSBset) rpmSBset->setValue(0.0f);
-  changerpm();
+  orders.engineStarboard = 0.0f;
 }
 
 // Rudder: 10° steps; a value between multiples of 10 goes to the next one.
 void ShipMMG::rudderbuttonport() {
-  if (!rudderset) return;
-  const float v = rudderset->value();
-  for (float t = -30.0f; t <= 40.0f; t += 10.0f) {
-    if (v <= t) {
-      rudderset->setValue(t - 10.0f);
-      break;
-    }
-  }
-  changerudder();
+  orderRudder(nextRudderStop(orders.rudder, -1));
 }
-
 void ShipMMG::rudderbuttonsb() {
-  if (!rudderset) return;
-  const float v = rudderset->value();
-  for (float t = -30.0f; t <= 40.0f; t += 10.0f) {
-    if (v < t) {
-      rudderset->setValue(t);
-      break;
-    }
-  }
-  changerudder();
+  orderRudder(nextRudderStop(orders.rudder, +1));
 }
-
 void ShipMMG::rudderbuttoncenter() {
-  if (rudderset) rudderset->setValue(0.0f);
-  targetRudderAngle = 0.0f;
+  orders.rudder = 0.0f;
 }
 
 // Bow thruster: m, 2m/3, m/3, 0, M/3, 2M/3, M; positive turns the bow to starboard.
 void ShipMMG::btbuttonsb() {
-  if (!bowThrusterset) return;
-  Slider* s = bowThrusterset;
-  const float v = s->value();
-  const float m = s->minValue();
-  const float M = s->maxValue();
-  if (v < R(2 * m / 3))
-    s->setValue(2 * m / 3);
-  else if (v < R(m / 3))
-    s->setValue(m / 3);
-  else if (v < 0.0f)
-    s->setValue(0.0f);
-  else if (v < R(M / 3))
-    s->setValue(M / 3);
-  else if (v < R(2 * M / 3))
-    s->setValue(2 * M / 3);
-  else if (v < M)
-    s->setValue(M);
-  changeBowThruster();
+  orders.thruster = nextThrusterStop(orders.thruster, helmRanges.thruster, +1);
 }
-
 void ShipMMG::btbuttonport() {
-  if (!bowThrusterset) return;
-  Slider* s = bowThrusterset;
-  const float v = s->value();
-  const float m = s->minValue();
-  const float M = s->maxValue();
-  if (v <= R(2 * m / 3))
-    s->setValue(m);
-  else if (v <= R(m / 3))
-    s->setValue(2 * m / 3);
-  else if (v <= 0.0f)
-    s->setValue(m / 3);
-  else if (v <= R(M / 3))
-    s->setValue(0.0f);
-  else if (v <= R(2 * M / 3))
-    s->setValue(M / 3);
-  else if (v <= M)
-    s->setValue(2 * M / 3);
-  changeBowThruster();
+  orders.thruster = nextThrusterStop(orders.thruster, helmRanges.thruster, -1);
+}
+void ShipMMG::btbuttoncenter() {
+  orders.thruster = 0.0f;
 }
 
-void ShipMMG::btbuttoncenter() {
-  if (bowThrusterset) bowThrusterset->setValue(0.0f);
-  changeBowThruster();
+void ShipMMG::showOrders() {
+  showingOrders_ = true;
+  show(rpmset, helmRanges.engine, orders.engine);
+  show(rpmBBset, helmRanges.twin, orders.enginePort);
+  show(rpmSBset, helmRanges.twin, orders.engineStarboard);
+  show(rudderset, helmRanges.rudder, orders.rudder);
+  show(bowThrusterset, helmRanges.thruster, orders.thruster);
+  showRange(rpmsetactual, helmRanges.engine);
+  showRange(rpmBBsetactual, helmRanges.twin);
+  showRange(rpmSBsetactual, helmRanges.twin);
+  showRange(rudderactual, helmRanges.rudder);
+  showRange(bowThrusteract, helmRanges.thruster);
+  showingOrders_ = false;
 }
 
 }  // namespace sh

@@ -1,5 +1,6 @@
 #include "ship/ShipMMG.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/SoundSource.h"
@@ -83,7 +84,7 @@ void ShipMMG::start() {
   in[slots::y_P] = 0.0f;
 
   if (!player) {
-    targetRpm = rpm;
+    orders.engine = rpm;
     in[slots::npm] = rpm;
   }
 }
@@ -109,14 +110,15 @@ void ShipMMG::fixedUpdate() {
 // Rudder, revolutions and bow thruster move toward their orders; the rudder
 // blade and the screws' wash follow.
 void ShipMMG::slewHelm(float dt) {
-  rudderangle = moveToward(rudderangle, targetRudderAngle, rudderAdjustmentSpeed * dt / 0.008f);
+  rudderangle = moveToward(rudderangle, targetRudderAngle(), rudderAdjustmentSpeed * dt / 0.008f);
   inputState[slots::δ] = rudderangle;
   const float rudderDeg = rudderangle * kRad2Deg;
   if (rudderactual) {
     rudderactual->setValue(rudderDeg);
     fill(rudderactual, green, red);
-    pending_.rudder = rudderactual->value();
   }
+  // The label reads the angle within the rudder's range, as its indicator does.
+  pending_.rudder = std::clamp(rudderDeg, helmRanges.rudder.min, helmRanges.rudder.max);
   pending_.rudderShown = rudderactual != nullptr;
   if (steering) steering->setLocalRotation(yawRotation(-rudderDeg));
 
@@ -130,12 +132,12 @@ void ShipMMG::slewHelm(float dt) {
 
   const float k = rpmAdjustmentSpeed * dt / 0.008f;
   if (twin) {
-    rpm = moveToward(rpm, targetRpmBB, k);
-    rpm2 = moveToward(rpm2, targetRpmSB, k);
+    rpm = moveToward(rpm, orders.enginePort, k);
+    rpm2 = moveToward(rpm2, orders.engineStarboard, k);
     if (rpmBBsetactual) rpmBBsetactual->setValue(rpm);
     if (rpmSBsetactual) rpmSBsetactual->setValue(rpm2);
   } else {
-    rpm = moveToward(rpm, targetRpm, k);
+    rpm = moveToward(rpm, orders.engine, k);
     if (rpmsetactual) rpmsetactual->setValue(rpm);
   }
 }
@@ -159,16 +161,15 @@ void ShipMMG::showHelm(float dt) {
   }
 
   // A fixed 250 force units per simulated second for every ship type.
-  bowThrusterForce = moveToward(bowThrusterForce, targetbt, 2.0f * dt / 0.008f);
+  bowThrusterForce = moveToward(bowThrusterForce, orders.thruster, 2.0f * dt / 0.008f);
+  const float max = helmRanges.thruster.max;
   pending_.btShown = bowThrusteract != nullptr;
+  pending_.bt = max != 0.0f ? thrust() / max : 0.0f;
   if (bowThrusteract) {
     bowThrusteract->setValue(bowThrusterForce);
-    const float max = bowThrusteract->maxValue();
-    pending_.bt = max != 0.0f ? bowThrusteract->value() / max : 0.0f;
     bowThrusteract->fillColor = bowThrusterForce >= 0.0f ? green : red;
   }
   if (foamcasterthruster) {
-    const float max = bowThrusterset ? bowThrusterset->maxValue() : 0.0f;
     foamcasterthruster->startSpeed = max != 0.0f ? 5.0f * bowThrusterForce / max : 0.0f;
     foamcasterthruster->maxParticles = bowThrusterForce == 0.0f ? 0 : 100;
     if (Node* parent = foamcasterthruster->node().parent()) {
@@ -190,7 +191,7 @@ void ShipMMG::modelStep(float dt) {
   in[slots::v] = v / 7.0f;
   in[slots::r] = r;
   in[slots::scale] = scale;
-  in[slots::bowThrusterForce] = bowThrusteract ? bowThrusteract->value() : bowThrusterForce;
+  in[slots::bowThrusterForce] = thrust();
   in[slots::ψ] = ψ;
   in[slots::δ] = rudderangle;
   in[slots::npm] = rpm;
@@ -213,7 +214,14 @@ void ShipMMG::modelStep(float dt) {
 }
 
 void ShipMMG::lateUpdate() {
+  showOrders();
   showLabels();
+}
+
+// A force left above a range just narrowed (a new ship type) acts only up to
+// the new limit while it slews down.
+float ShipMMG::thrust() const {
+  return std::clamp(bowThrusterForce, helmRanges.thruster.min, helmRanges.thruster.max);
 }
 
 // A step's labels are still shown when the controller stops (a wreck).

@@ -24,6 +24,7 @@
 #include "platform/text/ShownNumber.h"
 #include "platform/ui/Event.h"
 #include "ship/DepthMap.h"
+#include "ship/HelmOrders.h"
 
 namespace sh {
 
@@ -42,16 +43,20 @@ class ShipMMG : public Component {
   float y = 0.0f;
   float ψ = 0.0f;
 
-  // Helm: actual values slewed toward the ordered ones each step.
+  // Helm: the orders (ship/HelmOrders.h, the one place they live) and the
+  // actual values slewed toward them each step.
+  HelmOrders orders;
+  HelmRanges helmRanges;
   float rudderangle = 0.0f;
-  float targetRudderAngle = 0.0f;
   float rpm = 0.0f;   // single or port screw
   float rpm2 = 0.0f;  // starboard screw
-  float targetRpm = 0.0f;
-  float targetRpmBB = 0.0f;
-  float targetRpmSB = 0.0f;
   float bowThrusterForce = 0.0f;
-  float targetbt = 0.0f;
+  // The orders as the simulation step reads them: the rudder in radians.
+  float targetRudderAngle() const { return orders.rudder * kDeg2Rad; }
+  float targetRpm() const { return orders.engine; }
+  float targetRpmBB() const { return orders.enginePort; }
+  float targetRpmSB() const { return orders.engineStarboard; }
+  float targetbt() const { return orders.thruster; }
   // Slew rates: a value moves at most rate·dt/0.008 per fixed step.
   float rudderAdjustmentSpeed = 0.2f;
   float rpmAdjustmentSpeed = 0.3f;
@@ -106,8 +111,9 @@ class ShipMMG : public Component {
   std::vector<float> inputState;
   std::vector<float> outputState;
 
-  // Scene references. ship, shipmodel and the sliders are required; steering,
-  // the propellers, emitters, labels and the sound may be absent.
+  // Scene references; ship and shipmodel are required. The order sliders and
+  // the indicators are views: any of them, like steering, the propellers,
+  // emitters, labels and the sound, may be absent.
   Node* ship = nullptr;       // the node that is moved and rotated
   Node* shipmodel = nullptr;  // the visible model whose direct children are searched
   Node* steering = nullptr;   // rudder blade
@@ -148,22 +154,39 @@ class ShipMMG : public Component {
 
   void start() override;
   void fixedUpdate() override;
-  // Shows the labels of the last fixed step: once per frame at most, and
-  // only the numbers whose text changed.
+  // Once per frame: the order sliders show the orders (showOrders), then the
+  // labels of the last fixed step, only the numbers whose text changed.
   void lateUpdate() override;
+  // The order sliders brought to the orders and their ranges (the
+  // indicators to the same ranges), without a drag's effect.
+  void showOrders();
   void onDisable() override;
   void onDestroy() override;
   void onCollisionEnter(const Collision& collision) override;
   void onCollisionStay(const Collision& collision) override;
 
-  // Helm handlers bound to the order sliders and step buttons.
+  // Orders given from code (autopilots, scripted starts, tools): each is
+  // taken into its range as a lever would land (HelmOrders.h).
+  void orderRudder(float degrees);
+  void orderEngine(float order);
+  void orderEnginePort(float order);
+  void orderEngineStarboard(float order);
+  void orderThruster(float force);
+  // New ranges for the single screw and the thruster (a ship type); the
+  // orders are taken into them.
+  void setHelmRanges(OrderRange engine, OrderRange thruster);
+
+  // Helm handlers. The change handlers are a drag on an order slider: they
+  // write the slider's value into its order. The step and centre handlers
+  // change the orders alone; the sliders follow at the frame's refresh.
   void changerpm();
   void changerpmBB();
   void changerpmSB();
   void changerudder();
   void changeBowThruster();
-  void rpmbuttonup(Slider* slider);
-  void rpmbuttondown(Slider* slider);
+  enum class Screw { Single, Port, Starboard };
+  void rpmbuttonup(Screw screw);
+  void rpmbuttondown(Screw screw);
   void rpmsinglebuttonup();
   void rpmbbbuttonup();
   void rpmbsbuttonup();
@@ -188,6 +211,7 @@ class ShipMMG : public Component {
   bool twinScrew() const;
 
  private:
+  bool showingOrders_ = false;  // the sliders are being refreshed: their events are no drag
   // The label values of the last fixed step, waiting for the frame's lateUpdate.
   struct PendingLabels {
     bool due = false;
@@ -203,6 +227,7 @@ class ShipMMG : public Component {
     ShownNumber stw, hdg, sog, cog, rot, damage;
   } readout_;
   void showLabels();
+  float thrust() const;  // the thruster force the model feels
   void slewHelm(float dt);
   void showHelm(float dt);
   void modelStep(float dt);

@@ -1,7 +1,6 @@
 #include "world/autpilot.h"
 
 #include "platform/core/Scene.h"
-#include "platform/ui/Slider.h"
 #include "ship/ShipMMG.h"
 #include "world/WaypointSteering.h"
 
@@ -14,7 +13,7 @@ void ShipAutopilot::fixedUpdate() {
 }
 
 void ShipAutopilot::ApplyRudder(float angle) {
-  if (mmg && mmg->rudderset) mmg->rudderset->setValue(angle);
+  if (mmg) mmg->orderRudder(angle);
 }
 
 }  // namespace sh

@@ -12,7 +12,6 @@
 #include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/Slider.h"
 #include "scene/GameScene.h"
 #include "ship/ShipMMG.h"
 #include "world/ShipMMG-NPC.h"
@@ -91,18 +90,17 @@ class RandomPlayer {
     switch (pick(12)) {
       case 0:
       case 1:
-        p.rudderset->setValue(10.0f * static_cast<float>(pick(8)) - 35.0f);
+        p.smmg->orderRudder(10.0f * static_cast<float>(pick(8)) - 35.0f);
         break;
       case 2:
       case 3:
         engine(p, static_cast<float>(pick(11)) / 10.0f);
         break;
-      case 4:
-        if (p.bowThrusterset)
-          p.bowThrusterset->setValue(p.bowThrusterset->minValue() +
-                                     (p.bowThrusterset->maxValue() - p.bowThrusterset->minValue()) *
-                                         static_cast<float>(pick(5)) / 4.0f);
+      case 4: {
+        const OrderRange& r = p.smmg->helmRanges.thruster;
+        p.smmg->orderThruster(r.min + (r.max - r.min) * static_cast<float>(pick(5)) / 4.0f);
         break;
+      }
       case 5:
         g_.gm->timeup();
         break;
@@ -145,8 +143,11 @@ class RandomPlayer {
  private:
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
   static void engine(PlayerShipRig& p, float f) {
-    for (Slider* s : {p.rpmset, p.rpmBBset, p.rpmSBset})
-      if (s) s->setValue(s->minValue() + (s->maxValue() - s->minValue()) * f);
+    ShipMMG& s = *p.smmg;
+    auto share = [f](const OrderRange& r) { return r.min + (r.max - r.min) * f; };
+    s.orderEngine(share(s.helmRanges.engine));
+    s.orderEnginePort(share(s.helmRanges.twin));
+    s.orderEngineStarboard(share(s.helmRanges.twin));
   }
   // Every ship type at every location, in turn.
   bool restart() {

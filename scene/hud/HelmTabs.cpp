@@ -129,15 +129,15 @@ HelmTabsRig buildHelmTabs(Scene& scene, Node* hud, PlayerShipRig& rig, gamemanag
   placeTab(bt, {1, 0}, {-160, kTabY}, {-160, kTabY}, -92, -84, o);
   r.bowthrusterTab = bt;
 
-  gm.timepanel = r.timepanel;
-  gm.timetext = r.timetext;
-  gm.pausebutton = r.timePause;
+  gm.panels.timepanel = r.timepanel;
+  gm.panels.timetext = r.timetext;
+  gm.panels.pausebutton = r.timePause;
   // The PAUSED mark, in the middle of the screen above the ship.
   Text* mark = label(scene, hud, "pausedmark", "PAUSED", {0.0f, 150.0f}, {360.0f, 70.0f}, 48.0f,
                      Text::Align::Center);
   mark->anchorMin = mark->anchorMax = mark->pivot = Vec2(0.5f, 0.5f);
   mark->node().setActive(false);
-  gm.pausedmark = &mark->node();
+  gm.panels.pausedmark = &mark->node();
   gamemanager* g = &gm;
   r.engineTab->onClick.addListener([g] { g->openengine(); });
   r.rudderTab->onClick.addListener([g] { g->openrudder(); });

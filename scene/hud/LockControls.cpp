@@ -52,9 +52,9 @@ Node* buildLockControls(Scene& scene, Node* hud, gamemanager& gm, const LockLoca
   // The refusal line under the buttons (the game manager fills it).
   Text* why = label(scene, p, "lockmessage", "", {-40.0f, -34.0f}, {290.0f, 30.0f}, 17.0f);
   why->node().setActive(false);
-  gm.lockcontrols = p;
-  gm.lockkiosks.assign(lock.controls.begin(), lock.controls.end());
-  gm.lockmessage = why;
+  gm.gates.lockcontrols = p;
+  gm.gates.lockkiosks.assign(lock.controls.begin(), lock.controls.end());
+  gm.gates.lockmessage = why;
   return p;
 }
 

@@ -19,7 +19,7 @@ void bindMainMenu(GameScene& g) {
       runner->abort();
       if (exercises && exercises->leave) exercises->leave();
     }
-    if (gm->smmg && !gm->smmg->enabled())
+    if (gm->ship.smmg && !gm->ship.smmg->enabled())
       gm->restart();  // closes the panel too
     else
       gm->sluitsettings();

@@ -37,7 +37,7 @@ int indexOf(const Dropdown& d, std::string_view text) {
 RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig& player,
                              const SeaConditionsPanel& sea, Button* hudRestart) {
   RestartPage r;
-  Node* page = gm.menu2;
+  Node* page = gm.pages.menu2;
   // Laid out down from the page's title (its top 70 units), above the
   // settings panel's BACK and CLOSE rows, whatever the card's height.
   const Widget* card = page->parent() ? page->parent()->getComponent<Widget>() : nullptr;
@@ -62,20 +62,20 @@ RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig&
   r.restart = button(scene, page, "restart", "RESTART", {340.0f, seaY + 39.0f}, {220.0f, 122.0f},
                      30.0f, kRestartGreen);
 
-  gm.ddship = r.ddship;
-  gm.ddloc = r.ddloc;
-  gm.supply = player.supply;
-  gm.cargo = player.cargo;
-  gm.battleship = player.battleship;
-  gm.bulker = player.bulker;
-  gm.ulcc = player.ulcc;
-  gm.cruise = player.cruise;
-  gm.bow = player.bow;
-  gm.thruster = player.thruster;
-  gm.stern = player.stern;
-  gm.btbutton = player.btbutton;
-  gm.singleproppanel = player.singleproppanel;
-  gm.twinproppanel = player.twinproppanel;
+  gm.pages.ddship = r.ddship;
+  gm.pages.ddloc = r.ddloc;
+  gm.ship.supply = player.supply;
+  gm.ship.cargo = player.cargo;
+  gm.ship.battleship = player.battleship;
+  gm.ship.bulker = player.bulker;
+  gm.ship.ulcc = player.ulcc;
+  gm.ship.cruise = player.cruise;
+  gm.ship.bow = player.bow;
+  gm.ship.thruster = player.thruster;
+  gm.ship.stern = player.stern;
+  gm.ship.btbutton = player.btbutton;
+  gm.ship.singleproppanel = player.singleproppanel;
+  gm.ship.twinproppanel = player.twinproppanel;
 
   gamemanager* m = &gm;
   r.restart->onClick.addListener([m] { m->restart(); });

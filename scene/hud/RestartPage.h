@@ -23,7 +23,7 @@ struct RestartPage {
   Button* restart = nullptr;  // "restart": the restart handler
 };
 
-// `gm.menu2` must exist (the settings panel's page); the sea-conditions panel
+// `gm.pages.menu2` must exist (the settings panel's page); the sea-conditions panel
 // moves onto it. The lists start on the ship's type and on "Sea".
 RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig& player,
                              const SeaConditionsPanel& sea, Button* hudRestart);

@@ -27,13 +27,13 @@ SeaConditionsPanel buildSeaConditionsPanel(Scene& scene, Node* hud, gamemanager&
   p.seastate =
       slider(scene, n, "seastate", {12.0f, 12.0f}, {256.0f, 44.0f}, 0.0f, kMaxSeaState, true);
 
-  gm.current = p.current;
-  gm.seastate = p.seastate;
-  gm.currenttext = p.currenttext;
-  gm.seastatetext = p.seastatetext;
-  gm.waternormal = env.waternormal;
-  gm.watermedium = env.watermedium;
-  gm.watertesselation = env.watertesselation;
+  gm.sea.current = p.current;
+  gm.sea.seastate = p.seastate;
+  gm.sea.currenttext = p.currenttext;
+  gm.sea.seastatetext = p.seastatetext;
+  gm.settings.waternormal = env.waternormal;
+  gm.settings.watermedium = env.watermedium;
+  gm.settings.watertesselation = env.watertesselation;
   gamemanager* m = &gm;
   p.current->onValueChanged.addListener([m](float) { m->changecurrent(); });
   p.seastate->onValueChanged.addListener([m](float) { m->changeseastate(); });

@@ -77,47 +77,49 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   Node* panelNode = &backdrop->node();
   r.card =
       panel(scene, panelNode, "settingscard", {0.5f, 0.5f}, {0.0f, 0.0f}, {kCardW, kCardH}, kCard);
-  gm.settingspanel = panelNode;
+  gm.pages.settingspanel = panelNode;
 
-  gm.menu1 = page(scene, r.card, "menu1", "SETTINGS");
-  r.graphics = pageButton(scene, gm.menu1, "switchgraphics", "GRAPHICS", 0);
-  r.sound = pageButton(scene, gm.menu1, "switchsound", "SOUND", 1);
+  gm.pages.menu1 = page(scene, r.card, "menu1", "SETTINGS");
+  r.graphics = pageButton(scene, gm.pages.menu1, "switchgraphics", "GRAPHICS", 0);
+  r.sound = pageButton(scene, gm.pages.menu1, "switchsound", "SOUND", 1);
   // SHIP and HELP share a row, as MAIN MENU and QUIT do below.
   const float half = (kButtonW - kGap) * 0.5f;
-  r.ship = button(scene, gm.menu1, "switchship", "SHIP", rowPos(2), {half, kButtonH}, kFont);
-  r.help = button(scene, gm.menu1, "help", "HELP", rowPos(2) + Vec2(half + kGap, 0.0f),
+  r.ship = button(scene, gm.pages.menu1, "switchship", "SHIP", rowPos(2), {half, kButtonH}, kFont);
+  r.help = button(scene, gm.pages.menu1, "help", "HELP", rowPos(2) + Vec2(half + kGap, 0.0f),
                   {half, kButtonH}, kFont);
-  r.restart = pageButton(scene, gm.menu1, "restartpanel", "RESTART", 3);
-  r.exercises = pageButton(scene, gm.menu1, "exercises", "EXERCISES", 4);
+  r.restart = pageButton(scene, gm.pages.menu1, "restartpanel", "RESTART", 3);
+  r.exercises = pageButton(scene, gm.pages.menu1, "exercises", "EXERCISES", 4);
   // MAIN MENU and QUIT share the last row.
-  r.mainmenu = button(scene, gm.menu1, "mainmenu", "MAIN MENU", rowPos(5), {half, kButtonH}, kFont);
-  r.quit = button(scene, gm.menu1, "quit", "QUIT", rowPos(5) + Vec2(half + kGap, 0.0f),
+  r.mainmenu =
+      button(scene, gm.pages.menu1, "mainmenu", "MAIN MENU", rowPos(5), {half, kButtonH}, kFont);
+  r.quit = button(scene, gm.pages.menu1, "quit", "QUIT", rowPos(5) + Vec2(half + kGap, 0.0f),
                   {half, kButtonH}, kFont, kQuit);
 
-  gm.graphicsmenu = page(scene, r.card, "graphicsmenu", "GRAPHICS");
-  r.waterhq = settingButton(scene, gm.graphicsmenu, "changewaterhq", "Graphics Quality - MEDIUM", 0,
-                            gm.waterhqtext);
-  r.skyButton = settingButton(scene, gm.graphicsmenu, "changesky", "Sky - DAY", 1, gm.skytext);
-  Button* gBack = pageButton(scene, gm.graphicsmenu, "graphicsback", "BACK", 4, kBack);
+  gm.pages.graphicsmenu = page(scene, r.card, "graphicsmenu", "GRAPHICS");
+  r.waterhq = settingButton(scene, gm.pages.graphicsmenu, "changewaterhq",
+                            "Graphics Quality - MEDIUM", 0, gm.settings.waterhqtext);
+  r.skyButton =
+      settingButton(scene, gm.pages.graphicsmenu, "changesky", "Sky - DAY", 1, gm.settings.skytext);
+  Button* gBack = pageButton(scene, gm.pages.graphicsmenu, "graphicsback", "BACK", 4, kBack);
 
-  gm.soundmenu = page(scene, r.card, "soundmenu", "SOUND");
-  r.enginesound = settingButton(scene, gm.soundmenu, "changesound", "Engine Sound - OFF", 0,
-                                gm.enginesoundtext);
-  Button* sBack = pageButton(scene, gm.soundmenu, "soundback", "BACK", 4, kBack);
+  gm.pages.soundmenu = page(scene, r.card, "soundmenu", "SOUND");
+  r.enginesound = settingButton(scene, gm.pages.soundmenu, "changesound", "Engine Sound - OFF", 0,
+                                gm.settings.enginesoundtext);
+  Button* sBack = pageButton(scene, gm.pages.soundmenu, "soundback", "BACK", 4, kBack);
 
-  gm.shipmenu = page(scene, r.card, "shipmenu", "SHIP");
-  r.pathprediction = settingButton(scene, gm.shipmenu, "changepathprediction",
-                                   "Path Prediction - OFF", 0, gm.pathpredictiontext);
-  r.historytrail = settingButton(scene, gm.shipmenu, "changehistorytrail", "History Trail - OFF", 1,
-                                 gm.historytrailtext);
-  r.npcships =
-      settingButton(scene, gm.shipmenu, "changenpcships", "NPC Ships - OFF", 2, gm.npcshipstext);
-  Button* shBack = pageButton(scene, gm.shipmenu, "shipback", "BACK", 4, kBack);
+  gm.pages.shipmenu = page(scene, r.card, "shipmenu", "SHIP");
+  r.pathprediction = settingButton(scene, gm.pages.shipmenu, "changepathprediction",
+                                   "Path Prediction - OFF", 0, gm.settings.pathpredictiontext);
+  r.historytrail = settingButton(scene, gm.pages.shipmenu, "changehistorytrail",
+                                 "History Trail - OFF", 1, gm.settings.historytrailtext);
+  r.npcships = settingButton(scene, gm.pages.shipmenu, "changenpcships", "NPC Ships - OFF", 2,
+                             gm.settings.npcshipstext);
+  Button* shBack = pageButton(scene, gm.pages.shipmenu, "shipback", "BACK", 4, kBack);
 
   // The restart page: the restart's own controls go here, above its BACK on
   // the last row.
-  gm.menu2 = page(scene, r.card, "menu2", "RESTART");
-  Button* rBack = pageButton(scene, gm.menu2, "restartback", "BACK", 5, kBack);
+  gm.pages.menu2 = page(scene, r.card, "menu2", "RESTART");
+  Button* rBack = pageButton(scene, gm.pages.menu2, "restartback", "BACK", 5, kBack);
 
   r.close = button(scene, r.card, "sluitsettings", "CLOSE", {(kCardW - kButtonW) * 0.5f, 24.0f},
                    {kButtonW, kButtonH}, kFont);
@@ -130,7 +132,7 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   r.quitYes = pageButton(scene, r.quitconfirm, "quityes", "QUIT", 2, kQuit);
   r.quitNo = pageButton(scene, r.quitconfirm, "quitno", "CANCEL", 3);
   r.quitconfirm->setActive(false);
-  gm.quitconfirm = r.quitconfirm;
+  gm.pages.quitconfirm = r.quitconfirm;
 
   // The same question before MAIN MENU leaves an exercise that is running.
   r.menuconfirm = &fill<Image>(scene, r.card, "menuconfirm")->node();
@@ -140,9 +142,10 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   r.menuYes = pageButton(scene, r.menuconfirm, "menuyes", "MAIN MENU", 2, kQuit);
   Button* menuNo = pageButton(scene, r.menuconfirm, "menuno", "CANCEL", 3);
   r.menuconfirm->setActive(false);
-  gm.menuconfirm = r.menuconfirm;
+  gm.pages.menuconfirm = r.menuconfirm;
 
-  for (Node* p : {gm.graphicsmenu, gm.soundmenu, gm.shipmenu, gm.menu2}) p->setActive(false);
+  for (Node* p : {gm.pages.graphicsmenu, gm.pages.soundmenu, gm.pages.shipmenu, gm.pages.menu2})
+    p->setActive(false);
   panelNode->setActive(false);
 
   // At the top left, under the camera-mode button and its label (placed by

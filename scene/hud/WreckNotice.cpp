@@ -36,8 +36,8 @@ WreckNotice buildWreckNotice(Scene& scene, gamemanager& gm) {
   w.restart = card::button(scene, face, "restartbutton", "RESTART", {325, 12}, {265, 68});
   w.restart->color = kRestart;
   back->setActive(false);
-  gm.restartbutton = back;
-  gm.wreckdamage = w.damage;
+  gm.ship.restartbutton = back;
+  gm.ship.wreckdamage = w.damage;
   return w;
 }
 

@@ -39,10 +39,10 @@ class LockInterlockTest : public test::SceneFixture {
     lb = gate("lb", movesluis::kUpperClosed);
     rb = gate("rb", movesluis::kUpperClosed);
     gm = scene.addComponent<gamemanager>(scene.createNode("GameManager"));
-    gm->sluislo = lo;
-    gm->sluisro = ro;
-    gm->sluislb = lb;
-    gm->sluisrb = rb;
+    gm->gates.sluislo = lo;
+    gm->gates.sluisro = ro;
+    gm->gates.sluislb = lb;
+    gm->gates.sluisrb = rb;
     frames(1);
   }
   static float z(const movesluis* g) { return g->node().localPosition().z; }
@@ -133,9 +133,9 @@ TEST_F(LockInterlockTest, APausedGateReachesItsTargetButStaysOrange) {
 TEST_F(LockInterlockTest, AMissingGateIsLoggedAtStartAndTheOthersWork) {
   LogCapture log;
   auto* g2 = scene.addComponent<gamemanager>(scene.createNode("GameManager 2"));
-  g2->sluislo = lo;
-  g2->sluisro = ro;
-  g2->sluislb = lb;
+  g2->gates.sluislo = lo;
+  g2->gates.sluisro = ro;
+  g2->gates.sluislb = lb;
   frames(1);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.contains("sluisrb"));

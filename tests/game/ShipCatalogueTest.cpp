@@ -74,7 +74,6 @@ TEST(ShipCatalogue, LocationsAndBerths) {
 class ApplyShipType : public test::SceneFixture {
  protected:
   ShipMMG* s = nullptr;
-  std::vector<float> rpmsetValues;
   Slider* slider(float min, float max, bool whole) {
     Slider* sl = scene.addComponent<Slider>(scene.createNode("slider"));
     sl->setMinValue(min);
@@ -89,13 +88,13 @@ class ApplyShipType : public test::SceneFixture {
     s->rpmsetactual = slider(-75, 75, false);
     s->bowThrusterset = slider(-200, 200, true);
     s->bowThrusteract = slider(-200, 200, false);
-    s->rpmset->onValueChanged.addListener([this](float v) { rpmsetValues.push_back(v); });
   }
 };
 
 TEST_F(ApplyShipType, WritesHelmValuesAndParticulars) {
   scene.startPending();
   applyShipType(*s, *findShipType("Large Containership"));
+  s->showOrders();  // the frame's refresh: the sliders take the ranges
   EXPECT_FLOAT_EQ(s->scale, 2.22f);
   EXPECT_FLOAT_EQ(s->price, 250000000.0f);
   EXPECT_EQ(s->shiptype, "ulcc");
@@ -114,23 +113,25 @@ TEST_F(ApplyShipType, WritesHelmValuesAndParticulars) {
   EXPECT_FLOAT_EQ(in[slots::npm2], 0.0f);
 
   applyShipType(*s, *findShipType("Cruiseship"));
+  s->showOrders();
   EXPECT_FLOAT_EQ(s->inputState[slots::y_P], 3.0f);
   EXPECT_EQ(s->bowThrusteract->minValue(), -300);
   EXPECT_EQ(s->bowThrusterset->maxValue(), 300);
 }
 
-// A narrower range clamps an order in force, through the slider's event.
+// A narrower range clamps an order in force; the slider follows.
 TEST_F(ApplyShipType, NarrowerRangeClampsTheOrder) {
   scene.startPending();
-  s->rpmset->setValue(75);
-  rpmsetValues.clear();
+  s->orderEngine(75);
   applyShipType(*s, *findShipType("Bulker - Loaded"));
-  EXPECT_EQ(rpmsetValues, (std::vector<float>{50}));
+  EXPECT_EQ(s->targetRpm(), 50);
+  s->showOrders();
   EXPECT_EQ(s->rpmset->value(), 50);
 }
 
 TEST_F(ApplyShipType, BeforeStartUpOnlyTheFieldsAreWritten) {
   applyShipType(*s, *findShipType("Battleship"));
+  s->showOrders();
   EXPECT_TRUE(s->inputState.empty());
   EXPECT_FLOAT_EQ(s->scale, 1.44f);
   EXPECT_EQ(s->rpmset->maxValue(), 80);

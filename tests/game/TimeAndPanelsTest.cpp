@@ -22,16 +22,16 @@ class TimeAndPanelsTest : public test::SceneFixture {
   void SetUp() override {
     Node* n = scene.createNode("GameManager");
     gm = scene.addComponent<gamemanager>(n);
-    gm->datafolder = data.path();
+    gm->settings.datafolder = data.path();
     label = scene.addComponent<Text>(scene.createNode("timetext"));
     engine = scene.addComponent<Widget>(scene.createNode("enginepanel"));
     time = scene.addComponent<Widget>(scene.createNode("timepanel"));
     engine->anchoredPosition = Vec2(20.0f, kEngineStops.open);
     time->anchoredPosition = Vec2(-20.0f, kTimeStops.closed);
-    gm->timetext = label;
-    gm->enginepanel = &engine->node();
-    gm->timepanel = &time->node();
-    gm->settingspanel = scene.createNode("settingspanel");
+    gm->panels.timetext = label;
+    gm->ship.enginepanel = &engine->node();
+    gm->panels.timepanel = &time->node();
+    gm->pages.settingspanel = scene.createNode("settingspanel");
     setTimeScale(0.1f);
     scene.startPending();
   }
@@ -85,16 +85,17 @@ TEST_F(TimeAndPanelsTest, TabsToggleTargetsAndRestartTheSlide) {
   const float timeTargets[] = {200.0f, -200.0f, 200.0f};
   for (float t : timeTargets) {
     gm->opentimepanel();
-    EXPECT_EQ(gm->timepaneltarget, t);
-    EXPECT_EQ(gm->ttimepanel, 0.5f);
+    EXPECT_EQ(gm->panels.timepaneltarget, t);
+    EXPECT_EQ(gm->panels.ttimepanel, 0.5f);
   }
-  EXPECT_EQ(gm->enginepaneltarget, 350.0f);  // the panel starts in view: the first press closes
+  EXPECT_EQ(gm->panels.enginepaneltarget,
+            350.0f);  // the panel starts in view: the first press closes
   gm->openengine();
-  EXPECT_EQ(gm->enginepaneltarget, -350.0f);
+  EXPECT_EQ(gm->panels.enginepaneltarget, -350.0f);
   frames(1);
   gm->openengine();
-  EXPECT_EQ(gm->enginepaneltarget, 350.0f);
-  EXPECT_EQ(gm->tenginepanel, 0.5f);
+  EXPECT_EQ(gm->panels.enginepaneltarget, 350.0f);
+  EXPECT_EQ(gm->panels.tenginepanel, 0.5f);
 }
 
 // y += (1 − t)(target − y) each frame, t running down by the scaled frame
@@ -104,18 +105,18 @@ TEST_F(TimeAndPanelsTest, PanelsFollowThePerFrameRule) {
   gm->opentimepanel();  // -200 → 200
   frames(1, 0.1f);
   EXPECT_FLOAT_EQ(time->anchoredPosition.y, -200.0f + 0.5f * 400.0f);
-  EXPECT_FLOAT_EQ(gm->ttimepanel, 0.4f);
+  EXPECT_FLOAT_EQ(gm->panels.ttimepanel, 0.4f);
   frames(1, 0.1f);
   EXPECT_FLOAT_EQ(time->anchoredPosition.y, 0.0f + 0.6f * 200.0f);
   EXPECT_EQ(time->anchoredPosition.x, -20.0f);
   frames(10, 0.1f);
   EXPECT_FLOAT_EQ(time->anchoredPosition.y, 200.0f);
-  EXPECT_LE(gm->ttimepanel, 0.0f);
+  EXPECT_LE(gm->panels.ttimepanel, 0.0f);
 
   gm->timepause();
   gm->openengine();  // from 350, in view, down out of sight
   frames(30, 0.1f);
-  EXPECT_EQ(gm->tenginepanel, 0.5f);
+  EXPECT_EQ(gm->panels.tenginepanel, 0.5f);
   EXPECT_NEAR(engine->anchoredPosition.y, -350.0f, 1e-3f);
 }
 
@@ -123,12 +124,12 @@ TEST_F(TimeAndPanelsTest, ClosingTheSettingsReturnsToTheStateBeforeOpening) {
   gm->timeup();  // 0.2
   gm->opensettings();
   EXPECT_EQ(scale(), 0.0f);
-  EXPECT_TRUE(gm->settingspanel->activeSelf());
+  EXPECT_TRUE(gm->pages.settingspanel->activeSelf());
   gm->timepause();  // waits while the panel holds the pause
   EXPECT_EQ(scale(), 0.0f);
   gm->sluitsettings();
   EXPECT_EQ(scale(), 0.2f);
-  EXPECT_FALSE(gm->settingspanel->activeSelf());
+  EXPECT_FALSE(gm->pages.settingspanel->activeSelf());
 
   // Paused, then the settings: closing leaves the pause, which still resumes.
   gm->timepause();
@@ -158,7 +159,7 @@ TEST_F(TimeAndPanelsTest, NoSequenceLeavesTheTimeStuckAtZero) {
     ASSERT_GT(scale(), 0.0f) << "run " << run;
   }
   // Even a scale stopped from outside, with nothing saved, comes back.
-  gm->ot = 0.0f;
+  gm->panels.ot = 0.0f;
   scene.time().setTimeScale(0.0f);
   gm->timepause();
   EXPECT_EQ(scale(), kResumeTimeScale);

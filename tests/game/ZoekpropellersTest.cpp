@@ -42,9 +42,9 @@ TEST_F(ZoekpropellersTest, DepthFirstMeshesOnlyEveryChildSearched) {
 }
 
 TEST_F(ZoekpropellersTest, TheLastSteeringChildWinsAndNoneKeepsThePrevious) {
-  gamemanager* gm = scene.addComponent<gamemanager>(scene.createNode("gm"));
+  ShipTypeRig rig;
   ShipMMG* s = scene.addComponent<ShipMMG>(scene.createNode("ship"));
-  gm->smmg = s;
+  rig.smmg = s;
   Node* model = scene.createNode("model", &s->node());
   scene.createNode("steering", model);
   Node* second = scene.createNode("steering", model);
@@ -52,12 +52,12 @@ TEST_F(ZoekpropellersTest, TheLastSteeringChildWinsAndNoneKeepsThePrevious) {
   Node* p = mesh("Propeller", model);
   s->shipmodel = model;
   s->propeller = {model};  // emptied first
-  scenario::findModelParts(*gm);
+  scenario::findModelParts(rig);
   EXPECT_EQ(s->steering, second);
   EXPECT_EQ(s->propeller, (std::vector<Node*>{p}));
 
   s->shipmodel = scene.createNode("plain", &s->node());
-  scenario::findModelParts(*gm);
+  scenario::findModelParts(rig);
   EXPECT_EQ(s->steering, second);
   EXPECT_TRUE(s->propeller.empty());
 }

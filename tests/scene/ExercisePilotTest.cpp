@@ -149,9 +149,9 @@ TEST_F(ExercisePilotTest, ChannelTransitOnTheCentreLineAndACarelessOne) {
   // The stream set is the one briefed, and the sea-conditions label reads it
   // in the briefing's own words.
   const Exercise& e = *menu().chosen();
-  ASSERT_NE(game.gm->currenttext, nullptr);
-  EXPECT_EQ(game.gm->currenttext->text, tideLabel(e.current));
-  EXPECT_NE(ExerciseMenu::briefingOf(e).find(game.gm->currenttext->text), std::string::npos);
+  ASSERT_NE(game.gm->sea.currenttext, nullptr);
+  EXPECT_EQ(game.gm->sea.currenttext->text, tideLabel(e.current));
+  EXPECT_NE(ExerciseMenu::briefingOf(e).find(game.gm->sea.currenttext->text), std::string::npos);
   EXPECT_FLOAT_EQ(game.field->currentset, e.current);
   const ExerciseResult& r = sail([&] {
     // Hold the centre line: cross-track and heading error back to zero.

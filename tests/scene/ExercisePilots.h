@@ -113,13 +113,13 @@ struct LockPilot {
     if (!careless) {
       switch (stage) {
         case 0:  // open the lower leaf on the side it stands
-          lane =
-              0.5f * across(Vec2(gm.sluisro->node().position().x, gm.sluisro->node().position().z));
+          lane = 0.5f * across(Vec2(gm.gates.sluisro->node().position().x,
+                                    gm.gates.sluisro->node().position().z));
           gm.opensluisro();
           stage = 1;
           [[fallthrough]];
         case 1:
-          if (!open(*gm.sluisro)) wanted = 0.0f;
+          if (!open(*gm.gates.sluisro)) wanted = 0.0f;
           if (at >= 150.0f) stage = 2;
           break;
         case 2:  // stop in the chamber, lie still a while, then work the gates
@@ -132,7 +132,7 @@ struct LockPilot {
           }
           break;
         case 3:
-          wanted = open(*gm.sluisrb) ? knots / 0.4f : 0.0f;
+          wanted = open(*gm.gates.sluisrb) ? knots / 0.4f : 0.0f;
           break;
       }
     }

@@ -96,7 +96,7 @@ TEST(ExerciseEntry, FromTheSettingsPagePausedAndBackAsItWas) {
   EXPECT_FALSE(game.gm->settingsOpen());
   EXPECT_TRUE(game.exercises.menu->list->activeSelf());
   EXPECT_EQ(scene.time().timeScale(), 0.0f);  // the list pauses the game
-  EXPECT_EQ(game.gm->timetext->text, "0X");
+  EXPECT_EQ(game.gm->panels.timetext->text, "0X");
   game.exercises.menu->closelist();
   EXPECT_FLOAT_EQ(scene.time().timeScale(), running);
 
@@ -114,17 +114,17 @@ TEST(ExerciseEntry, TheTrafficSettingIsThePlayersAgainAfterTheExercises) {
   FrameLoop loop{scene};
   GameScene game = buildGameScene(scene);
   loop.runFrame(1.0f / 50.0f);
-  const int own = game.gm->npc;
+  const int own = game.gm->settings.npc;
   ExerciseMenu& m = *game.exercises.menu;
   m.openlist();
   // The Williamson turn sails without traffic, the channel transit with it.
   m.choose(own == 1 ? 3 : 4);
   m.startexercise();
-  EXPECT_EQ(game.gm->npc, 1 - own);
+  EXPECT_EQ(game.gm->settings.npc, 1 - own);
   game.exercises.runner->abort();
   m.openlist();
   m.closelist();
-  EXPECT_EQ(game.gm->npc, own);
+  EXPECT_EQ(game.gm->settings.npc, own);
 }
 
 }  // namespace

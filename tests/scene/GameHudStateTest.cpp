@@ -40,7 +40,7 @@ TEST_F(GameHudStateTest, PauseReadsResumeWithAPausedMarkUntilResumed) {
   EXPECT_EQ(pause->label, "PAUSE");
   EXPECT_FALSE(shown(mark));
   press(keys::letter('p'));
-  EXPECT_EQ(game.gm->timetext->text, "0X");
+  EXPECT_EQ(game.gm->panels.timetext->text, "0X");
   EXPECT_EQ(pause->label, "RESUME");
   EXPECT_TRUE(shown(mark));
   press(keys::kEscape);  // the settings panel covers the pause: no mark over it
@@ -127,7 +127,7 @@ TEST_F(GameHudStateTest, TheTimePanelOpensOverItsTabClearOfTheShip) {
   for (Vec2 size : {Vec2(1280, 720), Vec2(390, 844)}) {
     screen = size;
     frame();
-    if (game.gm->timepaneltarget != kTimeStops.open) click(game.tabs.timeTab);
+    if (game.gm->panels.timepaneltarget != kTimeStops.open) click(game.tabs.timeTab);
     for (int i = 0; i < 60; ++i) frame();
     const HudItem* p = item(game.tabs.timepanel->getComponent<Widget>());
     const HudItem* tab = item(game.tabs.timeTab);

@@ -24,7 +24,7 @@ TEST_F(GameInputTest, ClickOnStarboardRudderStepTurnsTheShip) {
   ship.u = 5.0f;
   click(game.player.rudderStbd);
   EXPECT_FLOAT_EQ(game.player.rudderset->value(), 10.0f);
-  EXPECT_NEAR(ship.targetRudderAngle, 10.0f * kDeg2Rad, 1e-6f);
+  EXPECT_NEAR(ship.targetRudderAngle(), 10.0f * kDeg2Rad, 1e-6f);
   float ψ = ship.ψ;
   for (int second = 0; second < 3; ++second) {
     for (int i = 0; i < 500; ++i) frame();
@@ -65,7 +65,7 @@ TEST_F(GameInputTest, DragOnTheRudderSliderSetsItAlongTheTrack) {
   EXPECT_FLOAT_EQ(game.player.rudderset->value(), 0.0f);
   in().setMouseButton(0, false);
   frame();
-  EXPECT_NEAR(game.player.smmg->targetRudderAngle, 0.0f, 1e-6f);
+  EXPECT_NEAR(game.player.smmg->targetRudderAngle(), 0.0f, 1e-6f);
 }
 
 TEST_F(GameInputTest, DragThatStartsOnAControlNeverTurnsTheCamera) {
@@ -128,7 +128,7 @@ TEST_F(GameInputTest, HelmKeysCallTheHandlers) {
     const int expectBt = thruster ? static_cast<int>(c.bt) : 0;
     EXPECT_EQ(bt > 0 ? 1 : bt < 0 ? -1 : 0, expectBt) << c.key;
   }
-  EXPECT_NEAR(s.targetRudderAngle, 0.0f, 1e-6f);
+  EXPECT_NEAR(s.targetRudderAngle(), 0.0f, 1e-6f);
 }
 
 // Panels on screen and apart, on desktops and phones held either way.

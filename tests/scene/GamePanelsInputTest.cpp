@@ -33,11 +33,11 @@ TEST_F(GamePanelsInputTest, TheBackdropKeepsClicksFromTheHelmWhileTheSettingsSho
   EXPECT_TRUE(game.gm->settingsOpen());
   click(game.settings.ship);
   click(game.settings.pathprediction);
-  EXPECT_EQ(game.gm->pathpredictiontext->text, "Path Prediction - ON");
+  EXPECT_EQ(game.gm->settings.pathpredictiontext->text, "Path Prediction - ON");
   EXPECT_TRUE(game.player.root->child("Line")->getComponent<LineRenderer>()->enabled());
   click(game.settings.historytrail);
   EXPECT_TRUE(game.player.root->child("Trail")->getComponent<TrailRenderer>()->enabled());
-  click(game.gm->shipmenu->child("shipback")->getComponent<Button>());
+  click(game.gm->pages.shipmenu->child("shipback")->getComponent<Button>());
   click(game.settings.quit);
   EXPECT_TRUE(game.settings.quitconfirm->activeInHierarchy());
   press(keys::kEscape);  // the question goes with the panel
@@ -68,11 +68,11 @@ TEST_F(GamePanelsInputTest, KeysPauseStepTheTimeAndOpenAndCloseTheSettings) {
     press(c.key);
     EXPECT_FLOAT_EQ(scale(), c.scale) << c.key;
     EXPECT_EQ(game.gm->settingsOpen(), c.open) << c.key;
-    EXPECT_EQ(game.gm->settingspanel->activeSelf(), c.open) << c.key;
+    EXPECT_EQ(game.gm->pages.settingspanel->activeSelf(), c.open) << c.key;
   }
-  EXPECT_EQ(game.gm->timetext->text, "2X");
+  EXPECT_EQ(game.gm->panels.timetext->text, "2X");
   press(keys::letter('l'));
-  EXPECT_EQ(game.gm->pathpredictiontext->text, "Path Prediction - ON");
+  EXPECT_EQ(game.gm->settings.pathpredictiontext->text, "Path Prediction - ON");
 }
 
 // Tabs slide their panels off the bottom edge and back, in both orientations:
@@ -85,9 +85,10 @@ TEST_F(GamePanelsInputTest, TabsSlideThePanelsOutOfSightAndBack) {
     const float* target;
     float open;
   };
-  const Tab tabs[] = {{game.tabs.engineTab, game.gm->enginepanel, &game.gm->enginepaneltarget, 350},
-                      {game.tabs.rudderTab, game.gm->rudderpanel, &game.gm->rudderpaneltarget, 300},
-                      {game.tabs.timeTab, game.gm->timepanel, &game.gm->timepaneltarget, 200}};
+  const Tab tabs[] = {
+      {game.tabs.engineTab, game.gm->ship.enginepanel, &game.gm->panels.enginepaneltarget, 350},
+      {game.tabs.rudderTab, game.gm->ship.rudderpanel, &game.gm->panels.rudderpaneltarget, 300},
+      {game.tabs.timeTab, game.gm->panels.timepanel, &game.gm->panels.timepaneltarget, 200}};
   for (Vec2 size : {Vec2(1280, 720), Vec2(720, 1280), Vec2(844, 390), Vec2(390, 844)}) {
     screen = size;
     frame();

@@ -43,8 +43,8 @@ TEST_F(GameRestartRenderTest, EveryTypeJustAfterARestartAtThePort) {
   gamemanager& gm = *game->gm;
   for (const ShipType& t : shipTypes()) {
     gm.restartknop();
-    choose(gm.ddship, t.option);
-    choose(gm.ddloc, "Port");
+    choose(gm.pages.ddship, t.option);
+    choose(gm.pages.ddloc, "Port");
     gm.restart();
     simulate(120);  // the orbit camera settles on the ship
     const std::string name = "restart-port-" + std::string(t.key) + ".png";
@@ -54,7 +54,7 @@ TEST_F(GameRestartRenderTest, EveryTypeJustAfterARestartAtThePort) {
     const Vec3 mid = shot.at(shot.w * 0.5f, shot.h * 0.5f);
     const Vec3 sea = shot.at(shot.w * 0.5f, shot.h * 0.08f);
     EXPECT_GT(glm::length(mid - sea), 0.05f) << t.option;
-    EXPECT_NE(laidOut(gm.enginepanel->getComponent<Widget>()), nullptr) << t.option;
+    EXPECT_NE(laidOut(gm.ship.enginepanel->getComponent<Widget>()), nullptr) << t.option;
     EXPECT_EQ(laidOut(game->restartbutton), nullptr) << t.option;
   }
 }
@@ -67,16 +67,16 @@ TEST_F(GameRestartRenderTest, TheOpenShipListLiesOverThePanelInBothOrientations)
     gm.restartknop();
     simulate(2);
     renderAndRead(size.x > size.y ? "restart-page-1280x720.png" : "restart-page-720x1280.png");
-    const HudItem* box = laidOut(gm.ddship);
+    const HudItem* box = laidOut(gm.pages.ddship);
     ASSERT_NE(box, nullptr);
     click(box->rect.center());  // opens the list
-    ASSERT_TRUE(gm.ddship->expanded);
+    ASSERT_TRUE(gm.pages.ddship->expanded);
     const Pixels shot = renderAndRead(size.x > size.y ? "restart-page-list-1280x720.png"
                                                       : "restart-page-list-720x1280.png");
-    box = laidOut(gm.ddship);
+    box = laidOut(gm.pages.ddship);
     ASSERT_NE(box, nullptr);
     // Every row on screen and at least a thumb tall (44 px at this size).
-    for (int i = 0; i < static_cast<int>(gm.ddship->options.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(gm.pages.ddship->options.size()); ++i) {
       const Rect r = HudLayout::optionRect(*box, i);
       EXPECT_GE(r.min.y, 0.0f) << i;
       EXPECT_LE(r.max.y, size.y) << i;
@@ -84,14 +84,14 @@ TEST_F(GameRestartRenderTest, TheOpenShipListLiesOverThePanelInBothOrientations)
     }
     // A tap on the battleship's row chooses it; the list closes.
     click(HudLayout::optionRect(*box, 0).center());
-    EXPECT_FALSE(gm.ddship->expanded);
-    EXPECT_EQ(gm.ddship->selectedText(), "Battleship");
+    EXPECT_FALSE(gm.pages.ddship->expanded);
+    EXPECT_EQ(gm.pages.ddship->selectedText(), "Battleship");
     // Opened again, a tap outside it only closes it.
     click(box->rect.center());
-    ASSERT_TRUE(gm.ddship->expanded);
+    ASSERT_TRUE(gm.pages.ddship->expanded);
     click({5.0f, 5.0f});
-    EXPECT_FALSE(gm.ddship->expanded);
-    EXPECT_EQ(gm.ddship->selectedText(), "Battleship");
+    EXPECT_FALSE(gm.pages.ddship->expanded);
+    EXPECT_EQ(gm.pages.ddship->selectedText(), "Battleship");
     (void)shot;
     TearDown();
     window.close();
@@ -106,11 +106,11 @@ TEST_F(GameRestartRenderTest, ATipCardBetweenScenarios) {
   gamemanager& gm = *game->gm;
   game->ads->timelastad = -100.0f;  // the last advert long ago
   gm.restartknop();
-  choose(gm.ddship, "Navy Supply Ship");
+  choose(gm.pages.ddship, "Navy Supply Ship");
   gm.restart();
   Node* card = scene->find("InterstitialCard");
   ASSERT_NE(card, nullptr);
-  EXPECT_FALSE(gm.settingspanel->activeSelf());  // the restart went on to its end
+  EXPECT_FALSE(gm.pages.settingspanel->activeSelf());  // the restart went on to its end
   EXPECT_FLOAT_EQ(scene->time().timeScale(), 0.1f);
   simulate(2);
   const Pixels shot = renderAndRead("tip-card-1280x720.png");

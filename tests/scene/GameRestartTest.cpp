@@ -56,14 +56,15 @@ class GameRestartTest : public ::testing::Test {
   // The player's way: the page, the two lists, the page's restart button.
   void restartAs(std::string_view type, std::string_view location) {
     gm.restartknop();
-    select(gm.ddship, type);
-    select(gm.ddloc, location);
+    select(gm.pages.ddship, type);
+    select(gm.pages.ddloc, location);
     game.restartpage.restart->click();
   }
   Node* shownModel() const {
     Node* shown = nullptr;
     int count = 0;
-    for (Node* m : {gm.supply, gm.cargo, gm.battleship, gm.bulker, gm.ulcc, gm.cruise})
+    for (Node* m : {gm.ship.supply, gm.ship.cargo, gm.ship.battleship, gm.ship.bulker, gm.ship.ulcc,
+                    gm.ship.cruise})
       if (m->activeSelf()) {
         shown = m;
         ++count;
@@ -76,12 +77,12 @@ TEST_F(GameRestartTest, TheListsHoldTheCatalogueTexts) {
   std::vector<std::string> types, places;
   for (const ShipType& t : shipTypes()) types.emplace_back(t.option);
   for (const Location& l : locations()) places.emplace_back(l.option);
-  EXPECT_EQ(gm.ddship->options, types);
-  EXPECT_EQ(gm.ddloc->options, places);
-  EXPECT_EQ(gm.ddship->selectedText(), "Cargo Ship");
-  EXPECT_EQ(gm.ddloc->selectedText(), "Sea");
-  EXPECT_EQ(gm.ddship->node().parent(), gm.menu2);
-  EXPECT_EQ(gm.current->node().root(), gm.menu2->root());  // the sliders are on the page
+  EXPECT_EQ(gm.pages.ddship->options, types);
+  EXPECT_EQ(gm.pages.ddloc->options, places);
+  EXPECT_EQ(gm.pages.ddship->selectedText(), "Cargo Ship");
+  EXPECT_EQ(gm.pages.ddloc->selectedText(), "Sea");
+  EXPECT_EQ(gm.pages.ddship->node().parent(), gm.pages.menu2);
+  EXPECT_EQ(gm.sea.current->node().root(), gm.pages.menu2->root());  // the sliders are on the page
 }
 
 // Every control of the open page on screen, none over another, in both
@@ -95,7 +96,7 @@ TEST_F(GameRestartTest, ThePageControlsDoNotOverlap) {
     layout.build(scene, screen);
     std::vector<const HudItem*> controls;
     for (const HudItem& it : layout.items())
-      if (it.widget->interactive() && it.widget->node().root() == gm.menu2->root())
+      if (it.widget->interactive() && it.widget->node().root() == gm.pages.menu2->root())
         controls.push_back(&it);
     ASSERT_GE(controls.size(), 7u);  // lists, sliders, RESTART, BACK, CLOSE
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -124,13 +125,13 @@ TEST_F(GameRestartTest, RestartButtonOpensThePausedRestartPage) {
   game.field->seastateset = 6.0f;
   game.restartbutton->click();
   EXPECT_EQ(scene.time().timeScale(), 0.0f);
-  EXPECT_TRUE(gm.settingspanel->activeSelf());
-  EXPECT_TRUE(gm.menu2->activeSelf());
-  EXPECT_FALSE(gm.menu1->activeSelf());
-  EXPECT_FALSE(gm.restartbutton->activeSelf());
-  EXPECT_FLOAT_EQ(gm.current->value(), -2.0f);
-  EXPECT_FLOAT_EQ(gm.seastate->value(), 6.0f);
-  EXPECT_EQ(gm.currenttext->text, "Flood / 1.0 kts");
+  EXPECT_TRUE(gm.pages.settingspanel->activeSelf());
+  EXPECT_TRUE(gm.pages.menu2->activeSelf());
+  EXPECT_FALSE(gm.pages.menu1->activeSelf());
+  EXPECT_FALSE(gm.ship.restartbutton->activeSelf());
+  EXPECT_FLOAT_EQ(gm.sea.current->value(), -2.0f);
+  EXPECT_FLOAT_EQ(gm.sea.seastate->value(), 6.0f);
+  EXPECT_EQ(gm.sea.currenttext->text, "Flood / 1.0 kts");
   // Opening it again with nothing moved changes nothing.
   gm.restartpanel();
   gm.restartpanel();
@@ -139,9 +140,9 @@ TEST_F(GameRestartTest, RestartButtonOpensThePausedRestartPage) {
 
   game.restartpage.restart->click();
   EXPECT_FLOAT_EQ(scene.time().timeScale(), before);
-  EXPECT_FALSE(gm.settingspanel->activeSelf());
-  EXPECT_TRUE(gm.menu1->activeSelf());
-  EXPECT_FALSE(gm.menu2->activeSelf());
+  EXPECT_FALSE(gm.pages.settingspanel->activeSelf());
+  EXPECT_TRUE(gm.pages.menu1->activeSelf());
+  EXPECT_FALSE(gm.pages.menu2->activeSelf());
 }
 
 // Every type at every location after a wreck: afloat, in place, at rest, and
@@ -171,12 +172,13 @@ TEST_F(GameRestartTest, WreckThenRestartEveryTypeAtEachLocationAndSailOn) {
       EXPECT_FLOAT_EQ(ship.damage, 0.0f);
       EXPECT_FALSE(game.player.root->getComponent<crash>()->crashed);
       EXPECT_FALSE(game.player.root->getComponent<RigidBody>()->useGravity());
-      EXPECT_FALSE(gm.restartbutton->activeSelf());
-      for (Node* p : {gm.enginepanel, gm.rudderpanel}) EXPECT_TRUE(p->activeSelf()) << p->name();
+      EXPECT_FALSE(gm.ship.restartbutton->activeSelf());
+      for (Node* p : {gm.ship.enginepanel, gm.ship.rudderpanel})
+        EXPECT_TRUE(p->activeSelf()) << p->name();
       // A type without a bow thruster has no thruster panel, nor its tab.
-      EXPECT_EQ(gm.bowthrusterpanel->activeSelf(), t.bowThrusterButton);
-      EXPECT_EQ(gm.btbutton->activeSelf(), t.bowThrusterButton);
-      EXPECT_EQ(gm.enginepanel, t.twinPanel ? gm.twinproppanel : gm.singleproppanel);
+      EXPECT_EQ(gm.ship.bowthrusterpanel->activeSelf(), t.bowThrusterButton);
+      EXPECT_EQ(gm.ship.btbutton->activeSelf(), t.bowThrusterButton);
+      EXPECT_EQ(gm.ship.enginepanel, t.twinPanel ? gm.ship.twinproppanel : gm.ship.singleproppanel);
       EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);
       EXPECT_TRUE(game.orbit->enabled());
       EXPECT_EQ(game.camera->parent(), nullptr);
@@ -215,7 +217,7 @@ TEST_F(GameRestartTest, EmptyBulkerAfterLoadedChangesOnlyDraughtAndModelHeight) 
   EXPECT_FLOAT_EQ(loaded[slots::d], 0.457f);
   EXPECT_FLOAT_EQ(ship.inputState[slots::d], 0.243f);
   // The catalogue's heights and points are in the model's own units.
-  EXPECT_FLOAT_EQ(gm.bulker->localPosition().y, 2.77f * gm.bulker->localScale().z);
+  EXPECT_FLOAT_EQ(gm.ship.bulker->localPosition().y, 2.77f * gm.ship.bulker->localScale().z);
   EXPECT_FLOAT_EQ(ship.price, price);
   EXPECT_FLOAT_EQ(ship.rpmAdjustmentSpeed, rate);
 }
@@ -223,15 +225,15 @@ TEST_F(GameRestartTest, EmptyBulkerAfterLoadedChangesOnlyDraughtAndModelHeight) 
 TEST_F(GameRestartTest, AThrusterMarkStaysWhereTheLastTypeWithOnePutItButIsRescaled) {
   // The points are in the model's own units, which its node's scale takes
   // to the hull as drawn.
-  const float ulcc = gm.ulcc->localScale().z, cargo = gm.cargo->localScale().z;
+  const float ulcc = gm.ship.ulcc->localScale().z, cargo = gm.ship.cargo->localScale().z;
   restartAs("Large Containership", "Sea");
-  EXPECT_FLOAT_EQ(gm.thruster->localPosition().z, 26.9f * ulcc);
+  EXPECT_FLOAT_EQ(gm.ship.thruster->localPosition().z, 26.9f * ulcc);
   restartAs("Cargo Ship", "Sea");
-  EXPECT_FLOAT_EQ(gm.thruster->localPosition().z, 26.9f * ulcc);
-  EXPECT_FLOAT_EQ(gm.thruster->localScale().x, 2.0f * 0.78f);
-  EXPECT_FLOAT_EQ(gm.stern->localPosition().z, -7.9f * cargo);
-  EXPECT_FLOAT_EQ(gm.stern->localScale().y, 3.0f * 0.78f);
-  EXPECT_FLOAT_EQ(gm.bow->localPosition().z, 6.79f * cargo);
+  EXPECT_FLOAT_EQ(gm.ship.thruster->localPosition().z, 26.9f * ulcc);
+  EXPECT_FLOAT_EQ(gm.ship.thruster->localScale().x, 2.0f * 0.78f);
+  EXPECT_FLOAT_EQ(gm.ship.stern->localPosition().z, -7.9f * cargo);
+  EXPECT_FLOAT_EQ(gm.ship.stern->localScale().y, 3.0f * 0.78f);
+  EXPECT_FLOAT_EQ(gm.ship.bow->localPosition().z, 6.79f * cargo);
 }
 
 TEST_F(GameRestartTest, PortBerthsAndTheLockHeading) {
@@ -262,7 +264,7 @@ TEST_F(GameRestartTest, PathPredictionDecidesWhetherThePolylineComesBack) {
   LineRenderer* line = game.track.prediction;
   ASSERT_NE(line, nullptr);
   for (int pathpred : {0, 1}) {
-    if (gm.pathpred != pathpred) gm.changepathprediction();
+    if (gm.settings.pathpred != pathpred) gm.changepathprediction();
     wreck();  // hides every polyline under the ship
     EXPECT_FALSE(line->enabled());
     restartAs("Cargo Ship", "Sea");
@@ -273,10 +275,12 @@ TEST_F(GameRestartTest, PathPredictionDecidesWhetherThePolylineComesBack) {
 TEST_F(GameRestartTest, TheCruiseShipGetsTwinScrewsAndEveryOtherTypeOne) {
   for (const ShipType& t : shipTypes()) {
     restartAs(t.option, "Sea");
+    frames(1);  // the levers take the type's ranges at the frame's refresh
     const bool twin = t.option == std::string_view("Cruiseship");
-    EXPECT_EQ(gm.enginepanel, twin ? gm.twinproppanel : gm.singleproppanel) << t.option;
-    EXPECT_EQ(gm.twinproppanel->activeSelf(), twin) << t.option;
-    EXPECT_EQ(gm.singleproppanel->activeSelf(), !twin) << t.option;
+    EXPECT_EQ(gm.ship.enginepanel, twin ? gm.ship.twinproppanel : gm.ship.singleproppanel)
+        << t.option;
+    EXPECT_EQ(gm.ship.twinproppanel->activeSelf(), twin) << t.option;
+    EXPECT_EQ(gm.ship.singleproppanel->activeSelf(), !twin) << t.option;
     EXPECT_FLOAT_EQ(ship.inputState[slots::y_P], twin ? 3.0f : 0.0f) << t.option;
     EXPECT_EQ(ship.foamcasterprop->rendererEnabled, !twin) << t.option;
     EXPECT_EQ(ship.foamcasterpropBB->rendererEnabled, twin) << t.option;
@@ -292,15 +296,15 @@ TEST_F(GameRestartTest, TextsOutsideTheCatalogueSkipTheirStep) {
   restartAs("Battleship", "Lock");
   frames(3);
   const Vec3 at = game.player.root->position();
-  gm.ddship->options.push_back("Submarine");
-  gm.ddloc->options.push_back("Moon");
+  gm.pages.ddship->options.push_back("Submarine");
+  gm.pages.ddloc->options.push_back("Moon");
   restartAs("Submarine", "Moon");
   EXPECT_EQ(ship.shiptype, "battleship");
-  EXPECT_EQ(shownModel(), gm.battleship);
+  EXPECT_EQ(shownModel(), gm.ship.battleship);
   EXPECT_NEAR(glm::distance(game.player.root->position(), at), 0.0f, 1e-3f);
   EXPECT_FLOAT_EQ(ship.ψ, 5.72468f);
   EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);  // the rest still ran
-  EXPECT_FALSE(gm.settingspanel->activeSelf());
+  EXPECT_FALSE(gm.pages.settingspanel->activeSelf());
 }
 
 TEST_F(GameRestartTest, ARestartFromTheOnBoardViewReturnsToTheOrbit) {
@@ -334,7 +338,7 @@ TEST_F(GameRestartTest, AnAdvertNeverBlocksTheRestart) {
     EXPECT_EQ(scene.find("InterstitialCard") != nullptr, c.card) << c.what;
     EXPECT_EQ(game.services.prefs->getInt("ads"), ads + 1) << c.what;
     EXPECT_EQ(ship.shiptype, "battleship") << c.what;
-    EXPECT_FALSE(gm.settingspanel->activeSelf()) << c.what;
+    EXPECT_FALSE(gm.pages.settingspanel->activeSelf()) << c.what;
     EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f) << c.what;
     if (Node* card = scene.find("InterstitialCard"))
       card->findDescendant("close")->getComponent<Button>()->click();
@@ -366,8 +370,8 @@ TEST_F(GameRestartTest, AScenarioInOneCall) {
   EXPECT_FLOAT_EQ(ship.ψ, 5.72468f);
   EXPECT_FLOAT_EQ(game.field->currentset, 1.5f);
   EXPECT_FLOAT_EQ(game.field->seastateset, 2.0f);
-  EXPECT_EQ(gm.npc, 0);
-  EXPECT_FALSE(gm.settingspanel->activeSelf());
+  EXPECT_EQ(gm.settings.npc, 0);
+  EXPECT_FALSE(gm.pages.settingspanel->activeSelf());
   EXPECT_FLOAT_EQ(scene.time().timeScale(), 0.1f);
   s.shipType = "Submarine";
   EXPECT_FALSE(gm.startScenario(s));

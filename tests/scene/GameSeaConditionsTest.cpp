@@ -26,8 +26,8 @@ class GameSeaConditionsTest : public ::testing::Test {
 
 TEST_F(GameSeaConditionsTest, TheSlidersShowTheValuesInForceAtStart) {
   const SeaConditionsPanel& p = game.seaConditions;
-  EXPECT_EQ(game.gm->current, p.current);
-  EXPECT_EQ(game.gm->seastate, p.seastate);
+  EXPECT_EQ(game.gm->sea.current, p.current);
+  EXPECT_EQ(game.gm->sea.seastate, p.seastate);
   EXPECT_FLOAT_EQ(p.current->value(), game.field->currentset);
   EXPECT_FLOAT_EQ(p.seastate->value(), 3.0f);
   EXPECT_EQ(p.currenttext->text, "Ebb / 0.5 kts");

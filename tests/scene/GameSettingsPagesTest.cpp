@@ -21,7 +21,8 @@ class GameSettingsPagesTest : public test::GameHudFixture {
  protected:
   std::vector<Node*> pages() const {
     const gamemanager& gm = *game.gm;
-    return {gm.menu1, gm.menu2, gm.graphicsmenu, gm.soundmenu, gm.shipmenu};
+    return {gm.pages.menu1, gm.pages.menu2, gm.pages.graphicsmenu, gm.pages.soundmenu,
+            gm.pages.shipmenu};
   }
   // The pages laid out on screen this frame, by name.
   std::vector<std::string> shownPages() {

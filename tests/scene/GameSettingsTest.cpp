@@ -37,7 +37,7 @@ struct Game {
   FrameLoop loop{scene};
   GameScene g;
   gamemanager& gm = *g.gm;
-  std::string quality() const { return gm.waterhqtext->text; }
+  std::string quality() const { return gm.settings.waterhqtext->text; }
   const Material* water() const { return g.env.sea->getComponent<MeshRenderer>()->material.get(); }
   bool reflection() const { return g.env.reflection->enabled(); }
   int engineLevel() const { return scene.findFirst<RenderSettings>(true)->qualityLevel; }
@@ -64,21 +64,21 @@ class GameSettingsTest : public ::testing::Test {
 TEST_F(GameSettingsTest, WithoutAFileTheGameOpensOnItsStartingValues) {
   Game game(data);
   gamemanager& gm = game.gm;
-  EXPECT_EQ(gm.settingsfile, file());
-  EXPECT_EQ(gm.quality, 1);
+  EXPECT_EQ(gm.settings.settingsfile, file());
+  EXPECT_EQ(gm.settings.quality, 1);
   EXPECT_EQ(game.quality(), "Graphics Quality - MEDIUM");
   EXPECT_EQ(game.water(), game.g.env.watermedium.get());
   EXPECT_TRUE(game.reflection());
   EXPECT_TRUE(game.g.env.dynamic->activeSelf());
-  EXPECT_EQ(gm.pathpredictiontext->text, "Path Prediction - OFF");
-  EXPECT_EQ(gm.historytrailtext->text, "History Trail - OFF");
-  EXPECT_EQ(gm.enginesoundtext->text, "Engine Sound - OFF");
+  EXPECT_EQ(gm.settings.pathpredictiontext->text, "Path Prediction - OFF");
+  EXPECT_EQ(gm.settings.historytrailtext->text, "History Trail - OFF");
+  EXPECT_EQ(gm.settings.enginesoundtext->text, "Engine Sound - OFF");
   EXPECT_FALSE(game.g.player.enginesound->enabled());
-  EXPECT_EQ(gm.npcshipstext->text, "NPC Ships - OFF");
+  EXPECT_EQ(gm.settings.npcshipstext->text, "NPC Ships - OFF");
   EXPECT_GT(game.npcCount(), 0);
   EXPECT_EQ(game.npcShown(), 0);
-  EXPECT_EQ(gm.skytext->text, "Sky - DAY");
-  EXPECT_EQ(gm.sky, 2);  // one step past the sky shown
+  EXPECT_EQ(gm.settings.skytext->text, "Sky - DAY");
+  EXPECT_EQ(gm.settings.sky, 2);  // one step past the sky shown
   EXPECT_EQ(game.scene.findFirst<RenderSettings>()->skyMaterial, game.g.env.day);
   EXPECT_FALSE(std::filesystem::exists(file()));
   game.scene.runApplicationQuit();  // the window closed: the settings are saved first
@@ -90,15 +90,15 @@ TEST_F(GameSettingsTest, ASavedFileOpensWithExactlyItsValues) {
   Game game(data);
   gamemanager& gm = game.gm;
   EXPECT_EQ(game.quality(), "Graphics Quality - HIGH");
-  EXPECT_EQ(gm.pathpredictiontext->text, "Path Prediction - ON");
-  EXPECT_EQ(gm.historytrailtext->text, "History Trail - OFF");
-  EXPECT_EQ(gm.enginesoundtext->text, "Engine Sound - ON");
-  EXPECT_EQ(gm.npcshipstext->text, "NPC Ships - ON");
-  EXPECT_EQ(gm.quality, 2);
-  EXPECT_EQ(gm.pathpred, 1);
-  EXPECT_EQ(gm.history, 0);
-  EXPECT_EQ(gm.sound, 1);
-  EXPECT_EQ(gm.npc, 1);
+  EXPECT_EQ(gm.settings.pathpredictiontext->text, "Path Prediction - ON");
+  EXPECT_EQ(gm.settings.historytrailtext->text, "History Trail - OFF");
+  EXPECT_EQ(gm.settings.enginesoundtext->text, "Engine Sound - ON");
+  EXPECT_EQ(gm.settings.npcshipstext->text, "NPC Ships - ON");
+  EXPECT_EQ(gm.settings.quality, 2);
+  EXPECT_EQ(gm.settings.pathpred, 1);
+  EXPECT_EQ(gm.settings.history, 0);
+  EXPECT_EQ(gm.settings.sound, 1);
+  EXPECT_EQ(gm.settings.npc, 1);
   EXPECT_EQ(game.water(), game.g.env.watertesselation.get());
   EXPECT_EQ(game.engineLevel(), 2);
   EXPECT_TRUE(game.g.player.enginesound->enabled());
@@ -146,7 +146,7 @@ TEST_F(GameSettingsTest, TogglesApplyAndTheSkyShownAtCloseComesBack) {
     panel.open->click();
     panel.graphics->click();
     panel.skyButton->click();  // DUSK
-    EXPECT_EQ(gm.skytext->text, "Sky - DUSK");
+    EXPECT_EQ(gm.settings.skytext->text, "Sky - DUSK");
     EXPECT_EQ(game.scene.findFirst<RenderSettings>()->skyMaterial, game.g.env.dusk);
     Light* sun = game.g.env.sun->getComponent<Light>();
     EXPECT_EQ(sun->intensity, 1.0f);
@@ -168,10 +168,10 @@ TEST_F(GameSettingsTest, TogglesApplyAndTheSkyShownAtCloseComesBack) {
   EXPECT_EQ(s->npc, 1);
   EXPECT_EQ(s->sound, 1);
   Game again(data);
-  EXPECT_EQ(again.gm.skytext->text, "Sky - DUSK");
+  EXPECT_EQ(again.gm.settings.skytext->text, "Sky - DUSK");
   EXPECT_EQ(again.scene.findFirst<RenderSettings>()->skyMaterial, again.g.env.dusk);
   again.gm.changesky();  // and the button goes on from there
-  EXPECT_EQ(again.gm.skytext->text, "Sky - DAWN");
+  EXPECT_EQ(again.gm.settings.skytext->text, "Sky - DAWN");
   EXPECT_EQ(again.npcShown(), again.npcCount());
 }
 
@@ -192,8 +192,8 @@ TEST_F(GameSettingsTest, AnUnreadableOrUnwritableFileLeavesTheValuesInForce) {
   {
     LogCapture log;
     Game game(data);
-    EXPECT_EQ(game.gm.quality, 1);
-    EXPECT_EQ(game.gm.pathpred, 0);
+    EXPECT_EQ(game.gm.settings.quality, 1);
+    EXPECT_EQ(game.gm.settings.pathpred, 0);
     int reset = 0;
     for (const std::string& l : log.lines())
       reset += l.find("settings " + file() + " reset to the defaults") != std::string::npos;
@@ -212,7 +212,7 @@ TEST_F(GameSettingsTest, AnUnreadableOrUnwritableFileLeavesTheValuesInForce) {
     game.gm.sluitsettings();
     EXPECT_EQ(log.lines().size(), 1u);
   }
-  EXPECT_EQ(game.gm.quality, 2);
+  EXPECT_EQ(game.gm.settings.quality, 2);
   EXPECT_TRUE(game.g.notice->showing());
   EXPECT_EQ(game.g.notice->message(),
             "Settings could not be saved: a folder stands where the file should be");
@@ -223,7 +223,7 @@ TEST_F(GameSettingsTest, AnUnreadableOrUnwritableFileLeavesTheValuesInForce) {
   EXPECT_FALSE(game.g.notice->showing()) << "the same failure is told once";
   // Another kind: the data folder is a file.
   writeFile(data.file("plain"), {1});
-  game.gm.settingsfile = data.file("plain") + "/settings.dat";
+  game.gm.settings.settingsfile = data.file("plain") + "/settings.dat";
   game.gm.sluitsettings();
   EXPECT_TRUE(game.g.notice->showing());
   EXPECT_EQ(game.g.notice->message(),
@@ -241,21 +241,21 @@ TEST_F(GameSettingsTest, SlowFirstFramesLowerTheQualityOnce) {
     game.scene.time().setTimeScale(1.0f);
     LogCapture log;
     game.loop.runFrame(0.05f);  // frame 1
-    game.gm.tel = 9;
-    game.gm.dt = 0.5f;
+    game.gm.settings.tel = 9;
+    game.gm.settings.dt = 0.5f;
     game.loop.runFrame(last);  // frame 10: 0.5 + 0.1 = 0.6 in floats
     EXPECT_TRUE(log.contains("opstarten "));
     const bool slow = last > 0.1f;
     EXPECT_EQ(log.contains("verandernaar 2"), slow);
-    EXPECT_EQ(game.gm.quality, slow ? 0 : 1);
-    EXPECT_EQ(game.gm.tel, 11);
+    EXPECT_EQ(game.gm.settings.quality, slow ? 0 : 1);
+    EXPECT_EQ(game.gm.settings.tel, 11);
     game.loop.runFrame(0.3f);
-    EXPECT_EQ(game.gm.quality, slow ? 0 : 1);
+    EXPECT_EQ(game.gm.settings.quality, slow ? 0 : 1);
   }
   Game game(data);  // summed over ten real frames
   game.scene.time().setTimeScale(1.0f);
   for (int i = 0; i < 10; ++i) game.loop.runFrame(0.07f);
-  EXPECT_EQ(game.gm.quality, 0);
+  EXPECT_EQ(game.gm.settings.quality, 0);
   EXPECT_EQ(game.quality(), "Graphics Quality - LOW");
 }
 
@@ -263,26 +263,26 @@ TEST_F(GameSettingsTest, PagesSwitchBackAndForthAndCloseRestoresTheTime) {
   Game game(data);
   gamemanager& gm = game.gm;
   game.g.settings.open->click();
-  EXPECT_TRUE(gm.settingspanel->activeSelf());
+  EXPECT_TRUE(gm.pages.settingspanel->activeSelf());
   EXPECT_EQ(game.scene.time().timeScale(), 0.0f);
   struct Page {
     Button* enter;
     Node* page;
     const char* back;
   };
-  for (const Page& p : {Page{game.g.settings.graphics, gm.graphicsmenu, "graphicsback"},
-                        Page{game.g.settings.sound, gm.soundmenu, "soundback"},
-                        Page{game.g.settings.ship, gm.shipmenu, "shipback"},
-                        Page{game.g.settings.restart, gm.menu2, "restartback"}}) {
+  for (const Page& p : {Page{game.g.settings.graphics, gm.pages.graphicsmenu, "graphicsback"},
+                        Page{game.g.settings.sound, gm.pages.soundmenu, "soundback"},
+                        Page{game.g.settings.ship, gm.pages.shipmenu, "shipback"},
+                        Page{game.g.settings.restart, gm.pages.menu2, "restartback"}}) {
     p.enter->click();
     EXPECT_TRUE(p.page->activeSelf()) << p.back;
-    EXPECT_FALSE(gm.menu1->activeSelf()) << p.back;
+    EXPECT_FALSE(gm.pages.menu1->activeSelf()) << p.back;
     p.page->child(p.back)->getComponent<Button>()->click();
     EXPECT_FALSE(p.page->activeSelf()) << p.back;
-    EXPECT_TRUE(gm.menu1->activeSelf()) << p.back;
+    EXPECT_TRUE(gm.pages.menu1->activeSelf()) << p.back;
   }
   game.g.settings.close->click();
-  EXPECT_FALSE(gm.settingspanel->activeSelf());
+  EXPECT_FALSE(gm.pages.settingspanel->activeSelf());
   EXPECT_EQ(game.scene.time().timeScale(), 0.1f);
 }
 

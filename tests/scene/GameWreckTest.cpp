@@ -27,7 +27,7 @@ void contact(ShipMMG& s, float sog = 10.0f) {
 }
 
 std::vector<Node*> helmPanels(const GameScene& g) {
-  return {g.gm->enginepanel, g.gm->rudderpanel, g.gm->bowthrusterpanel};
+  return {g.gm->ship.enginepanel, g.gm->ship.rudderpanel, g.gm->ship.bowthrusterpanel};
 }
 
 class GameWreckTest : public ::testing::Test {
@@ -51,10 +51,10 @@ TEST_F(GameWreckTest, RestartButtonIsTheGameManagersAndHiddenAtStart) {
   EXPECT_EQ(game.restartbutton->node().name(), "restartbutton");
   EXPECT_EQ(game.restartbutton->label, "RESTART");
   Node* notice = game.wreck.notice;
-  EXPECT_EQ(game.gm->restartbutton, notice);
+  EXPECT_EQ(game.gm->ship.restartbutton, notice);
   EXPECT_EQ(notice->findDescendant("restartbutton"), &game.restartbutton->node());
   EXPECT_FALSE(notice->activeSelf());
-  EXPECT_EQ(game.gm->enginepanel, game.player.singleproppanel);  // "Cargo Ship": one screw
+  EXPECT_EQ(game.gm->ship.enginepanel, game.player.singleproppanel);  // "Cargo Ship": one screw
   for (Node* p : helmPanels(game)) EXPECT_TRUE(p->activeSelf()) << p->name();
 }
 
@@ -185,9 +185,9 @@ class GameWreckRenderTest : public test::GameWindowFixture {
     renderAndRead();
     simulate(2);
     renderAndRead("settings-after-wreck-" + size + ".png");
-    EXPECT_TRUE(game->gm->menu2->activeSelf());
-    EXPECT_FALSE(game->gm->graphicsmenu->activeSelf());
-    EXPECT_FALSE(game->gm->menu1->activeSelf());
+    EXPECT_TRUE(game->gm->pages.menu2->activeSelf());
+    EXPECT_FALSE(game->gm->pages.graphicsmenu->activeSelf());
+    EXPECT_FALSE(game->gm->pages.menu1->activeSelf());
   }
 };
 

@@ -31,7 +31,7 @@ TEST_F(NmeaOutPage, ButtonsFlipAndKeepTheirSettings) {
   ASSERT_NE(game.nmea.open, nullptr);
   click(game.nmea.open);
   EXPECT_TRUE(game.nmea.page->activeInHierarchy());
-  EXPECT_FALSE(game.gm->shipmenu->activeSelf());
+  EXPECT_FALSE(game.gm->pages.shipmenu->activeSelf());
   EXPECT_EQ(text("changenmeaout"), "NMEA Out - OFF");
   EXPECT_EQ(text("editnmeaaddress"), "Address - 127.0.0.1");
   EXPECT_EQ(text("editnmeaport"), "Port - 10110");
@@ -78,7 +78,7 @@ TEST_F(NmeaOutPage, ButtonsFlipAndKeepTheirSettings) {
 
   click(game.nmea.back);
   EXPECT_FALSE(game.nmea.page->activeSelf());
-  EXPECT_TRUE(game.gm->shipmenu->activeInHierarchy());
+  EXPECT_TRUE(game.gm->pages.shipmenu->activeInHierarchy());
 
   // What was kept comes back in the next run.
   const NmeaConfig c = loadNmeaConfig(prefs());

@@ -126,7 +126,7 @@ class NmeaStream : public ::testing::Test {
 TEST_F(NmeaStream, AMinuteAtThePortWithTrafficDecodesAndAgrees) {
   ASSERT_NE(rx.port, 0);
   ASSERT_NE(game.nmea.settings, nullptr);
-  if (game.gm->npc != 1) game.gm->changenpcships();
+  if (game.gm->settings.npc != 1) game.gm->changenpcships();
   game.nmea.settings->changeownship();
   ASSERT_GE(scene.findAll<ShipMMGNPC>().size(), 5u);
   game.player.smmg->rpmset->setValue(60.0f);

@@ -34,8 +34,8 @@ TEST_F(OnBoardRenderTest, FromEveryBridgeTheViewAheadIsOpen) {
   gamemanager& gm = *game->gm;
   for (const ShipType& t : shipTypes()) {
     gm.restartknop();
-    choose(gm.ddship, t.option);
-    choose(gm.ddloc, "Sea");
+    choose(gm.pages.ddship, t.option);
+    choose(gm.pages.ddloc, "Sea");
     gm.restart();
     simulate(10);
     game->views.modes->changecameramode();
@@ -69,8 +69,8 @@ TEST_F(OnBoardRenderTest, FreeLookOverThePort) {
   simulate(5);
   gamemanager& gm = *game->gm;
   gm.restartknop();
-  choose(gm.ddship, "Cruiseship");
-  choose(gm.ddloc, "Port");
+  choose(gm.pages.ddship, "Cruiseship");
+  choose(gm.pages.ddloc, "Port");
   gm.restart();
   simulate(10);
   cameramode& cm = *game->views.modes;

@@ -82,32 +82,33 @@ TEST_F(PlayerShip, AppliesTheCatalogueType) {
 TEST_F(PlayerShip, ControlsCallTheirHandlers) {
   ShipMMG& s = *rig.smmg;
   rig.rpmUp->click();
+  frames(1);  // the lever shows the order
   EXPECT_EQ(rig.rpmset->value(), 15);
-  EXPECT_FLOAT_EQ(s.targetRpm, 15);
+  EXPECT_FLOAT_EQ(s.targetRpm(), 15);
   rig.rpmStop->click();
-  EXPECT_FLOAT_EQ(s.targetRpm, 0);
+  EXPECT_FLOAT_EQ(s.targetRpm(), 0);
   rig.rudderStbd->click();
-  EXPECT_FLOAT_EQ(s.targetRudderAngle, 10 * kDeg2Rad);
+  EXPECT_FLOAT_EQ(s.targetRudderAngle(), 10 * kDeg2Rad);
   rig.rudderPort->click();
   rig.rudderPort->click();
-  EXPECT_FLOAT_EQ(s.targetRudderAngle, -10 * kDeg2Rad);
+  EXPECT_FLOAT_EQ(s.targetRudderAngle(), -10 * kDeg2Rad);
   rig.rudderMid->click();
-  EXPECT_EQ(s.targetRudderAngle, 0);
+  EXPECT_EQ(s.targetRudderAngle(), 0);
   rig.btStbd->click();
-  EXPECT_FLOAT_EQ(s.targetbt, 67);
+  EXPECT_FLOAT_EQ(s.targetbt(), 67);
   rig.btMid->click();
-  EXPECT_FLOAT_EQ(s.targetbt, 0);
+  EXPECT_FLOAT_EQ(s.targetbt(), 0);
   rig.rpmBBUp->click();  // the twin panel is hidden for a single-screw ship
-  EXPECT_FLOAT_EQ(s.targetRpmBB, 0);
+  EXPECT_FLOAT_EQ(s.targetRpmBB(), 0);
   selectShipType(rig, *findShipType("Cruiseship"));
   rig.rpmBBUp->click();
   rig.rpmSBDown->click();
-  EXPECT_FLOAT_EQ(s.targetRpmBB, 15);
-  EXPECT_FLOAT_EQ(s.targetRpmSB, -15);
+  EXPECT_FLOAT_EQ(s.targetRpmBB(), 15);
+  EXPECT_FLOAT_EQ(s.targetRpmSB(), -15);
   rig.rpmBBStop->click();
   rig.rpmSBStop->click();
-  EXPECT_FLOAT_EQ(s.targetRpmBB, 0);
-  EXPECT_FLOAT_EQ(s.targetRpmSB, 0);
+  EXPECT_FLOAT_EQ(s.targetRpmBB(), 0);
+  EXPECT_FLOAT_EQ(s.targetRpmSB(), 0);
 }
 
 // The whole scene: full ahead, then a starboard rudder turns the bow to

@@ -19,9 +19,9 @@ TEST_F(QualityRenderTest, LowDrawsLessThanMediumAndHighAndLooksDifferent) {
   long triangles[3] = {};
   std::vector<unsigned char> sea[3];
   for (int level : {0, 1, 2}) {
-    gm.quality = (level + 2) % 3;
+    gm.settings.quality = (level + 2) % 3;
     gm.changewaterhq();
-    ASSERT_EQ(gm.quality, level);
+    ASSERT_EQ(gm.settings.quality, level);
     const test::Pixels p = renderAndRead();
     triangles[level] = window.renderer().triangles();
     sea[level] = p.rgba;

@@ -63,7 +63,7 @@ TEST_F(StartMenuTest, OpensOnTheMenuWithTheSimulationRunning) {
   EXPECT_EQ(game.startmenu.music->clip, "menu");
   EXPECT_GT(scene.time().fixedStepCount(), 0);  // the scene runs behind the menu
   // The game manager started behind it and listens to the ship.
-  EXPECT_EQ(game.gm->smmg, game.player.smmg);
+  EXPECT_EQ(game.gm->ship.smmg, game.player.smmg);
 }
 
 TEST_F(StartMenuTest, StartHandsTheCameraToTheShipInOrder) {

@@ -15,13 +15,13 @@ TEST_F(ShipMMGStartup, NonPlayerShipKeepsItsPresetRevolutions) {
     m.player = false;
     m.rpm = 40.0f;
   });
-  EXPECT_FLOAT_EQ(s->targetRpm, 40.0f);
+  EXPECT_FLOAT_EQ(s->targetRpm(), 40.0f);
   EXPECT_FLOAT_EQ(s->inputState[slots::npm], 40.0f);
 }
 
 TEST_F(ShipMMGStartup, PlayerShipStartsWithScrewStoppedWhateverRpmHolds) {
   build([](ShipMMG& m) { m.rpm = 40.0f; });
-  EXPECT_FLOAT_EQ(s->targetRpm, 0.0f);
+  EXPECT_FLOAT_EQ(s->targetRpm(), 0.0f);
   EXPECT_FLOAT_EQ(s->inputState[slots::npm], 0.0f);
 }
 

@@ -36,7 +36,7 @@ TEST_P(RudderRate, MovesAtMostOneStepPerFixedStep) {
   EXPECT_NEAR(s->rudderangle / (5 * scene.time().fixedDeltaTime()), 2.5f, 1e-3f);
   // An order change smaller than one step is reached in one step.
   const float a = s->rudderangle;
-  s->targetRudderAngle = a - 0.5f * c.rudderStep;
+  s->orders.rudder = (a - 0.5f * c.rudderStep) * kRad2Deg;
   steps(1);
   EXPECT_FLOAT_EQ(s->rudderangle, a - 0.5f * c.rudderStep);
 }
@@ -217,7 +217,7 @@ TEST_F(ShipMMGStep, PropellerSpinsAboutItsOwnZAxis) {
   build();
   setTimeScale(1.0f);
   s->rpm = 10.0f;
-  s->targetRpm = 10.0f;
+  s->orders.engine = 10.0f;
   steps(1);
   // 10·60·0.02 = 12 degrees.
   EXPECT_NEAR(s->propeller[0]->localEulerAngles().z, 12.0f, 1e-3f);
@@ -234,7 +234,7 @@ TEST_F(ShipMMGStep, IntegratesTheModelWithSevenFoldScaling) {
   s->ψ = 0.4f;
   s->x = 10.0f;
   s->y = -3.0f;
-  s->rpm = s->targetRpm = 50.0f;
+  s->rpm = s->orders.engine = 50.0f;
   std::array<float, 16> in{};
   in[slots::u] = 5.0f / 7.0f;
   in[slots::v] = 0.3f / 7.0f;

@@ -156,7 +156,8 @@ TEST_F(AutopilotTest, ANonPlayerShipFollowsItsRoute) {
   EXPECT_NEAR(ap->node().eulerAngles().y, 90.0f, 20.0f);
 }
 
-// The player's autopilots order through the rudder slider, whose range limits them.
+// The player's autopilots give rudder orders, which the rudder's range limits;
+// the rudder slider shows them.
 class PlayerAutopilotTest : public AutopilotTest {
  protected:
   ShipMMG* player = nullptr;
@@ -170,8 +171,14 @@ class PlayerAutopilotTest : public AutopilotTest {
     rudderset->setMaxValue(35);
     rudderset->setWholeNumbers(true);
     player->rudderset = rudderset;
+    player->helmRanges.rudder = {-35, 35};
     rudderset->onValueChanged.addListener([this](float) { player->changerudder(); });
     setTimeScale(1.0f);
+  }
+  // The slider after the frame's refresh (the disabled controller has no frame of its own).
+  float shownRudder() {
+    player->showOrders();
+    return rudderset->value();
   }
 };
 
@@ -182,11 +189,11 @@ TEST_F(PlayerAutopilotTest, AutopilotMovesTheRudderSlider) {
   ap->kD = 0.0f;
   ap->waypoints = {wp({-100, 0, 100}), wp({0, 0, 5000})};
   steps(1);
-  EXPECT_EQ(rudderset->value(), -35.0f);  // -45 limited by the slider
-  EXPECT_NEAR(player->targetRudderAngle, -35.0f * kDeg2Rad, 1e-6f);
+  EXPECT_EQ(shownRudder(), -35.0f);  // -45 limited by the range
+  EXPECT_NEAR(player->targetRudderAngle(), -35.0f * kDeg2Rad, 1e-6f);
   ap->kP = 0.1f;
   steps(1);
-  EXPECT_EQ(rudderset->value(), -4.0f);  // -4.5 rounded to the even whole number
+  EXPECT_EQ(shownRudder(), -4.0f);  // -4.5 rounded to the even whole number
 }
 
 TEST_F(PlayerAutopilotTest, ShipAutopilotCarriesItsNodeAndHasNoEarlyAdvance) {
@@ -198,7 +205,7 @@ TEST_F(PlayerAutopilotTest, ShipAutopilotCarriesItsNodeAndHasNoEarlyAdvance) {
   EXPECT_EQ(ap->waypointIndex(), 0);                      // within 50 but not within 1
   steps(51);
   EXPECT_EQ(ap->waypointIndex(), 1);
-  EXPECT_EQ(rudderset->value(), 0.0f);
+  EXPECT_EQ(shownRudder(), 0.0f);
 }
 
 TEST_F(PlayerAutopilotTest, SternTugPullsBetweenZeroAndAThousand) {
