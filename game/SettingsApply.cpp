@@ -109,7 +109,8 @@ void applyEngineSound(gamemanager& gm) {
 }
 
 void applyNpcShips(gamemanager& gm) {
-  for (ShipMMGNPC* s : gm.scene().findAll<ShipMMGNPC>(true)) s->node().setActive(gm.npc == 1);
+  for (ShipMMGNPC* s : gm.scene().findAll<ShipMMGNPC>(true))
+    if (!s->exerciseOnly) s->node().setActive(gm.npc == 1);
   setLabel(gm.npcshipstext, gm.npc == 1 ? "NPC Ships - ON" : "NPC Ships - OFF");
 }
 
