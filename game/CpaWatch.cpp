@@ -18,6 +18,22 @@ void CpaWatch::start() {
   ships_ = scene().findAll<ShipMMGNPC>(true);
   contacts_.reserve(ships_.size());
   if (alarm) alarm->setEnabled(false);
+  if (list && lines_.empty()) {
+    for (int i = 0; i < shown; ++i) {
+      Text* t = scene().addComponent<Text>(
+          scene().createNode(list->node().name() + " " + std::to_string(i + 1), &list->node()));
+      const float top = 1.0f - static_cast<float>(i) / static_cast<float>(shown);
+      t->anchorMin = Vec2(0.0f, top - 1.0f / static_cast<float>(shown));
+      t->anchorMax = Vec2(1.0f, top);
+      t->sizeDelta = Vec2(0.0f);
+      t->fontSize = list->fontSize;
+      t->align = list->align;
+      t->shadow = list->shadow;
+      t->color = calm;
+      lines_.push_back(t);
+    }
+    list->text.clear();
+  }
 }
 
 void CpaWatch::update() {
@@ -67,19 +83,19 @@ void CpaWatch::refresh() {
   });
   if (alarm && alarm->enabled() != warning_) alarm->setEnabled(warning_);
   if (!list) return;
-  std::string text;
-  for (int i = 0; i < std::min<int>(shown, static_cast<int>(contacts_.size())); ++i) {
+  const int n = std::min<int>(static_cast<int>(lines_.size()), static_cast<int>(contacts_.size()));
+  for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
+    Text& t = *lines_[i];
+    const bool on = i < n;
+    if (t.node().activeSelf() != on) t.node().setActive(on);
+    if (!on) continue;
     std::string name = contacts_[i].ship->node().name();
     if (name.rfind("NPC ", 0) == 0) name.erase(0, 4);
-    if (!text.empty()) text += "\n";
-    text += line(name, contacts_[i]);
+    std::string text = line(name, contacts_[i]);
+    if (text != t.text) t.text = std::move(text);
+    t.color = contacts_[i].danger ? warning : calm;
   }
-  if (text != shownText_) {
-    shownText_ = text;
-    list->text = text;
-  }
-  list->color = warning_ ? warning : calm;
-  list->node().setActive(!text.empty());
+  list->node().setActive(n > 0);
 }
 
 }  // namespace sh

@@ -39,8 +39,11 @@ class CpaWatch : public Component {
   float warnCpaNm = 0.3f;         // player's nautical miles
   float warnTcpaMinutes = 15.0f;  // on the "1X" clock
   int shown = 3;                  // lines in the list
-  Text* list = nullptr;           // one line per ship, nearest danger first
-  SoundSource* alarm = nullptr;   // enabled while any ship is a danger
+  // One line per ship, nearest danger first: the watch draws each line as a
+  // Text of its own under `list` (filling it from the top), so that only a
+  // ship that is a danger reads in the warning colour.
+  Text* list = nullptr;
+  SoundSource* alarm = nullptr;  // enabled while any ship is a danger
   Color calm{0.85f, 0.92f, 1.0f, 1.0f};
   Color warning{1.0f, 0.35f, 0.25f, 1.0f};
 
@@ -59,6 +62,8 @@ class CpaWatch : public Component {
 
   const std::vector<Contact>& contacts() const { return contacts_; }
   bool warningOn() const { return warning_; }
+  // The list's lines as drawn (empty until start), top first.
+  const std::vector<Text*>& lines() const { return lines_; }
 
   // "Cargo  CPA 0.12 NM  TCPA 4:30" (a past CPA reads "past").
   static std::string line(const std::string& name, const Contact& c);
@@ -66,8 +71,8 @@ class CpaWatch : public Component {
  private:
   std::vector<ShipMMGNPC*> ships_;
   std::vector<Contact> contacts_;
+  std::vector<Text*> lines_;
   bool warning_ = false;
-  std::string shownText_;
 };
 
 }  // namespace sh

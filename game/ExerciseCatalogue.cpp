@@ -51,6 +51,29 @@ constexpr Criterion kShallowApproach[] = {
     {"ukc", "Least under-keel clearance", "m", false, 4.5f, 4.2f, 3.8f},
     {"time", "Time", "min", true, 4.5f, 5.5f, 7.0f},
 };
+// The give-way ship's conduct under the rules of the road: action early (the
+// time to the closest approach on the 1X clock when she first came off her
+// course), substantial and to starboard (30 deg or more shows on any radar; an
+// alteration to port reads negative and fails), and a safe passing distance
+// (the look-out warns below 0.3 NM). A contact fails the run.
+constexpr Criterion kEncounter[] = {
+    {"actionTcpa", "TCPA at your first alteration", "min", false, 8.0f, 6.0f, 4.0f},
+    {"alteration", "Largest alteration to starboard", "deg", false, 30.0f, 25.0f, 20.0f},
+    {"cpa", "Closest approach to another ship", "NM", false, 0.5f, 0.3f, 0.2f},
+};
+
+// The open water south of the sea start, heading north at 6 kn (15 scene
+// units a second): a coaster from the starboard bow on a westerly course and
+// a tanker dead ahead on the reciprocal, each about 80 s (13 minutes on the
+// 1X clock) from a collision with the ship if nobody acts (at their rpm of 20
+// they make about 10 units a second). A bold turn to starboard leaves room
+// to the north-east, clear of the land east of x = 1000.
+constexpr Vec3 kEncounterStart{0.0f, 0.0f, -3300.0f};
+constexpr EncounterPlan kEncounterShips[] = {
+    {"NPC Coaster", {800.0f, 1200.0f}, 270.0f},
+    {"NPC Tanker", {20.0f, 2000.0f}, 180.0f},
+};
+
 // The line into the port basin between the breakwater heads.
 constexpr ChannelGate kBasinEntrance[] = {
     {{690.0f, -100.0f}, {770.0f, -100.0f}},
@@ -165,6 +188,21 @@ const Exercise kExercises[] = {
         .goal = GoalKind::ShallowApproach,
         .channel = kBasinEntrance,
         .criteria = kShallowApproach,
+    },
+    {
+        .key = "rules-of-the-road",
+        .title = "Crossing and head-on",
+        .task = "Give way to the ship crossing from your starboard bow and turn to starboard "
+                "for the one meeting you head-on: early, boldly and well clear. The look-out "
+                "lists their CPA and TCPA; a touch fails the run.",
+        .shipType = "Cargo Ship",
+        .location = "Sea",
+        .rulesOfTheRoad = true,
+        .start = StartPose{kEncounterStart, 0.0f, 6.0f, 0.5f},
+        .timeLimit = 240.0f,
+        .goal = GoalKind::Encounter,
+        .encounters = kEncounterShips,
+        .criteria = kEncounter,
     },
 };
 #pragma GCC diagnostic pop

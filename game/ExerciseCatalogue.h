@@ -20,6 +20,7 @@ enum class GoalKind {
   Williamson,
   ChannelTransit,
   ShallowApproach,
+  Encounter,
 };
 
 // Where the ship starts instead of the location's own start position.
@@ -52,6 +53,16 @@ struct LockMarks {
   float width = 0.0f;
 };
 
+// A ship the exercise puts on a course to meet the player: one of the
+// scene's encounter ships (by node name), placed at `offset` from the start
+// position (scene x east, scene z north), heading `headingDeg`, under way at
+// the engine order she was built with.
+struct EncounterPlan {
+  std::string_view ship;
+  Vec2 offset{0.0f};
+  float headingDeg = 0.0f;
+};
+
 struct Exercise {
   std::string_view key;    // stable: the preferences keep the best grade under it
   std::string_view title;  // as the list shows it
@@ -66,6 +77,8 @@ struct Exercise {
   // squat, banks, the bottom). The exercises graded against the deep-water
   // trials and their scripted pilots sail without them.
   bool depth = false;
+  // Whether the other ships keep the rules of the road while it runs.
+  bool rulesOfTheRoad = false;
   std::optional<StartPose> start;
   // Simulated seconds; 0 for none. The time panel's "1X" runs the simulation
   // at a tenth of real time, so a limit of 60 is ten minutes of play at 1X.
@@ -74,6 +87,7 @@ struct Exercise {
   BerthMarks berth;
   LockMarks lock;
   std::span<const ChannelGate> channel;
+  std::span<const EncounterPlan> encounters;
   std::span<const Criterion> criteria;
 };
 

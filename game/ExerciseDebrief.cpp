@@ -140,6 +140,7 @@ std::vector<PlotLine> exerciseMarks(const Exercise& e) {
       break;
     case GoalKind::TurnAndStop:
     case GoalKind::Williamson:
+    case GoalKind::Encounter:  // the other ships' tracks tell the story
       break;
   }
   return out;

@@ -16,6 +16,7 @@ std::unique_ptr<ExerciseGoal> makeTurnAndStopGoal();
 std::unique_ptr<ExerciseGoal> makeWilliamsonGoal();
 std::unique_ptr<ExerciseGoal> makeChannelGoal();
 std::unique_ptr<ExerciseGoal> makeShallowApproachGoal();
+std::unique_ptr<ExerciseGoal> makeEncounterGoal();
 
 std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e) {
   switch (e.goal) {
@@ -31,6 +32,8 @@ std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e) {
       return makeChannelGoal();
     case GoalKind::ShallowApproach:
       return makeShallowApproachGoal();
+    case GoalKind::Encounter:
+      return makeEncounterGoal();
   }
   return nullptr;
 }

@@ -44,7 +44,10 @@ std::string conditionsText(const Exercise& e) {
   // The tide in the sea-conditions panel's own words and figure.
   s += "\nCurrent: " + (e.current == 0.0f ? std::string("none") : tideLabel(e.current));
   s += "   Sea state: " + NumberFormat::format(e.seaState, "0");
-  s += e.traffic ? "   Traffic: yes" : "   Traffic: none";
+  if (!e.encounters.empty())
+    s += "   Traffic: " + std::to_string(e.encounters.size()) + " ships";
+  else
+    s += e.traffic ? "   Traffic: yes" : "   Traffic: none";
   if (e.timeLimit > 0.0f)
     s += "\nTime limit: " + NumberFormat::format(units::clockMinutes(e.timeLimit), "0") +
          " min at 1X";
@@ -81,9 +84,11 @@ int ExerciseMenu::best(std::string_view key) const {
 }
 
 void ExerciseMenu::refreshList() {
-  for (size_t i = 0; i < entries.size(); ++i) {
-    Button* b = entries[i];
+  if (firstShown_ >= listed_.size()) firstShown_ = 0;
+  for (size_t k = 0; k < entries.size(); ++k) {
+    Button* b = entries[k];
     if (!b) continue;
+    const size_t i = firstShown_ + k;
     b->node().setActive(i < listed_.size());
     if (i >= listed_.size()) continue;
     const Exercise& e = *listed_[i];
@@ -91,6 +96,17 @@ void ExerciseMenu::refreshList() {
     b->label = std::to_string(i + 1) + ". " + std::string(e.title) + "   " +
                (g < 0 ? std::string("-") : std::string(gradeName(static_cast<Grade>(g))));
   }
+  if (moreButton) moreButton->node().setActive(listed_.size() > entries.size());
+}
+
+void ExerciseMenu::chooseEntry(int i) {
+  if (i >= 0) choose(static_cast<int>(firstShown_) + i);
+}
+
+void ExerciseMenu::morelist() {
+  firstShown_ += entries.size();
+  if (firstShown_ >= listed_.size()) firstShown_ = 0;
+  refreshList();
 }
 
 void ExerciseMenu::show(Node* page) {

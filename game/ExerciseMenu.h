@@ -31,8 +31,10 @@ class ExerciseMenu : public Component {
   // Under the pages, over the whole screen while one shows: it dims the game
   // and takes every touch and key, so nothing behind a page moves.
   Node* backdrop = nullptr;
-  // The list: one button per listed exercise, in catalogue order.
+  // The list: a page of entry buttons over the listed exercises in catalogue
+  // order, and MORE to turn to the next page when they do not all fit.
   std::vector<Button*> entries;
+  Button* moreButton = nullptr;
   // The briefing card.
   Text* briefingTitle = nullptr;
   Text* briefingText = nullptr;
@@ -65,16 +67,19 @@ class ExerciseMenu : public Component {
   void start() override;
 
   // Handlers bound to the buttons.
-  void openlist();       // EXERCISES
-  void choose(int i);    // an entry of the list: its briefing
-  void startexercise();  // START on the briefing, RETRY on the debrief
-  void back();           // BACK on the briefing: the list
-  void closelist();      // BACK on the list: the game as it was
-  void next();           // NEXT on the debrief: the next exercise's briefing
-  void menu();           // MENU on the debrief: the list
+  void openlist();          // EXERCISES
+  void choose(int i);       // the i-th listed exercise: its briefing
+  void chooseEntry(int i);  // the i-th entry button on the page shown
+  void morelist();          // MORE: the next page of the list (after the last, the first)
+  void startexercise();     // START on the briefing, RETRY on the debrief
+  void back();              // BACK on the briefing: the list
+  void closelist();         // BACK on the list: the game as it was
+  void next();              // NEXT on the debrief: the next exercise's briefing
+  void menu();              // MENU on the debrief: the list
 
   // The exercises the list shows, in order.
   const std::vector<const Exercise*>& listed() const { return listed_; }
+  size_t firstShown() const { return firstShown_; }
   const Exercise* chosen() const { return chosen_; }
   int best(std::string_view key) const;
 
@@ -87,6 +92,7 @@ class ExerciseMenu : public Component {
   void finished(const ExerciseResult& r);
 
   std::vector<const Exercise*> listed_;
+  size_t firstShown_ = 0;  // index in listed_ of the page's first entry
   const Exercise* chosen_ = nullptr;
   bool paused_ = false;
 };

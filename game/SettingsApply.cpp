@@ -107,7 +107,8 @@ void applyEngineSound(const SettingsRig& rig, ShipMMG* ship) {
 }
 
 void applyNpcShips(const SettingsRig& rig, Scene& scene) {
-  for (ShipMMGNPC* s : scene.findAll<ShipMMGNPC>(true)) s->node().setActive(rig.npc == 1);
+  for (ShipMMGNPC* s : scene.findAll<ShipMMGNPC>(true))
+    if (!s->exerciseOnly) s->node().setActive(rig.npc == 1);
   setLabel(rig.npcshipstext, rig.npc == 1 ? "NPC Ships - ON" : "NPC Ships - OFF");
 }
 

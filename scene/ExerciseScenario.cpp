@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "game/ExerciseDebrief.h"
 #include "game/ExerciseMenu.h"
@@ -11,8 +12,10 @@
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/services/PreferencesStore.h"
+#include "scene/EncounterShips.h"
 #include "scene/GameScene.h"
 #include "scene/SeaTrials.h"
+#include "scene/Traffic.h"
 #include "scene/hud/ExerciseUi.h"
 #include "ship/DepthMap.h"
 #include "ship/ShipMMG.h"
@@ -61,6 +64,7 @@ struct ScenarioSetUp {
   gamemanager* gm = nullptr;
   current* field = nullptr;
   TrafficRules* rules = nullptr;
+  std::vector<TrafficShip> encounters;
   // The player's own traffic setting before the first exercise (−1: none
   // taken yet); an exercise shows or hides the traffic through that setting.
   std::shared_ptr<int> ownTraffic;
@@ -69,14 +73,14 @@ struct ScenarioSetUp {
     const ShipType* type = findShipType(e.shipType);
     if (!type || !gm) return false;
     if (*ownTraffic < 0) *ownTraffic = gm->settings.npc;
-    if (rules) {
-      rules->playerLength = type->sceneLength();
-      rules->setEnabled(false);
-    }
+    if (rules) rules->setEnabled(false);
     if (!gm->startScenario(
             {std::string(e.shipType), std::string(e.location), e.current, e.seaState, e.traffic}))
       return false;
     player.smmg->depthmap = e.depth ? DepthMap::game() : nullptr;
+    placeEncounterShips(encounters, e);
+    // Switched off above, every ship back on her route; on again afresh.
+    if (rules && e.rulesOfTheRoad) rules->setEnabled(true);
     if (!e.start) return true;
     const StartPose& at = *e.start;
     PlayerShipRig rig = player;
@@ -108,8 +112,11 @@ struct ScenarioSetUp {
 
 void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
   auto ownTraffic = std::make_shared<int>(-1);
-  rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field, g.traffic.rules, ownTraffic};
-  rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules, ship = g.player.smmg] {
+  rig.menu->setUpScenario =
+      ScenarioSetUp{g.player, g.gm, g.field, g.traffic.rules, g.traffic.encounters, ownTraffic};
+  rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules, ship = g.player.smmg,
+                     encounters = g.traffic.encounters] {
+    hideEncounterShips(encounters);
     if (*ownTraffic >= 0 && gm->settings.npc != *ownTraffic) gm->changenpcships();
     ship->depthmap = DepthMap::game();
     *ownTraffic = -1;

@@ -308,7 +308,6 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   ownLights->height = ownLights->length / 8.0f;
   // In free play the other ships keep the rules of the road, the player's
   // ship among them (the exercises switch them as each one says).
-  g.traffic.rules->playerLength = g.player.type->sceneLength();
   g.traffic.rules->setEnabled(true);
   // Depth: every ship of the game feels the world's bottom.
   g.player.smmg->depthmap = DepthMap::game();

@@ -214,6 +214,16 @@ Traffic buildTraffic(Scene& scene, Node* playerShip, ShipMMG* player) {
   t.routes = scene.createNode("Traffic Routes");
   for (const TrafficShipPlan& plan : defaultTrafficPlans())
     t.ships.push_back(addTrafficShip(scene, t.routes, plan));
+  // Each on a straight course to one far waypoint, moved with her when an
+  // exercise places her; at rpm 20 she makes about 10 units a second.
+  for (const char* name : {"NPC Coaster", "NPC Tanker"}) {
+    const bool coaster = std::string_view(name) == "NPC Coaster";
+    TrafficShipPlan plan{
+        name, coaster ? "cargo" : "bulker", 20.0f, kStart, {kStart + Vec3(0, 0, 5000)}};
+    t.encounters.push_back(addTrafficShip(scene, t.routes, plan));
+    t.encounters.back().mmg->exerciseOnly = true;
+    t.encounters.back().hull->setActive(false);
+  }
   harbour(scene, t);
   t.rules = scene.addComponent<TrafficRules>(scene.createNode("Rules of the Road"));
   t.rules->npcLength = kNpcLength;

@@ -45,6 +45,9 @@ struct Traffic {
   Node* routes = nullptr;   // "Traffic Routes": the waypoint nodes
   Node* harbour = nullptr;  // "Harbour": pier, pontoons, breakwater
   std::vector<TrafficShip> ships;
+  // Ships that only an exercise puts to sea ("NPC Coaster", "NPC Tanker"):
+  // hidden until it places them on their courses (scene/EncounterShips.h).
+  std::vector<TrafficShip> encounters;
   std::vector<Node*> obstacles;
   Node* tug = nullptr;  // "Stern Tug", child of the player ship, inactive
   sterntug* tugController = nullptr;

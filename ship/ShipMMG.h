@@ -70,6 +70,8 @@ class ShipMMG : public Component {
   float currentdir = 0.0f;  // degrees
 
   float scale = 0.78f;
+  // Length of the hull in the scene: the model's 7·scale, enlarged seven-fold.
+  float sceneLength() const { return 49.0f * scale; }
   float price = 10000000.0f;  // dollars
   float damage = 0.0f;        // 1 or more is a wreck
   std::string shiptype;       // "battleship", "cargoship", "supplyship", "bulker", "ulcc", "cruise"

@@ -31,6 +31,8 @@ class ShipMMGNPC : public Component, public HullMotion {
   float targetRudderAngle = 0.0f;  // rad, written by the autopilot
   float rpm = 0.0f;                // engine order, handed to the model once at start
   bool player = false;             // true: the order never reaches the model
+  // A ship that only an exercise puts to sea: the traffic setting leaves her be.
+  bool exerciseOnly = false;
 
   // Depth: null (the default) is deep water and the model as it was; with a
   // map the model is corrected each step for the depth under midship over

@@ -67,7 +67,7 @@ void TrafficRules::bind() {
     Vessel v;
     v.player = player;
     v.node = player->ship ? player->ship : &player->node();
-    v.length = playerLength > 0.0f ? playerLength : npcLength;
+    v.length = player->sceneLength();
     vessels_.push_back(v);
   }
   const size_t n = vessels_.size();
@@ -126,6 +126,8 @@ void TrafficRules::observe(Vessel& s) {
     if (!s.player->enabled()) return;
     motion(*s.player, ground, water, s.stw);
     s.now.ψ = s.player->ψ;
+    // A restart may have brought another ship type.
+    s.length = s.player->sceneLength();
   }
   const Vec3 p = n->position();
   s.now.p = Vec2(p.x, p.z);

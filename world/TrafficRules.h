@@ -49,13 +49,12 @@ encounter::Ship sighting(const ShipMMG& player);
 
 class TrafficRules : public Component {
  public:
-  float interval = 1.0f;      // simulated seconds between looks around
-  float range = 800.0f;       // metres: the look-out range and the grid's cell
-  float actTime = 120.0f;     // s: a give-way ship acts when the CPA is this near in time
-  float horizon = 150.0f;     // s: how far ahead the velocity obstacles reach
-  float safety = 1.6f;        // safe passing distance, in the sum of the two lengths
-  float npcLength = 52.5f;    // metres, the non-player ships
-  float playerLength = 0.0f;  // metres; 0 reads as npcLength
+  float interval = 1.0f;    // simulated seconds between looks around
+  float range = 800.0f;     // metres: the look-out range and the grid's cell
+  float actTime = 120.0f;   // s: a give-way ship acts when the CPA is this near in time
+  float horizon = 150.0f;   // s: how far ahead the velocity obstacles reach
+  float safety = 1.6f;      // safe passing distance, in the sum of the two lengths
+  float npcLength = 52.5f;  // metres, the non-player ships
   float minAlteration = 30.0f * kDeg2Rad;
   float maxAlteration = 90.0f * kDeg2Rad;
   float lastMomentTime = 45.0f;     // s

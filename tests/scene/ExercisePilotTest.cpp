@@ -3,6 +3,7 @@
 // completed by a careful pilot and failed by a careless one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -204,6 +205,43 @@ TEST_F(ExercisePilotTest, ShallowApproachTradesClearanceForTime) {
   const ExerciseResult careless = sail([&] { rudder(20.0f); });
   EXPECT_EQ(careless.sheet.outcome, Outcome::Aground) << gradesText(careless);
   EXPECT_EQ(careless.sheet.overall, Grade::Failed);
+}
+
+}  // namespace
+}  // namespace sh
+
+namespace sh {
+namespace {
+
+// The give-way ship by the book: at once, 40 deg to starboard, held until
+// both ships are past; one that stands on as if she had right of way; and one
+// that turns as boldly the wrong way.
+TEST_F(ExercisePilotTest, CrossingAndHeadOnBoldlyToStarboardAndAShipThatStandsOn) {
+  auto steer = [this](float headingDeg) {
+    return [this, headingDeg] {
+      const float err = std::remainder(ship().ψ * kRad2Deg - headingDeg, 360.0f);
+      rudder(std::round(std::clamp(-3.0f * err - 20.0f * ship().r, -35.0f, 35.0f)));
+    };
+  };
+  startExercise("rules-of-the-road");
+  ASSERT_EQ(runner().result().others.size(), 0u);
+  const ExerciseResult good = sail(steer(40.0f));
+  EXPECT_EQ(good.sheet.outcome, Outcome::Completed) << gradesText(good);
+  EXPECT_EQ(good.others.size(), 2u);  // the coaster and the tanker, nobody else
+  EXPECT_GE(good.sheet.overall, Grade::Silver) << gradesText(good);
+
+  menu().startexercise();  // RETRY: the ships are back at their places
+  const ExerciseResult careless = sail(steer(0.0f));
+  EXPECT_EQ(careless.sheet.overall, Grade::Failed) << gradesText(careless);
+  EXPECT_FALSE(careless.sheet.rows[0].measured) << "she never altered";
+  // The others' own action saved her, too late for a safe pass.
+  EXPECT_LT(careless.sheet.rows[2].value, 0.3f) << gradesText(careless);
+
+  menu().startexercise();  // bold and early, but to port
+  const ExerciseResult port = sail(steer(-40.0f));
+  EXPECT_LT(port.sheet.rows[1].value, -30.0f) << gradesText(port);
+  EXPECT_EQ(port.sheet.rows[1].grade, Grade::Failed) << gradesText(port);
+  EXPECT_EQ(port.sheet.overall, Grade::Failed);
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ class ExerciseProgressTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  // The label of an exercise's entry on the list of a fresh game.
+  // The label of an exercise's entry on the list of a fresh game, turning
+  // its pages with MORE as a player would.
   std::string entryOf(std::string_view key) {
     Scene scene;
     FrameLoop loop{scene};
@@ -40,8 +41,16 @@ class ExerciseProgressTest : public ::testing::Test {
     ExerciseMenu& m = *game.exercises.menu;
     EXPECT_TRUE(m.list->activeSelf());
     EXPECT_FALSE(game.startmenu.canvas->activeSelf());  // play has started
-    for (size_t i = 0; i < m.listed().size(); ++i)
-      if (m.listed()[i]->key == key) return m.entries[i]->label;
+    for (size_t page = 0; page * m.entries.size() < m.listed().size(); ++page) {
+      for (size_t k = 0; k < m.entries.size(); ++k) {
+        const size_t i = m.firstShown() + k;
+        if (i < m.listed().size() && m.listed()[i]->key == key) {
+          EXPECT_TRUE(m.entries[k]->node().activeInHierarchy());
+          return m.entries[k]->label;
+        }
+      }
+      m.moreButton->click();
+    }
     return "";
   }
 };
@@ -76,6 +85,31 @@ TEST_F(ExerciseProgressTest, UnknownExercisesAndGradesOutOfRangeAreIgnored) {
       << R"( "exercise.channel-transit": 2})";
   EXPECT_EQ(entryOf("williamson"), "4. Williamson turn   -");
   EXPECT_EQ(entryOf("channel-transit"), "5. Channel transit   SILVER");
+}
+
+// More exercises than a page of the list holds: MORE turns to the rest, and
+// an entry there opens its own briefing; after the last page, the first.
+TEST_F(ExerciseProgressTest, EveryExerciseIsReachableThroughTheListsPages) {
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene game = buildGameScene(scene, {.startMenu = false, .dataFolder = folder.string()});
+  loop.runFrame(1.0f / 50.0f);
+  ExerciseMenu& m = *game.exercises.menu;
+  m.openlist();
+  ASSERT_GT(m.listed().size(), m.entries.size());
+  ASSERT_TRUE(m.moreButton->node().activeInHierarchy());
+  m.moreButton->click();
+  EXPECT_EQ(m.firstShown(), m.entries.size());
+  EXPECT_EQ(m.entries[0]->label.rfind(std::to_string(m.entries.size() + 1) + ". ", 0), 0u)
+      << m.entries[0]->label;
+  m.entries[0]->click();
+  EXPECT_EQ(m.chosen(), m.listed()[m.entries.size()]);
+  EXPECT_TRUE(m.briefing->activeSelf());
+  m.back();
+  for (size_t shown = m.entries.size(); shown < m.listed().size(); shown += m.entries.size())
+    m.moreButton->click();
+  EXPECT_EQ(m.firstShown(), 0u);
+  EXPECT_EQ(entryOf("rules-of-the-road"), "7. Crossing and head-on   -");
 }
 
 }  // namespace

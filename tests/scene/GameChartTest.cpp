@@ -52,7 +52,8 @@ TEST_F(GameChartTest, ListsTheShipsInRangeAndWarnsOfAClosePass) {
   frames(5);
   CpaWatch& w = *game.chart.watch;
   ASSERT_FALSE(w.contacts().empty());
-  EXPECT_FALSE(game.chart.contacts->text.empty());
+  ASSERT_FALSE(w.lines().empty());
+  EXPECT_FALSE(w.lines().front()->text.empty());
 
   // Put a ship 600 m dead ahead on the reciprocal course at 5 m/s: CPA 0,
   // TCPA 120 s (the player lies stopped) = 20 minutes on the "1X" clock,
@@ -80,7 +81,13 @@ TEST_F(GameChartTest, ListsTheShipsInRangeAndWarnsOfAClosePass) {
   EXPECT_TRUE(w.warningOn());
   EXPECT_EQ(w.contacts().front().ship, &other);  // dangers first
   EXPECT_TRUE(w.alarm->enabled());
-  EXPECT_EQ(game.chart.contacts->color, w.warning);
+  // Only the ship that is a danger reads in the warning colour.
+  EXPECT_EQ(w.lines().front()->color, w.warning);
+  for (size_t i = 1; i < w.lines().size() && i < w.contacts().size(); ++i)
+    EXPECT_EQ(w.lines()[i]->color, w.contacts()[i].danger ? w.warning : w.calm) << i;
+  ASSERT_GE(w.contacts().size(), 2u);
+  EXPECT_FALSE(w.contacts()[1].danger);
+  EXPECT_EQ(w.lines()[1]->color, w.calm);
   place(-300.0f);  // past and opening
   EXPECT_FALSE(w.warningOn());
   EXPECT_FALSE(w.alarm->enabled());

@@ -42,12 +42,19 @@ struct Game {
   bool reflection() const { return g.env.reflection->enabled(); }
   int engineLevel() const { return scene.findFirst<RenderSettings>(true)->qualityLevel; }
   float basemap() const { return scene.findFirst<Terrain>(true)->basemapDistance; }
+  // The traffic the setting shows or hides (an exercise's own encounter
+  // ships stay hidden until it places them).
   int npcShown() const {
     int n = 0;
-    for (ShipMMGNPC* s : scene.findAll<ShipMMGNPC>(true)) n += s->node().activeSelf();
+    for (ShipMMGNPC* s : scene.findAll<ShipMMGNPC>(true))
+      n += !s->exerciseOnly && s->node().activeSelf();
     return n;
   }
-  int npcCount() const { return static_cast<int>(scene.findAll<ShipMMGNPC>(true).size()); }
+  int npcCount() const {
+    int n = 0;
+    for (ShipMMGNPC* s : scene.findAll<ShipMMGNPC>(true)) n += !s->exerciseOnly;
+    return n;
+  }
 };
 
 void writeFile(const std::string& path, const std::vector<uint8_t>& b) {
