@@ -50,7 +50,7 @@ class gamemanager : public Component {
   // Lock gates (gamemanager-lock.cpp): each handler toggles one gate under
   // the interlock (game/LockInterlock.h); the lower gates pair with each
   // other, and so do the upper ones. Start-up logs a gate missing from a
-  // scene that has the others, and listens to the scene pick (world/touch):
+  // scene that has the others, and listens to the scene pick (platform/hud/touch):
   // a pick on a gate's control object toggles that gate.
   void opensluislo();
   void opensluisro();
