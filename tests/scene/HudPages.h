@@ -13,7 +13,9 @@
 #include "game/ExerciseRunner.h"
 #include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/physics/RigidBody.h"
 #include "scene/GameScene.h"
+#include "ship/ShipMMG.h"
 
 namespace sh::test {
 
@@ -34,6 +36,7 @@ struct HudPage {
   // Laid out for thumbs on a phone too. The settings card and its restart
   // page are not yet: on a phone they are only held to the screen.
   bool phone = true;
+  bool menu = false;  // the game opens on the start menu
 };
 
 // A Williamson turn sailed to its end: the debrief shows.
@@ -50,8 +53,17 @@ inline void showDebrief(GameScene& g) {
   }
 }
 
+// A hard contact on a hull already nearly holed: the wreck notice shows.
+inline void showWreck(GameScene& g) {
+  ShipMMG& s = *g.player.smmg;
+  s.damage = 0.99f;
+  s.sog = 10.0f;
+  s.onCollisionEnter(Collision{});
+}
+
 inline const std::vector<HudPage>& hudPages() {
   static const std::vector<HudPage> pages = {
+      {"startmenu", "Sea", [](GameScene&) {}, false, true, true},
       {"play-sea", "Sea", [](GameScene&) {}, true},
       {"play-port", "Port", [](GameScene&) {}, true},
       {"play-lock", "Lock", [](GameScene&) {}, true},
@@ -69,6 +81,7 @@ inline const std::vector<HudPage>& hudPages() {
          g.exercises.menu->choose(0);
        }},
       {"debrief", "Sea", showDebrief},
+      {"wreck", "Port", showWreck},
   };
   return pages;
 }

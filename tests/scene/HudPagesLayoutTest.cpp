@@ -32,7 +32,9 @@ TEST_P(HudPagesLayoutTest, FitsEveryScreen) {
     FrameLoop loop{scene};
     GameStart start;
     start.location = page.location;
-    GameScene game = buildGameScene(scene, GameSceneOptions{}, start);
+    GameSceneOptions options;
+    options.startMenu = page.menu;
+    GameScene game = buildGameScene(scene, options, start);
     HudInput hud;
     hud.install(scene);
     // The LOCK GATES panel belongs to the Lock; elsewhere it is not shown.
