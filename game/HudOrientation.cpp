@@ -57,6 +57,8 @@ void HudOrientation::apply(HudShape shape) {
         shape == HudShape::CompactPortrait ? p.compactPortrait : p.compactLandscape;
     if (compact && c) pos = *c;
     if (compact && p.compactSize.x > 0.0f) size = p.compactSize;
+    if (shape == HudShape::CompactPortrait && p.compactPortraitSize.x > 0.0f)
+      size = p.compactPortraitSize;
     p.widget->anchoredPosition = pos;
     if (size.x > 0.0f && size.y > 0.0f) p.widget->sizeDelta = size;
     if (float* f = fontOf(p.widget); f && builtFonts_[i] > 0.0f)

@@ -33,10 +33,8 @@ struct HudPage {
   std::string location;                  // where play starts
   std::function<void(GameScene&)> show;  // brings the page up
   bool play = false;                     // the helm HUD over the sea: its cover is limited
-  // Laid out for thumbs on a phone too. The settings card and its restart
-  // page are not yet: on a phone they are only held to the screen.
-  bool phone = true;
-  bool menu = false;  // the game opens on the start menu
+  bool phone = true;                     // laid out for thumbs on a phone too
+  bool menu = false;                     // the game opens on the start menu
 };
 
 // A Williamson turn sailed to its end: the debrief shows.
@@ -67,13 +65,33 @@ inline const std::vector<HudPage>& hudPages() {
       {"play-sea", "Sea", [](GameScene&) {}, true},
       {"play-port", "Port", [](GameScene&) {}, true},
       {"play-lock", "Lock", [](GameScene&) {}, true},
-      {"settings", "Sea", [](GameScene& g) { g.gm->opensettings(); }, false, false},
+      {"settings", "Sea", [](GameScene& g) { g.gm->opensettings(); }},
       {"restart", "Sea",
        [](GameScene& g) {
          g.gm->opensettings();
          g.gm->restartpanel();
-       },
-       false, false},
+       }},
+      {"graphics", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.gm->switchgraphics();
+       }},
+      {"shipsettings", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.gm->switchship();
+       }},
+      {"nmea", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.gm->switchship();
+         if (g.nmea.open) g.nmea.open->click();
+       }},
+      {"quitquestion", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.settings.quit->click();
+       }},
       {"exercises", "Sea", [](GameScene& g) { g.exercises.menu->openlist(); }},
       {"briefing", "Sea",
        [](GameScene& g) {
