@@ -38,6 +38,9 @@ class HudOrientation : public Component {
     Vec2 compactPortraitSize{0.0f};  // upright only; zero: compactSize
     // A button's or label's font size on compact screens (0: as built).
     float compactFontSize = 0.0f;
+    // Only the sizes apply; the widget keeps its own anchors and position (a
+    // panel that slides in and out of its dock).
+    bool sizeOnly = false;
   };
   std::vector<Place> places;
   // The canvas whose units decide compactness (none: never compact).

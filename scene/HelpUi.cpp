@@ -161,13 +161,11 @@ HelpRig buildHelp(Scene& scene, GameScene& g) {
   r.hudButton->anchorMin = r.hudButton->anchorMax = r.hudButton->pivot = Vec2(0.0f, 1.0f);
   r.hudButton->onClick.addListener([h] { h->open(); });
   if (HudOrientation* o = g.gm->node().getComponent<HudOrientation>()) {
-    // On a phone held sideways, a 44-unit square 8 units right of the compact
-    // SETTINGS. Held upright the helm leaves no sea to spare: the button waits
-    // beyond the screen's left edge and HELP is on the settings' main page.
+    // On a phone, a 44-unit square 8 units right of the compact SETTINGS.
     HudOrientation::Place pl{r.hudButton, {0, 1}, {0, 1}, {180, -120}, {180, -150}};
     pl.landscapeSize = pl.portraitSize = r.hudButton->sizeDelta;
     pl.compactLandscape = Vec2(212, -11);
-    pl.compactPortrait = Vec2(-200, -150);
+    pl.compactPortrait = Vec2(116, -150);
     pl.compactSize = Vec2(44, 44);
     pl.compactFontSize = 22.0f;
     o->places.push_back(pl);

@@ -53,6 +53,15 @@ TEST_P(HudPagesLayoutTest, FitsEveryScreen) {
     for (const std::string& f : test::auditHud(hud.layout(), limits))
       ADD_FAILURE() << page.name << " at " << s.name << ": " << f;
     if (page.play) {
+      // Every control of play within reach, none parked beyond an edge.
+      for (const Widget* w : {static_cast<const Widget*>(game.settings.open),
+                              static_cast<const Widget*>(game.help.hudButton),
+                              static_cast<const Widget*>(game.views.button)}) {
+        const HudItem* it = hud.layout().find(w);
+        ASSERT_NE(it, nullptr);
+        EXPECT_TRUE(test::inside(it->rect, s.size))
+            << page.name << " at " << s.name << ": " << test::nameOf(*it) << " off the screen";
+      }
       // The cover of the helm HUD; the Lock's own LOCK GATES panel comes on top.
       const float share = test::coveredShare(hud.layout(), playCanvases(game), game.lockcontrols);
       EXPECT_LE(share, test::coverLimit(s.size))
