@@ -96,7 +96,7 @@ void placeLockControls(HudOrientation& o, Node* panel) {
   auto* w = panel->getComponent<Widget>();
   HudOrientation::Place p{w, {1, 0.5f}, {1, 0.5f}, w->anchoredPosition, w->anchoredPosition};
   p.landscapeSize = p.portraitSize = w->sizeDelta;
-  p.compactLandscape = Vec2(-8, -50);
+  p.compactLandscape = Vec2(-8, -58);
   p.compactPortrait = Vec2(0, -120);
   p.compactSize = Vec2(184, 128);
   o.places.push_back(p);

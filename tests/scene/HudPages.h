@@ -11,6 +11,7 @@
 #include "ExercisePilots.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
+#include "game/LiveChart.h"
 #include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/RigidBody.h"
@@ -92,6 +93,7 @@ inline const std::vector<HudPage>& hudPages() {
          g.gm->opensettings();
          g.settings.quit->click();
        }},
+      {"chart", "Sea", [](GameScene& g) { g.chart.chart->openPage(); }},
       {"exercises", "Sea", [](GameScene& g) { g.exercises.menu->openlist(); }},
       {"briefing", "Sea",
        [](GameScene& g) {

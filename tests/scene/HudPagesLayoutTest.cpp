@@ -62,6 +62,14 @@ TEST_P(HudPagesLayoutTest, FitsEveryScreen) {
         EXPECT_TRUE(test::inside(it->rect, s.size))
             << page.name << " at " << s.name << ": " << test::nameOf(*it) << " off the screen";
       }
+      // The chart's page opens from the small chart's CHART, or on a phone
+      // from its own CHART.
+      int charts = 0;
+      for (const Widget* w : {static_cast<const Widget*>(game.chart.open),
+                              static_cast<const Widget*>(game.chart.openOnPhone)})
+        if (const HudItem* it = hud.layout().find(w); it && test::inside(it->rect, s.size))
+          charts += hud.layout().hitInteractive(it->rect.center()) == it ? 1 : 0;
+      EXPECT_EQ(charts, 1) << page.name << " at " << s.name;
       // The cover of the helm HUD; the Lock's own LOCK GATES panel comes on top.
       const float share = test::coveredShare(hud.layout(), playCanvases(game), game.lockcontrols);
       EXPECT_LE(share, test::coverLimit(s.size))
