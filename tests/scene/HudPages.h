@@ -11,6 +11,7 @@
 #include "ExercisePilots.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
+#include "game/HelpPages.h"
 #include "game/LiveChart.h"
 #include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
@@ -60,6 +61,12 @@ inline void showWreck(GameScene& g) {
   s.onCollisionEnter(Collision{});
 }
 
+// The help, turned to its page `n` (0 first).
+inline void showHelp(GameScene& g, int n) {
+  g.help.help->open();
+  for (int i = 0; i < n; ++i) g.help.help->next();
+}
+
 inline const std::vector<HudPage>& hudPages() {
   static const std::vector<HudPage> pages = {
       {"startmenu", "Sea", [](GameScene&) {}, false, true, true},
@@ -94,6 +101,11 @@ inline const std::vector<HudPage>& hudPages() {
          g.settings.quit->click();
        }},
       {"chart", "Sea", [](GameScene& g) { g.chart.chart->openPage(); }},
+      {"help1", "Sea", [](GameScene& g) { showHelp(g, 0); }},
+      {"help2", "Sea", [](GameScene& g) { showHelp(g, 1); }},
+      {"help3", "Sea", [](GameScene& g) { showHelp(g, 2); }},
+      {"help4", "Sea", [](GameScene& g) { showHelp(g, 3); }},
+      {"help5", "Sea", [](GameScene& g) { showHelp(g, 4); }},
       {"exercises", "Sea", [](GameScene& g) { g.exercises.menu->openlist(); }},
       {"briefing", "Sea",
        [](GameScene& g) {
