@@ -86,15 +86,16 @@ StartMenu buildStartMenu(Scene& scene, Node* camera, Node* hud, SystemShell* she
   m.rate = menuButton(scene, m.mainmenu, "rate", "RATE", 3);
   m.quit = menuButton(scene, m.mainmenu, "quit", "QUIT", 4);
 
-  // The credits page, centred.
+  // The credits page, centred under the title: text of 22 units and BACK of
+  // 80, 12 and 44 points on the smallest phone.
   m.creditsmenu = panel(scene, m.canvas, "creditsmenu", {0.5f, 0.5f}, {0.0f, -60.0f},
-                        {660.0f, 470.0f}, Color(0.03f, 0.07f, 0.12f, 0.88f));
-  label(scene, m.creditsmenu, "creditstitle", "CREDITS", {0, 420}, {660, 40}, 30.0f);
-  label(scene, m.creditsmenu, "makers", "Made by the Shiphandler team. Music and tips are our own.",
-        {0, 386}, {660, 30}, 18.0f);
-  m.creditsText = label(scene, m.creditsmenu, "libraries", creditsText(), {40, 96}, {580, 284},
-                        19.0f, Text::Align::Left);
-  m.back = button(scene, m.creditsmenu, "back", "BACK", {210, 20}, {240, 64}, 26.0f, kMenuButton);
+                        {620.0f, 560.0f}, Color(0.03f, 0.07f, 0.12f, 0.88f));
+  label(scene, m.creditsmenu, "creditstitle", "CREDITS", {0, 510}, {620, 40}, 30.0f);
+  label(scene, m.creditsmenu, "makers",
+        "Made by the Shiphandler team.\nMusic and tips are our own.", {0, 446}, {620, 56}, 22.0f);
+  m.creditsText = label(scene, m.creditsmenu, "libraries", creditsText(), {30, 112}, {560, 326},
+                        22.0f, Text::Align::Left);
+  m.back = button(scene, m.creditsmenu, "back", "BACK", {190, 16}, {240, 80}, 26.0f, kMenuButton);
   m.creditsmenu->setActive(false);
 
   // Landscape: the column left of the middle; portrait: at the bottom, centred
@@ -105,6 +106,15 @@ StartMenu buildStartMenu(Scene& scene, Node* camera, Node* hud, SystemShell* she
                        {0.5f, 0.5f},
                        {-420.0f, -40.0f},
                        {0.0f, -300.0f}});
+  // On a phone held sideways the credits rise to fit the screen's height.
+  HudOrientation::Place credits{m.creditsmenu->getComponent<Widget>(),
+                                {0.5f, 0.5f},
+                                {0.5f, 0.5f},
+                                {0.0f, -60.0f},
+                                {0.0f, -60.0f}};
+  credits.compactLandscape = Vec2(0.0f, -30.0f);
+  o->places.push_back(credits);
+  if (hud) o->canvas = hud->getComponent<Canvas>();
   o->apply(scene.input().portrait());
 
   m.music = scene.addComponent<SoundSource>(camera);

@@ -14,6 +14,7 @@
 #include "game/HelpPages.h"
 #include "game/LiveChart.h"
 #include "game/gamemanager.h"
+#include "game/opstart.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/RigidBody.h"
 #include "scene/GameScene.h"
@@ -70,6 +71,7 @@ inline void showHelp(GameScene& g, int n) {
 inline const std::vector<HudPage>& hudPages() {
   static const std::vector<HudPage> pages = {
       {"startmenu", "Sea", [](GameScene&) {}, false, true, true},
+      {"credits", "Sea", [](GameScene& g) { g.startmenu.menu->credits(); }, false, true, true},
       {"play-sea", "Sea", [](GameScene&) {}, true},
       {"play-port", "Port", [](GameScene&) {}, true},
       {"play-lock", "Lock", [](GameScene&) {}, true},
