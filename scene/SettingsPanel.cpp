@@ -44,13 +44,15 @@ Button* backButton(Scene& scene, HudOrientation& o, Node* page, const std::strin
   return row(scene, o, page, name, "BACK", r, kBack, Span::Whole, 5);
 }
 
-// A confirmation's answer: yes on row 2, no on row 3; on a phone held
-// sideways the two share the last line of the left column, yes on the left.
+// A confirmation's answer: yes on row 2, no on row 3; on a phone the two
+// share row 2 (sideways the last line of the left column), yes on the left.
 Button* answer(Scene& scene, HudOrientation& o, Node* confirm, const std::string& name,
                const std::string& caption, bool yes) {
   Button* b = row(scene, o, confirm, name, caption, yes ? 2 : 3, yes ? kQuit : kHudButton);
   HudOrientation::Place& p = o.places.back();
-  p.compactLandscape = compactRowPos(2, false, yes ? Span::Left : Span::Right);
+  const Span side = yes ? Span::Left : Span::Right;
+  p.compactLandscape = compactRowPos(2, false, side);
+  p.compactPortrait = compactRowPos(2, true, side);
   p.compactSize = Vec2((kRowW - kRowGap) * 0.5f, kRowH);
   return b;
 }

@@ -38,6 +38,9 @@ struct HudPage {
   bool play = false;                     // the helm HUD over the sea: its cover is limited
   bool phone = true;                     // laid out for thumbs on a phone too
   bool menu = false;                     // the game opens on the start menu
+  // Drawn by the render test too (pages that only vary a card already drawn
+  // are laid out, not drawn).
+  bool drawn = true;
 };
 
 // A Williamson turn sailed to its end: the debrief shows.
@@ -85,29 +88,33 @@ inline const std::vector<HudPage>& hudPages() {
        [](GameScene& g) {
          g.gm->opensettings();
          g.gm->switchgraphics();
-       }},
+       },
+       false, true, false, false},
       {"shipsettings", "Sea",
        [](GameScene& g) {
          g.gm->opensettings();
          g.gm->switchship();
-       }},
+       },
+       false, true, false, false},
       {"nmea", "Sea",
        [](GameScene& g) {
          g.gm->opensettings();
          g.gm->switchship();
          if (g.nmea.open) g.nmea.open->click();
-       }},
+       },
+       false, true, false, false},
       {"quitquestion", "Sea",
        [](GameScene& g) {
          g.gm->opensettings();
          g.settings.quit->click();
-       }},
+       },
+       false, true, false, false},
       {"chart", "Sea", [](GameScene& g) { g.chart.chart->openPage(); }},
       {"help1", "Sea", [](GameScene& g) { showHelp(g, 0); }},
-      {"help2", "Sea", [](GameScene& g) { showHelp(g, 1); }},
-      {"help3", "Sea", [](GameScene& g) { showHelp(g, 2); }},
-      {"help4", "Sea", [](GameScene& g) { showHelp(g, 3); }},
-      {"help5", "Sea", [](GameScene& g) { showHelp(g, 4); }},
+      {"help2", "Sea", [](GameScene& g) { showHelp(g, 1); }, false, true, false, false},
+      {"help3", "Sea", [](GameScene& g) { showHelp(g, 2); }, false, true, false, false},
+      {"help4", "Sea", [](GameScene& g) { showHelp(g, 3); }, false, true, false, false},
+      {"help5", "Sea", [](GameScene& g) { showHelp(g, 4); }, false, true, false, false},
       {"exercises", "Sea", [](GameScene& g) { g.exercises.menu->openlist(); }},
       {"briefing", "Sea",
        [](GameScene& g) {
