@@ -49,15 +49,19 @@ void HudOrientation::apply(HudShape shape) {
   for (size_t i = 0; i < places.size(); ++i) {
     const Place& p = places[i];
     if (!p.widget) continue;
-    p.widget->anchorMin = p.widget->anchorMax = p.anchor;
-    p.widget->pivot = p.pivot;
+    if (!p.sizeOnly) {
+      p.widget->anchorMin = p.widget->anchorMax = p.anchor;
+      p.widget->pivot = p.pivot;
+    }
     Vec2 pos = portrait ? p.portrait : p.landscape;
     Vec2 size = portrait ? p.portraitSize : p.landscapeSize;
     const std::optional<Vec2>& c =
         shape == HudShape::CompactPortrait ? p.compactPortrait : p.compactLandscape;
     if (compact && c) pos = *c;
     if (compact && p.compactSize.x > 0.0f) size = p.compactSize;
-    p.widget->anchoredPosition = pos;
+    if (shape == HudShape::CompactPortrait && p.compactPortraitSize.x > 0.0f)
+      size = p.compactPortraitSize;
+    if (!p.sizeOnly) p.widget->anchoredPosition = pos;
     if (size.x > 0.0f && size.y > 0.0f) p.widget->sizeDelta = size;
     if (float* f = fontOf(p.widget); f && builtFonts_[i] > 0.0f)
       *f = compact && p.compactFontSize > 0.0f ? p.compactFontSize : builtFonts_[i];

@@ -34,9 +34,13 @@ class HudOrientation : public Component {
     Vec2 landscapeSize{0.0f};
     Vec2 portraitSize{0.0f};
     std::optional<Vec2> compactLandscape{}, compactPortrait{};
-    Vec2 compactSize{0.0f};  // on either compact shape; zero: the orientation's
+    Vec2 compactSize{0.0f};          // on either compact shape; zero: the orientation's
+    Vec2 compactPortraitSize{0.0f};  // upright only; zero: compactSize
     // A button's or label's font size on compact screens (0: as built).
     float compactFontSize = 0.0f;
+    // Only the sizes apply; the widget keeps its own anchors and position (a
+    // panel that slides in and out of its dock).
+    bool sizeOnly = false;
   };
   std::vector<Place> places;
   // The canvas whose units decide compactness (none: never compact).

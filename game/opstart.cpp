@@ -1,5 +1,7 @@
 #include "game/opstart.h"
 
+#include <vector>
+
 #include "camera/orbittarget.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/Scene.h"
@@ -31,6 +33,34 @@ void opstart::start() {
 void opstart::update() {
   show(ratebutton, shell && !storeUrl().empty());
   show(quitbutton, shell && shell->canQuit());
+  closeUpMenu();
+}
+
+// The page's buttons stand in one column at a fixed pitch, the first on top,
+// each anchored by its lower-left corner. The shown ones take the top places
+// and the page loses a pitch of height for each hidden one, so the column
+// keeps its middle where the page is placed.
+void opstart::closeUpMenu() {
+  if (!mainmenu) return;
+  auto* page = mainmenu->getComponent<Widget>();
+  std::vector<Widget*> buttons;
+  for (Node* n : mainmenu->children())
+    if (auto* b = n->getComponent<Button>()) buttons.push_back(b);
+  if (!page || buttons.size() < 2) return;
+  if (menuPitch_ <= 0.0f) {
+    menuPitch_ = buttons[0]->anchoredPosition.y - buttons[1]->anchoredPosition.y;
+    menuHeight_ = page->sizeDelta.y;
+  }
+  int shown = 0;
+  for (Widget* b : buttons) shown += b->node().activeSelf() ? 1 : 0;
+  const auto hidden = static_cast<float>(buttons.size()) - static_cast<float>(shown);
+  page->sizeDelta.y = menuHeight_ - hidden * menuPitch_;
+  int row = 0;
+  for (Widget* b : buttons) {
+    if (!b->node().activeSelf()) continue;
+    b->anchoredPosition.y = static_cast<float>(shown - 1 - row) * menuPitch_;
+    ++row;
+  }
 }
 
 void opstart::opstarten() {

@@ -51,7 +51,10 @@ class opstart : public Component {
   orbittarget* orbit() const { return ot; }
 
  private:
+  void closeUpMenu();
   orbittarget* ot = nullptr;
+  float menuPitch_ = 0.0f;    // between two buttons of the main page, as built
+  float menuHeight_ = 0.0f;   // of the main page with every button shown
   Node* showcase_ = nullptr;  // the menu's orbit target, kept while play runs
 };
 

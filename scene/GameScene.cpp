@@ -96,7 +96,7 @@ void placeLockControls(HudOrientation& o, Node* panel) {
   auto* w = panel->getComponent<Widget>();
   HudOrientation::Place p{w, {1, 0.5f}, {1, 0.5f}, w->anchoredPosition, w->anchoredPosition};
   p.landscapeSize = p.portraitSize = w->sizeDelta;
-  p.compactLandscape = Vec2(-8, -50);
+  p.compactLandscape = Vec2(-8, -58);
   p.compactPortrait = Vec2(0, -120);
   p.compactSize = Vec2(184, 128);
   o.places.push_back(p);
@@ -257,7 +257,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   bindSettings(*g.gm, g, options.dataFolder);
   g.settings = buildSettingsPanel(scene, g.hud, *g.gm);
   g.nmea = buildNmeaPage(scene, g.settings.card, g.gm->pages.shipmenu, g.player.smmg,
-                         g.services.prefs.get(), options.nmea);
+                         g.services.prefs.get(), options.nmea, *g.settings.layout);
   // A page in a browser is closed by the browser: it offers no QUIT (nor its question).
   if (!g.services.shell->canQuit()) g.settings.quit->node().setActive(false);
 
@@ -324,7 +324,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   trackKeys->gm = g.gm;
   g.seaConditions = buildSeaConditionsPanel(scene, g.hud, *g.gm, g.env, g.field->currentset,
                                             g.field->seastateset);
-  g.restartpage = buildRestartPage(scene, *g.gm, g.player, g.seaConditions, g.restartbutton);
+  g.restartpage =
+      buildRestartPage(scene, *g.gm, g.player, g.seaConditions, g.restartbutton, g.settings.layout);
 
   g.chart = buildChartHud(scene, g);
   g.exercises = buildExercises(scene, g);

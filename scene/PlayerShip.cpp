@@ -131,6 +131,14 @@ void buildHud(Scene& scene, PlayerShipRig& rig, Node* canvas, Node* dataCanvas) 
        {static_cast<Widget*>(rig.speedact), canvas->child("speedlabel")->getComponent<Widget>()}) {
     w->anchorMin = w->anchorMax = Vec2(1.0f, 1.0f);
   }
+  // Under the bar, either side of its zero mark (60 of its 300 across), what
+  // the two fills mean, in their colours: astern in red, ahead in blue. They
+  // hang from the bar, so they follow it wherever the HUD places it.
+  const float zero = 130.0f * 60.0f / 300.0f;
+  label(scene, &rig.speedact->node(), "speedastern", "ASTERN", {zero - 73.0f, -15.0f},
+        {70.0f, 14.0f}, 12.0f, Text::Align::Right, Color(1.0f, 0.6f, 0.55f, 1.0f));
+  label(scene, &rig.speedact->node(), "speedahead", "AHEAD", {zero + 3.0f, -15.0f}, {70.0f, 14.0f},
+        12.0f, Text::Align::Left, Color(0.6f, 0.75f, 1.0f, 1.0f));
 
   // Single-screw engine panel, left.
   rig.singleproppanel =

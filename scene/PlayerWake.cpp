@@ -55,6 +55,7 @@ PlayerTrack buildPlayerTrack(Scene& scene, PlayerShipRig& rig) {
   t.wake->time = 90.0f;
   t.wake->minVertexDistance = 1.5f;
   t.wake->color = Color(0.92f, 0.96f, 1.0f, 0.55f);
+  t.wake->onWater = true;
 
   Node* bow = scene.createNode("bowwash", ship);
   bow->setLocalEulerAngles({0.0f, 180.0f, 0.0f});

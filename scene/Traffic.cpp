@@ -185,6 +185,7 @@ TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipPlan& pl
   wake->width = 0.25f * (hi.x - lo.x);
   wake->time = 90.0f;
   wake->minVertexDistance = 3.0f;
+  wake->onWater = true;
 
   const ShipPhysics p = addShipPhysics(scene, t.hull, 0.5f * (hi - lo), 0.5f * (lo + hi));
   t.body = p.body;

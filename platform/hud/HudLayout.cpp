@@ -45,6 +45,7 @@ void HudLayout::visit(Node& n, const Rect& parentUnits, Vec2 parentScale, const 
       item.canvas = &canvas;
       item.rect = Rect{units.min * scale, units.max * scale};
       item.scale = scale * widgetScale.y;
+      item.screenHeight = screen_.y;
       items_.push_back(item);
     }
   }
@@ -62,11 +63,17 @@ Rect HudLayout::optionRect(const HudItem& d, int index) {
   const float n = dd ? static_cast<float>(dd->options.size()) : 0.0f;
   const float h = d.rect.size().y;
   const float i = static_cast<float>(index);
-  // The whole list opens downward when it fits on the screen, else upward.
+  // The whole list opens downward when it fits on the screen, else upward;
+  // where neither fits (a long list on a short screen) it hangs from the
+  // screen's top edge over the box itself, the first row at the top.
   if (d.rect.min.y - h * n >= 0.0f)
     return Rect{{d.rect.min.x, d.rect.min.y - h * (i + 1.0f)},
                 {d.rect.max.x, d.rect.min.y - h * i}};
-  return Rect{{d.rect.min.x, d.rect.max.y + h * i}, {d.rect.max.x, d.rect.max.y + h * (i + 1.0f)}};
+  if (d.screenHeight <= 0.0f || d.rect.max.y + h * n <= d.screenHeight)
+    return Rect{{d.rect.min.x, d.rect.max.y + h * i},
+                {d.rect.max.x, d.rect.max.y + h * (i + 1.0f)}};
+  const float top = std::max(d.screenHeight, h * n);
+  return Rect{{d.rect.min.x, top - h * (i + 1.0f)}, {d.rect.max.x, top - h * i}};
 }
 
 int HudLayout::optionAt(const HudItem& d, Vec2 p) {

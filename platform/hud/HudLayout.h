@@ -20,6 +20,7 @@ struct HudItem {
   // Screen pixels per unit of the widget's own size: the canvas scale times
   // the widget's scale and its ancestors' (fonts scale with it).
   float scale = 1.0f;
+  float screenHeight = 0.0f;  // of the screen laid out (an open list keeps to it)
 };
 
 class HudLayout {
@@ -41,7 +42,8 @@ class HudLayout {
   bool overUi(Vec2 p) const;
 
   // The rows of an expanded drop-down list: one per option, stacked below
-  // the closed box (above it when the screen has no room below).
+  // the closed box (above it when the screen has no room below, from the
+  // screen's top edge down over the box when it has room for neither).
   static Rect optionRect(const HudItem& dropdown, int index);
   // The option of an expanded drop-down under a point, or -1.
   static int optionAt(const HudItem& dropdown, Vec2 p);

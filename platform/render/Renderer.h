@@ -135,6 +135,7 @@ class Renderer {
   unsigned emptyVao_ = 0, stripVao_ = 0, stripVbo_ = 0;
   size_t stripCapacity_ = 0, stripUsed_ = 0;  // the strip ring, in vertices
   std::vector<StripVertex> lines_, particles_, debug_, sprite_;
+  std::vector<StripVertex> foamRibbons_, foamPatches_;  // flat on the water
   std::vector<unsigned> ownedTextures_;
   ReflectionTarget reflection_;
   SceneTarget sceneTarget_;

@@ -25,14 +25,15 @@ void pushQuad(std::vector<V>& out, const Vec3& a, const Vec3& b, const Vec3& c, 
   out.push_back({d, cb, {0, 1}});
 }
 
-// A ribbon of `width` through the points that turns its flat side to the camera.
+// A ribbon of `width` through the points that turns its flat side to the
+// camera, or (flat) lies in the horizontal plane.
 template <class PointAt, class ColorAt>
 void ribbon(std::vector<V>& out, size_t n, PointAt point, ColorAt color, float width,
-            const Vec3& cam) {
+            const Vec3& cam, bool flat = false) {
   if (n < 2) return;
   auto side = [&](size_t i) {
     const Vec3 t = point(std::min(i + 1, n - 1)) - point(i == 0 ? 0 : i - 1);
-    Vec3 s = glm::cross(t, cam - point(i));
+    Vec3 s = glm::cross(t, flat ? Vec3(0.0f, 1.0f, 0.0f) : cam - point(i));
     const float len = glm::length(s);
     return len > 1e-6f ? s * (0.5f * width / len) : Vec3(0);
   };
@@ -49,6 +50,8 @@ void ribbon(std::vector<V>& out, size_t n, PointAt point, ColorAt color, float w
 void Renderer::drawStrips(Scene& scene, const Frame& f) {
   lines_.clear();
   particles_.clear();
+  foamRibbons_.clear();
+  foamPatches_.clear();
   debug_.clear();
 
   for (LineRenderer* lr : scene.findAll<LineRenderer>()) {
@@ -64,16 +67,24 @@ void Renderer::drawStrips(Scene& scene, const Frame& f) {
   for (TrailRenderer* tr : scene.findAll<TrailRenderer>()) {
     if (!tr->enabled()) continue;
     const auto& p = tr->points;
-    // The trail fades out toward its oldest points.
-    ribbon(
-        lines_, p.size(), [&](size_t i) { return p[i].position; },
-        [&](size_t i) {
-          const float age = static_cast<float>(now - p[i].born) / std::max(tr->time, 1e-3f);
-          return Color(Vec3(tr->color), tr->color.a * std::clamp(1.0f - age, 0.0f, 1.0f));
-        },
-        tr->width, f.camPos);
+    // The trail fades out toward its oldest points; foam on the water also
+    // spreads to twice its width as it ages.
+    auto fade = [&](size_t i) {
+      return std::clamp(static_cast<float>(now - p[i].born) / std::max(tr->time, 1e-3f), 0.0f,
+                        1.0f);
+    };
+    auto color = [&](size_t i) { return Color(Vec3(tr->color), tr->color.a * (1.0f - fade(i))); };
+    if (tr->onWater) {
+      ribbon(
+          foamRibbons_, p.size(), [&](size_t i) { return p[i].position; }, color, tr->width,
+          f.camPos, true);
+    } else {
+      ribbon(
+          lines_, p.size(), [&](size_t i) { return p[i].position; }, color, tr->width, f.camPos);
+    }
   }
   drawBatch(f, lines_, GL_TRIANGLES, 0, nullptr);
+  drawBatch(f, foamRibbons_, GL_TRIANGLES, 3, nullptr);
 
   for (ParticleEmitter* pe : scene.findAll<ParticleEmitter>()) {
     if (!pe->enabled() || !pe->rendererEnabled || (pe->seaEffect && !f.waterEffects)) continue;
@@ -83,13 +94,16 @@ void Renderer::drawStrips(Scene& scene, const Frame& f) {
       const float life = std::clamp(p.age / std::max(p.lifetime, 1e-3f), 0.0f, 1.0f);
       // Foam spreads as it ages and fades out.
       const float s = h * (1.0f + 1.5f * life);
-      const Vec3 r = f.camRight * s, u = f.camUp * s;
+      // Sea foam lies on the water (east and north), anything else faces the camera.
+      const Vec3 r = pe->seaEffect ? Vec3(s, 0.0f, 0.0f) : f.camRight * s;
+      const Vec3 u = pe->seaEffect ? Vec3(0.0f, 0.0f, s) : f.camUp * s;
       const Color c(Vec3(pe->startColor), pe->startColor.a * alpha * (1.0f - life));
-      pushQuad(particles_, p.position - r - u, p.position + r - u, p.position + r + u,
-               p.position - r + u, c, c);
+      pushQuad(pe->seaEffect ? foamPatches_ : particles_, p.position - r - u, p.position + r - u,
+               p.position + r + u, p.position - r + u, c, c);
     }
   }
   drawBatch(f, particles_, GL_TRIANGLES, 1, nullptr);
+  drawBatch(f, foamPatches_, GL_TRIANGLES, 4, nullptr);
 
   for (Sprite* sp : scene.findAll<Sprite>()) {
     if (!sp->enabled()) continue;

@@ -38,6 +38,10 @@ class TrailRenderer : public Component {
   float minVertexDistance = 1.0f;
   float width = 1.0f;
   Color color{1, 1, 1, 0.5f};
+  // Foam on the sea (a ship's wake): the ribbon lies flat on the water and
+  // is drawn as churned white water, thick along its middle and breaking up
+  // toward its edges, rather than turned to the camera as a flat band.
+  bool onWater = false;
   struct Point {
     Vec3 position;
     double born;
@@ -62,7 +66,8 @@ class ParticleEmitter : public Component {
   // The particles are drawn only while set; they simulate either way.
   bool rendererEnabled = true;
   // Foam and spray on the water (bow and stern wash): drawn only while the
-  // scene's dynamic water effects (an active, enabled WaterEffects) are on.
+  // scene's dynamic water effects (an active, enabled WaterEffects) are on,
+  // each particle a patch of broken foam lying flat on the water.
   bool seaEffect = false;
 
   struct Particle {

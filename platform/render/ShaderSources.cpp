@@ -312,14 +312,35 @@ const char* const kStripFragment = "#version 300 es\n" SH_COMMON R"(
 in vec3 vWorld;
 in vec4 vColor;
 in vec2 vUV;
-uniform int uMode;  // 0 plain, 1 soft round particle, 2 textured
+// 0 plain, 1 soft round particle, 2 textured; foam on the water: 3 a ribbon
+// (vUV.x across it), 4 a round patch.
+uniform int uMode;
 uniform int uFogOn;
 uniform sampler2D uTex;
 out vec4 fragColor;
+float foamHash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float foamNoise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  f = f * f * (3.0 - 2.0 * f);
+  return mix(mix(foamHash(i), foamHash(i + vec2(1.0, 0.0)), f.x),
+             mix(foamHash(i + vec2(0.0, 1.0)), foamHash(i + vec2(1.0, 1.0)), f.x), f.y);
+}
 void main() {
   vec4 c = vColor;
   if (uMode == 1) c.a *= 1.0 - smoothstep(0.5, 1.0, length(vUV * 2.0 - 1.0));
   if (uMode == 2) c *= texture(uTex, vUV);
+  if (uMode == 3 || uMode == 4) {
+    // Churned water: solid white where the foam is thick (the middle of a
+    // wake, the heart of a patch), breaking into flecks and streaks toward
+    // its edges, with a grey-green tint where it thins over the sea.
+    float core = uMode == 3 ? 1.0 - abs(vUV.x * 2.0 - 1.0) : 1.0 - length(vUV * 2.0 - 1.0);
+    vec2 p = vWorld.xz;
+    float n = 0.55 * foamNoise(p * 0.45) + 0.3 * foamNoise(p * 1.6) + 0.15 * foamNoise(p * 5.0);
+    float thick = clamp(core * 1.6 * c.a, 0.0, 1.0);
+    float a = smoothstep(0.0, 0.25, core) * smoothstep(0.75 - 0.6 * thick, 0.95 - 0.5 * thick, n);
+    c.rgb = mix(c.rgb * vec3(0.8, 0.9, 0.92), c.rgb, smoothstep(0.4, 0.8, n));
+    c.a = a * clamp(c.a * 1.8, 0.0, 1.0);
+  }
   if (c.a <= 0.003) discard;
   fragColor = vec4(uFogOn == 1 ? applyFog(c.rgb, vWorld) : c.rgb, c.a);
 }

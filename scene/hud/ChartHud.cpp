@@ -44,6 +44,9 @@ ChartHud buildChartHud(Scene& scene, GameScene& g) {
   // plot's own tap (heading up / north up).
   h.open = button(scene, h.mini, "chartopen", "CHART", {-92.0f, 66.0f + kMiniSize - 44.0f},
                   {84.0f, 44.0f}, 16.0f);
+  h.openOnPhone =
+      button(scene, g.hud, "chartopenphone", "CHART", {-200.0f, -20.0f}, {58.0f, 44.0f}, 13.0f);
+  h.openOnPhone->anchorMin = h.openOnPhone->anchorMax = h.openOnPhone->pivot = Vec2(0.0f, 1.0f);
   h.contacts = label(scene, h.mini, "cpalist", "", {-110.0f, 0.0f}, {kMiniSize + 110.0f, 62.0f},
                      14.0f, Text::Align::Right);
 
@@ -97,6 +100,7 @@ ChartHud buildChartHud(Scene& scene, GameScene& g) {
 
   h.headUp->onClick.addListener([lc] { lc->toggleHeadUp(); });
   h.open->onClick.addListener([lc] { lc->openPage(); });
+  h.openOnPhone->onClick.addListener([lc] { lc->openPage(); });
   h.close->onClick.addListener([lc] { lc->closePage(); });
   h.zoomIn->onClick.addListener([lc] { lc->zoom(0.5f); });
   h.zoomOut->onClick.addListener([lc] { lc->zoom(2.0f); });
@@ -110,9 +114,34 @@ ChartHud buildChartHud(Scene& scene, GameScene& g) {
   // On a phone the small chart would cover the sea the helm needs: it waits
   // beyond the screen's right edge, out of play.
   HudOrientation::Place place{
-      frame, {1.0f, 1.0f}, {1.0f, 1.0f}, {-290.0f, -228.0f}, {-20.0f, -300.0f}};
+      frame, {1.0f, 1.0f}, {1.0f, 1.0f}, {-290.0f, -228.0f}, {-20.0f, -312.0f}};
   place.compactLandscape = place.compactPortrait = Vec2(kMiniSize + 200.0f, -228.0f);
   o->places.push_back(place);
+  // The phone's CHART: beyond the right edge on larger screens; on a phone
+  // upright at the right edge under the speed bar, sideways on the top row
+  // between the help's ? and the read-out.
+  HudOrientation::Place phone{h.openOnPhone, {1, 1}, {1, 1}, {300, 0}, {300, 0}};
+  phone.compactLandscape = Vec2(-270, -11);
+  phone.compactPortrait = Vec2(-8, -224);
+  o->places.push_back(phone);
+  // The page's buttons on a phone, where its canvas draws a unit at 0.56 to
+  // 0.6 points: 80 units (44 points) and 22-unit text.
+  HudOrientation* po = scene.addComponent<HudOrientation>(h.page);
+  po->canvas = g.canvas;
+  auto thumb = [po](Widget* w, Vec2 compactPos, Vec2 compactSize, float font = 0.0f) {
+    HudOrientation::Place p{
+        w,           w->anchorMin, w->pivot, w->anchoredPosition, w->anchoredPosition, w->sizeDelta,
+        w->sizeDelta};
+    p.compactLandscape = p.compactPortrait = compactPos;
+    p.compactSize = compactSize;
+    p.compactFontSize = font;
+    po->places.push_back(p);
+  };
+  thumb(h.close, {-20, -20}, {180, 80});
+  thumb(h.zoomIn, {-20, 124}, {84, 80});
+  thumb(h.zoomOut, {-20, 24}, {84, 80});
+  thumb(h.centre, {-124, 24}, {200, 80}, 24.0f);
+  thumb(pageScale, {0, 112}, {200, 30}, 22.0f);
   o->canvas = g.canvas;
   return h;
 }

@@ -4,7 +4,9 @@
 // Chart") with its own anchor, so a layout can place it as a whole; a tap on
 // it turns it between north-up and head-up, its CHART button opens the page.
 // The page ("Chart Page", its own canvas over the HUD) pans with a drag and
-// zooms with the wheel, a pinch or its + and − buttons; CLOSE shuts it.
+// zooms with the wheel, a pinch or its + and − buttons; CLOSE shuts it. On a
+// phone the small chart stays off the screen and a CHART button of its own
+// opens the page, whose buttons are a thumb's size there.
 #include "platform/core/Scene.h"
 
 namespace sh {
@@ -21,6 +23,9 @@ struct ChartHud {
   Plot* miniPlot = nullptr;
   Button* headUp = nullptr;  // the whole small chart: north-up / head-up
   Button* open = nullptr;    // "CHART"
+  // "CHART" on a phone, where the small chart would cover the ship: the
+  // page's own button (beyond the screen's edge elsewhere).
+  Button* openOnPhone = nullptr;
   Text* contacts = nullptr;  // the CPA list
   Node* page = nullptr;      // "Chart Page"
   Plot* pagePlot = nullptr;

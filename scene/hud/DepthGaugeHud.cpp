@@ -17,9 +17,11 @@ DepthGauge* buildDepthGauge(Scene& scene, Node* hud, ShipMMG* ship, HudOrientati
   t->backdrop = kHudPanel;
   t->padding = 8.0f;
   t->node().setActive(false);
-  // On a phone the gauge keeps to small letters (still 12 px and more), so
-  // that the helm leaves the ship in view.
-  HudOrientation::Place place{t, {1, 1}, {0, 0}, {-452, -196}, {-227, -400}};
+  // Upright, left of the read-out (the small chart hangs under it). On a
+  // phone the gauge keeps to small letters (still 12 px and more), so that
+  // the helm leaves the ship in view.
+  HudOrientation::Place place{t, {1, 1}, {0, 0}, {-452, -196}, {-420, -210}};
+  place.compactLandscape = Vec2(-452.0f, -184.0f);  // clear of the rudder panel's top
   place.compactSize = Vec2(112.0f, 58.0f);
   place.compactFontSize = 14.0f;
   o.places.push_back(place);

@@ -21,7 +21,7 @@ constexpr float kTabY = 10.0f;
 // the panels on a row of 44-unit tabs 8 units up: held upright, the rudder
 // panel above the tabs and the engine panel above it at the left; held
 // sideways, engine, rudder and thruster panels side by side. The rudder
-// panel is 332 × 142, the engine panel 156 × 250 (306 × 280 for two
+// panel is 332 × 142 (272 × 142 on a phone), the engine panel 156 × 250 (306 × 280 for two
 // screws), the thruster panel 320 × 156.
 struct DockPlace {
   Vec2 anchor;
@@ -96,6 +96,34 @@ Node* buildTimePanel(Scene& scene, Node* dockNode, HelmTabsRig& r) {
   return p;
 }
 
+// On a phone the rudder panel narrows to 272 units (its buttons 76 wide,
+// still 8 apart), which leaves room upright for the help's ? beside SETTINGS
+// and the chart's button beside CAMERA.
+void placeCompactRudder(HudOrientation& o, Node* panel) {
+  struct Part {
+    const char* name;
+    Vec2 pos, size;
+  };
+  const Part parts[] = {{"ruddertext", {142, 116}, {116, 24}}, {"rudderset", {14, 70}, {244, 44}},
+                        {"rudderactual", {14, 58}, {244, 8}},  {"rudderport", {14, 6}, {76, 46}},
+                        {"ruddermid", {98, 6}, {76, 46}},      {"rudderstbd", {182, 6}, {76, 46}}};
+  auto* w = panel->getComponent<Widget>();
+  HudOrientation::Place whole{w, {}, {}, {}, {}, w->sizeDelta, w->sizeDelta};
+  whole.compactSize = Vec2(272, w->sizeDelta.y);
+  whole.sizeOnly = true;
+  o.places.push_back(whole);
+  for (const Part& p : parts) {
+    Node* n = panel->child(p.name);
+    if (!n) continue;
+    auto* c = n->getComponent<Widget>();
+    HudOrientation::Place place{
+        c, {0, 0}, {0, 0}, c->anchoredPosition, c->anchoredPosition, c->sizeDelta, c->sizeDelta};
+    place.compactLandscape = place.compactPortrait = p.pos;
+    place.compactSize = p.size;
+    o.places.push_back(place);
+  }
+}
+
 }  // namespace
 
 HelmTabsRig buildHelmTabs(Scene& scene, Node* hud, PlayerShipRig& rig, gamemanager& gm,
@@ -108,6 +136,7 @@ HelmTabsRig buildHelmTabs(Scene& scene, Node* hud, PlayerShipRig& rig, gamemanag
   hang(rig.singleproppanel, r.engineDock, kEngineStops.open);
   hang(rig.twinproppanel, r.engineDock, kEngineStops.open);
   hang(rig.rudderpanel, r.rudderDock, kRudderStops.open);
+  placeCompactRudder(o, rig.rudderpanel);
   hang(rig.bowthrusterpanel, r.bowthrusterDock, kBowThrusterStops.open);
   r.timepanel = buildTimePanel(scene, r.timeDock, r);
 

@@ -18,35 +18,38 @@
 namespace sh {
 namespace {
 
-// One card for both orientations: a phone held upright has a canvas about
-// 660 units wide.
-constexpr Vec2 kCard{640.0f, 640.0f};
-constexpr float kFont = 18.0f;
+// One card for both orientations, 620 units wide and 600 tall, so that it
+// fits a phone either way up (its canvas is 644 units across upright and 644
+// tall sideways on the smallest phone). There this canvas draws a unit at
+// 0.56 points: text of 22 units is 12.3 points, buttons of 80 units 44.7.
+// Pages keep to 11 lines of about 40 characters between the title row and
+// the BACK / NEXT row.
+constexpr Vec2 kCard{620.0f, 600.0f};
+constexpr float kFont = 22.0f;
+constexpr Vec2 kTextPos{30.0f, 112.0f}, kTextSize{560.0f, 384.0f};
 
 const char* kKeys =
-    "KEYS\n"
-    "Left / Right   rudder one step (10 deg) to port / starboard\n"
+    "Left / Right   rudder 10 deg port / stbd\n"
     "Space   rudder midships\n"
-    "Up / Down   engine order one step ahead / astern\n"
+    "Up / Down   engine a step ahead / astern\n"
     "X   engines stop\n"
-    "Q / E   bow thruster to port / starboard;  W   thruster stop\n"
+    "Q / E   bow thruster port / starboard\n"
+    "W   bow thruster stop\n"
     "C   next camera view\n"
-    "P   pause or resume;   + / -   time faster / slower\n"
+    "P   pause;   + / -   time faster / slower\n"
     "L / T   predicted path / history trail\n"
-    "H or F1   this help;   Esc   settings (the game waits)\n"
-    "\n"
-    "MOUSE\n"
-    "Click the buttons beside a lever, or drag the lever itself.\n"
-    "Drag on the sea to look around the ship; the wheel zooms.";
+    "H or F1   this help\n"
+    "Esc   settings (the game waits)";
 
 const char* kTouch =
-    "TOUCH\n"
-    "Tap the + and - buttons beside a lever, or drag the lever.\n"
-    "One finger on the sea turns the view around the ship;\n"
-    "pinch with two fingers to zoom.\n"
+    "Tap + and - beside a lever, or drag it.\n"
+    "One finger on the sea turns the view\n"
+    "around the ship; pinch to zoom.\n"
     "CAMERA (top left) steps through the views.\n"
-    "The tabs along the bottom slide each panel away and back.\n"
-    "SETTINGS opens the settings; the game waits meanwhile.\n"
+    "The tabs along the bottom slide each\n"
+    "panel away and back.\n"
+    "SETTINGS opens the settings; the game\n"
+    "waits meanwhile.\n"
     "? opens this help.";
 
 Node* page(Scene& scene, Node* face, const std::string& name, const std::string& title) {
@@ -55,7 +58,7 @@ Node* page(Scene& scene, Node* face, const std::string& name, const std::string&
   w->anchorMin = Vec2(0.0f);
   w->anchorMax = Vec2(1.0f);
   w->sizeDelta = Vec2(0.0f);
-  card::text(scene, p, name + "title", title, {30, 572}, {440, 44}, 30.0f, Text::Align::Left);
+  card::text(scene, p, name + "title", title, {30, 516}, {430, 60}, 28.0f, Text::Align::Left);
   return p;
 }
 
@@ -68,47 +71,63 @@ Slider* picture(Scene& scene, Node* p, const std::string& name, Vec2 pos, Vec2 s
   return s;
 }
 
-void helmPage(Scene& scene, Node* p) {
-  picture(scene, p, "helpengineorder", {40, 300}, {36, 250}, 37.0f, true, true);
-  picture(scene, p, "helpengineactual", {82, 300}, {14, 250}, 20.0f, false, true);
+void enginePage(Scene& scene, Node* p) {
+  picture(scene, p, "helpengineorder", {30, 200}, {36, 280}, 37.0f, true, true);
+  picture(scene, p, "helpengineactual", {72, 200}, {14, 280}, 20.0f, false, true);
   card::text(scene, p, "helpengine",
-             "ENGINE: the wide lever is the order you give; the thin\n"
-             "bar beside it is what the engine turns now, and follows\n"
-             "the order slowly. + and - step the order through DEAD\n"
-             "SLOW, SLOW, HALF and FULL, AHEAD or ASTERN (the name\n"
-             "shows at the lever's foot); STOP stops the engine. The\n"
-             "number under it is the actual revolutions. A twin-screw\n"
-             "ship has a lever for each screw, PORT and STBD.",
-             {120, 300}, {500, 250}, kFont, Text::Align::Left);
-  picture(scene, p, "helprudderorder", {40, 236}, {220, 28}, -25.0f, true, false);
-  picture(scene, p, "helprudderactual", {40, 218}, {220, 10}, -12.0f, false, false);
-  card::text(scene, p, "helprudder",
-             "RUDDER: the order above, the\n"
-             "blade's actual angle below.\n"
-             "PORT, MID, STBD step it 10 deg.",
-             {285, 200}, {335, 80}, kFont, Text::Align::Left);
-  card::text(scene, p, "helpthruster",
-             "BOW THRUSTER: pushes the bow sideways, best at low\n"
-             "speed; a ship without one has no thruster panel.\n"
-             "SPEED under the read-out: the speed ahead (blue) or\n"
-             "astern (red).",
-             {30, 104}, {580, 90}, kFont, Text::Align::Left);
+             "The wide lever is the order you give;\n"
+             "the thin bar beside it is what the\n"
+             "engine turns now, and follows the\n"
+             "order slowly. + and - step the order\n"
+             "through DEAD SLOW, SLOW, HALF and\n"
+             "FULL, AHEAD or ASTERN (the name\n"
+             "shows beside the lever's top); STOP\n"
+             "stops the engine. The number at the\n"
+             "top is what the engine turns now.\n"
+             "A twin-screw ship has a lever for\n"
+             "each screw, PORT and STBD.",
+             {100, 112}, {500, 384}, kFont, Text::Align::Left);
 }
 
-const char* kViewsAndLock =
-    "TIME: - and + halve or double the game's speed, from\n"
-    "0.5X to 8X; PAUSE stops it (PAUSED shows), RESUME goes on.\n"
-    "\n"
-    "VIEWS: CAMERA steps FOLLOW (around the ship), ON BOARD\n"
-    "(from the bridge: drag to look around) and FREELOOK\n"
+void rudderPage(Scene& scene, Node* p) {
+  picture(scene, p, "helprudderorder", {30, 446}, {300, 44}, -25.0f, true, false);
+  picture(scene, p, "helprudderactual", {30, 430}, {300, 10}, -12.0f, false, false);
+  card::text(scene, p, "helprudder",
+             "RUDDER: the order above, the blade's\n"
+             "actual angle below. PORT, MID and\n"
+             "STBD step it 10 deg.\n"
+             "BOW THRUSTER: pushes the bow sideways,\n"
+             "best at low speed; a ship without one\n"
+             "has no thruster panel.\n"
+             "SPEED under the read-out: the speed\n"
+             "ahead (blue, right of the mark) or\n"
+             "astern (red, left of it).",
+             {30, 112}, {560, 300}, kFont, Text::Align::Left);
+}
+
+const char* kTimeAndViews =
+    "TIME: - and + halve or double the\n"
+    "game's speed, 0.5X to 8X; PAUSE stops\n"
+    "it (PAUSED shows), RESUME goes on.\n"
+    "VIEWS: CAMERA steps FOLLOW (around\n"
+    "the ship), ON BOARD (from the bridge:\n"
+    "drag to look around) and FREELOOK\n"
     "(fly on from where you looked).\n"
-    "\n"
-    "THE LOCK: near the lock the LOCK GATES panel, and the\n"
-    "yellow kiosks on the lock walls, open and close each gate.\n"
-    "A gate's light: red closed, orange moving, green open.\n"
-    "The two lower gates never stand open together, nor the\n"
-    "two upper gates; a lower and an upper gate may. A refused\n"
-    "press says which gate to close first.";
+    "MOUSE: drag on the sea to look around\n"
+    "the ship; the wheel zooms. Click the\n"
+    "buttons beside a lever, or drag it.";
+
+const char* kLock =
+    "Near the lock the LOCK GATES panel\n"
+    "and the yellow kiosks on the lock\n"
+    "walls open and close each gate.\n"
+    "A gate's light: red closed, orange\n"
+    "moving, green open.\n"
+    "The two lower gates never stand open\n"
+    "together, nor the two upper gates;\n"
+    "a lower and an upper gate may.\n"
+    "A refused press says which gate to\n"
+    "close first.";
 
 }  // namespace
 
@@ -123,22 +142,26 @@ HelpRig buildHelp(Scene& scene, GameScene& g) {
   HelpPages* h = r.help = scene.addComponent<HelpPages>(&c->node());
   h->root = back;
   Node* controls = page(scene, face, "helpcontrols", "HELP: CONTROLS");
-  h->controls = card::text(scene, controls, "helpcontrolstext", kKeys, {30, 104}, {580, 460}, kFont,
+  h->controls = card::text(scene, controls, "helpcontrolstext", kKeys, {30, 206}, {560, 290}, kFont,
                            Text::Align::Left);
-  r.voyage = card::button(scene, controls, "helpvoyage", "FIRST VOYAGE", {390, 104}, {240, 56});
+  r.voyage = card::button(scene, controls, "helpvoyage", "FIRST VOYAGE", {170, 112}, {280, 80});
   h->keysText = kKeys;
   h->touchText = kTouch;
-  Node* helm = page(scene, face, "helphelm", "HELP: HELM PANELS");
-  helmPage(scene, helm);
-  Node* more = page(scene, face, "helpmore", "HELP: TIME, VIEWS, LOCK");
-  card::text(scene, more, "helpmoretext", kViewsAndLock, {30, 104}, {580, 460}, kFont,
+  Node* engine = page(scene, face, "helpengine", "HELP: ENGINE");
+  enginePage(scene, engine);
+  Node* rudder = page(scene, face, "helprudderpage", "HELP: RUDDER, THRUSTER");
+  rudderPage(scene, rudder);
+  Node* views = page(scene, face, "helpviews", "HELP: TIME, VIEWS");
+  card::text(scene, views, "helpviewstext", kTimeAndViews, kTextPos, kTextSize, kFont,
              Text::Align::Left);
-  h->pages = {controls, helm, more};
+  Node* lock = page(scene, face, "helplock", "HELP: THE LOCK");
+  card::text(scene, lock, "helplocktext", kLock, kTextPos, kTextSize, kFont, Text::Align::Left);
+  h->pages = {controls, engine, rudder, views, lock};
 
-  h->backButton = card::button(scene, face, "helpback", "BACK", {30, 20}, {180, 68});
-  h->pageNumber = card::text(scene, face, "helppage", "1 / 3", {230, 36}, {180, 36}, 22.0f);
-  h->nextButton = card::button(scene, face, "helpnext", "NEXT", {430, 20}, {180, 68});
-  r.close = card::button(scene, face, "helpclose", "CLOSE", {490, 570}, {130, 56});
+  h->backButton = card::button(scene, face, "helpback", "BACK", {20, 16}, {180, 80});
+  h->pageNumber = card::text(scene, face, "helppage", "1 / 5", {220, 36}, {180, 40}, 24.0f);
+  h->nextButton = card::button(scene, face, "helpnext", "NEXT", {420, 16}, {180, 80});
+  r.close = card::button(scene, face, "helpclose", "CLOSE", {460, 506}, {140, 80});
   h->backButton->onClick.addListener([h] { h->back(); });
   h->nextButton->onClick.addListener([h] { h->next(); });
   r.close->onClick.addListener([h] { h->close(); });
@@ -161,13 +184,11 @@ HelpRig buildHelp(Scene& scene, GameScene& g) {
   r.hudButton->anchorMin = r.hudButton->anchorMax = r.hudButton->pivot = Vec2(0.0f, 1.0f);
   r.hudButton->onClick.addListener([h] { h->open(); });
   if (HudOrientation* o = g.gm->node().getComponent<HudOrientation>()) {
-    // On a phone held sideways, a 44-unit square 8 units right of the compact
-    // SETTINGS. Held upright the helm leaves no sea to spare: the button waits
-    // beyond the screen's left edge and HELP is on the settings' main page.
+    // On a phone, a 44-unit square 8 units right of the compact SETTINGS.
     HudOrientation::Place pl{r.hudButton, {0, 1}, {0, 1}, {180, -120}, {180, -150}};
     pl.landscapeSize = pl.portraitSize = r.hudButton->sizeDelta;
     pl.compactLandscape = Vec2(212, -11);
-    pl.compactPortrait = Vec2(-200, -150);
+    pl.compactPortrait = Vec2(116, -150);
     pl.compactSize = Vec2(44, 44);
     pl.compactFontSize = 22.0f;
     o->places.push_back(pl);

@@ -3,29 +3,25 @@
 #include <functional>
 #include <string>
 
+#include "game/HudOrientation.h"
 #include "game/NmeaOut.h"
 #include "game/NmeaSettings.h"
 #include "platform/net/UdpSender.h"
 #include "scene/Traffic.h"
 #include "scene/hud/HudWidgets.h"
+#include "scene/hud/SettingsGrid.h"
 
 namespace sh {
 namespace {
 
-// The settings card's page grid (scene/hud/SettingsPanel): a 600 × 630 card,
-// rows of 500 × 64 buttons 10 apart from 150 under the top.
-constexpr float kCardW = 600.0f, kCardH = 630.0f;
-constexpr float kButtonW = 500.0f, kButtonH = 64.0f, kGap = 10.0f;
-constexpr float kFont = 28.0f;
+using namespace settingsgrid;
+
 const Color kBack{0.22f, 0.27f, 0.36f, 0.95f};
 
-Vec2 rowPos(int row) {
-  return {(kCardW - kButtonW) * 0.5f, kCardH - 150.0f - row * (kButtonH + kGap)};
-}
-
 // A button whose state shows in its own label (NmeaSettings writes it).
-Button* settingButton(Scene& scene, Node* page, const std::string& name, int row, Text*& text) {
-  Button* b = button(scene, page, name, "", rowPos(row), {kButtonW, kButtonH}, kFont);
+Button* settingButton(Scene& scene, HudOrientation& o, Node* page, const std::string& name, int r,
+                      Text*& text) {
+  Button* b = row(scene, o, page, name, "", r);
   text = scene.addComponent<Text>(scene.createNode(name + "text", &b->node()));
   text->anchorMin = Vec2(0.0f);
   text->anchorMax = Vec2(1.0f);
@@ -42,7 +38,8 @@ void onClick(Button* b, std::function<void()> fn) {
 }  // namespace
 
 NmeaPage buildNmeaPage(Scene& scene, Node* card, Node* shipmenu, ShipMMG* ship,
-                       PreferencesStore* prefs, std::optional<UdpEndpoint> commandLine) {
+                       PreferencesStore* prefs, std::optional<UdpEndpoint> commandLine,
+                       HudOrientation& o) {
   NmeaPage r;
   if (!UdpSender::available() || !card || !shipmenu) return r;
   r.sender = std::make_unique<UdpSender>();
@@ -52,7 +49,8 @@ NmeaPage buildNmeaPage(Scene& scene, Node* card, Node* shipmenu, ShipMMG* ship,
   p->anchorMax = Vec2(1.0f);
   p->sizeDelta = Vec2(0.0f);
   r.page = &p->node();
-  label(scene, r.page, "nmeamenutitle", "NMEA OUT", {0.0f, kCardH - 70.0f}, {kCardW, 50.0f}, 34.0f);
+  placeTitle(o, label(scene, r.page, "nmeamenutitle", "NMEA OUT", {0.0f, kCardH - 70.0f},
+                      {kCardW, 50.0f}, 34.0f));
 
   Node* on = scene.createNode("NmeaOut");
   r.output = scene.addComponent<NmeaOut>(on);
@@ -64,16 +62,17 @@ NmeaPage buildNmeaPage(Scene& scene, Node* card, Node* shipmenu, ShipMMG* ship,
   s->sender = r.sender.get();
   s->page = r.page;
   s->commandLine = commandLine;
-  r.out = settingButton(scene, r.page, "changenmeaout", 0, s->outtext);
-  r.address = settingButton(scene, r.page, "editnmeaaddress", 1, s->addresstext);
-  r.port = settingButton(scene, r.page, "editnmeaport", 2, s->porttext);
-  r.broadcast = settingButton(scene, r.page, "changenmeabroadcast", 3, s->broadcasttext);
-  r.ownship = settingButton(scene, r.page, "changenmeaownship", 4, s->ownshiptext);
-  r.back = button(scene, r.page, "nmeaback", "BACK", rowPos(5), {kButtonW, kButtonH}, kFont, kBack);
+  r.out = settingButton(scene, o, r.page, "changenmeaout", 0, s->outtext);
+  r.address = settingButton(scene, o, r.page, "editnmeaaddress", 1, s->addresstext);
+  r.port = settingButton(scene, o, r.page, "editnmeaport", 2, s->porttext);
+  r.broadcast = settingButton(scene, o, r.page, "changenmeabroadcast", 3, s->broadcasttext);
+  r.ownship = settingButton(scene, o, r.page, "changenmeaownship", 4, s->ownshiptext);
+  r.back = row(scene, o, r.page, "nmeaback", "BACK", 5, kBack);
   s->show();
   r.page->setActive(false);
 
-  r.open = button(scene, shipmenu, "nmeaout", "NMEA OUT", rowPos(3), {kButtonW, kButtonH}, kFont);
+  r.open = row(scene, o, shipmenu, "nmeaout", "NMEA OUT", 3);
+  o.apply(o.shape());
 
   Node* page = r.page;
   onClick(r.open, [page, shipmenu] {

@@ -18,6 +18,7 @@ class NmeaSettings;
 class PreferencesStore;
 class ShipMMG;
 struct SettingsPanelRig;
+class HudOrientation;
 
 struct NmeaPage {
   Node* page = nullptr;    // "nmeamenu"
@@ -31,8 +32,10 @@ struct NmeaPage {
 };
 
 // Builds the page (hidden) beside the SHIP page and the output for `ship`.
-// Where UDP is not available nothing is built and the result is empty.
+// Where UDP is not available nothing is built and the result is empty. Its
+// rows take their places from the settings card's layout (scene/hud/SettingsGrid).
 NmeaPage buildNmeaPage(Scene& scene, Node* card, Node* shipmenu, ShipMMG* ship,
-                       PreferencesStore* prefs, std::optional<UdpEndpoint> commandLine);
+                       PreferencesStore* prefs, std::optional<UdpEndpoint> commandLine,
+                       HudOrientation& layout);
 
 }  // namespace sh

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/HudOrientation.h"
 #include "game/ShipCatalogue.h"
 #include "game/gamemanager.h"
 #include "platform/ui/Dropdown.h"
@@ -9,21 +10,88 @@
 #include "scene/PlayerShip.h"
 #include "scene/hud/HudWidgets.h"
 #include "scene/hud/SeaConditionsPanel.h"
+#include "scene/hud/SettingsGrid.h"
 
 namespace sh {
 namespace {
 
 const Color kRestartGreen{0.12f, 0.5f, 0.3f, 0.95f};
 const Color kList{0.12f, 0.2f, 0.32f, 0.98f};
-constexpr float kRowH = 64.0f;  // a list's box and each of its rows
+constexpr float kListH = 64.0f;  // a list's box and each of its rows on a desktop
 
 Dropdown* list(Scene& scene, Node* page, const std::string& name, const char* caption, float y) {
-  label(scene, page, name + "caption", caption, {40.0f, y}, {140.0f, kRowH}, 22.0f,
+  label(scene, page, name + "caption", caption, {40.0f, y}, {140.0f, kListH}, 22.0f,
         Text::Align::Left);
-  Dropdown* d = widget<Dropdown>(scene, page, name, {180.0f, y}, {380.0f, kRowH});
+  Dropdown* d = widget<Dropdown>(scene, page, name, {180.0f, y}, {380.0f, kListH});
   d->fontSize = 24.0f;
   d->color = kList;
   return d;
+}
+
+// On a phone (scene/hud/SettingsGrid) the page is a column of 460 units: the
+// two lists, the sea conditions with 80-unit sliders, then RESTART and BACK
+// side by side; held sideways the sea conditions stand in the right column.
+// Places below are (upright, sideways) lower-left corners in the card.
+constexpr float kCompactList = 330.0f, kCompactCaption = 120.0f;
+constexpr Vec2 kSeaPanel{460.0f, 286.0f};
+constexpr float kHalf = (settingsgrid::kRowW - settingsgrid::kRowGap) * 0.5f;
+
+void placeList(HudOrientation& o, Node* page, const std::string& name, int line) {
+  using namespace settingsgrid;
+  const Vec2 up = compactRowPos(line, true), side = compactRowPos(line, false);
+  auto* caption = page->child(name + "caption")->getComponent<Widget>();
+  auto* box = page->child(name)->getComponent<Widget>();
+  place(o, caption, caption->anchoredPosition, caption->sizeDelta, up, side,
+        {kCompactCaption, kRowH});
+  const Vec2 right{kCompactCaption + 10.0f, 0.0f};
+  place(o, box, box->anchoredPosition, box->sizeDelta, up + right, side + right,
+        {kCompactList, kRowH});
+}
+
+// The sea-conditions panel's own parts on a phone, in the panel: captions of
+// 22 units (12 points on the smallest phone) over sliders of 80.
+void placeSeaConditions(HudOrientation& o, Node* panel) {
+  struct Part {
+    const char* name;
+    Vec2 pos, size;
+  };
+  const Part parts[] = {
+      {"seaconditionstitle", {0, 252}, {460, 30}}, {"tidecaption", {12, 218}, {120, 30}},
+      {"currenttext", {148, 218}, {300, 30}},      {"current", {12, 130}, {436, 80}},
+      {"seastatecaption", {12, 94}, {200, 30}},    {"seastatetext", {248, 94}, {200, 30}},
+      {"seastate", {12, 10}, {436, 80}},
+  };
+  for (const Part& p : parts) {
+    Node* n = panel->child(p.name);
+    if (!n) continue;
+    auto* w = n->getComponent<Widget>();
+    const bool text = dynamic_cast<Text*>(w) != nullptr;
+    settingsgrid::place(o, w, w->anchoredPosition, w->sizeDelta, p.pos, p.pos, p.size,
+                        text ? 22.0f : 0.0f);
+  }
+}
+
+void placeCompact(HudOrientation& o, Node* page, Node* seaPanel, Button* restart) {
+  using namespace settingsgrid;
+  placeList(o, page, "ddship", 0);
+  placeList(o, page, "ddloc", 1);
+  if (seaPanel) {
+    auto* w = seaPanel->getComponent<Widget>();
+    place(o, w, w->anchoredPosition, w->sizeDelta, {kRowX, 234}, {kRowX + kRowW + 30.0f, 144},
+          kSeaPanel);
+    placeSeaConditions(o, seaPanel);
+  }
+  const Vec2 up{kRowX, 139}, side = compactRowPos(2, false);
+  place(o, restart, restart->anchoredPosition, restart->sizeDelta, up, side, {kHalf, kRowH});
+  // The settings panel's BACK on this page moves beside RESTART.
+  if (Node* back = page->child("restartback"))
+    for (HudOrientation::Place& p : o.places)
+      if (p.widget == back->getComponent<Widget>()) {
+        const Vec2 beside{kHalf + kRowGap, 0.0f};
+        p.compactPortrait = up + beside;
+        p.compactLandscape = side + beside;
+        p.compactSize = Vec2(kHalf, kRowH);
+      }
 }
 
 int indexOf(const Dropdown& d, std::string_view text) {
@@ -35,14 +103,15 @@ int indexOf(const Dropdown& d, std::string_view text) {
 }  // namespace
 
 RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig& player,
-                             const SeaConditionsPanel& sea, Button* hudRestart) {
+                             const SeaConditionsPanel& sea, Button* hudRestart,
+                             HudOrientation* layout) {
   RestartPage r;
   Node* page = gm.pages.menu2;
   // Laid out down from the page's title (its top 70 units), above the
   // settings panel's BACK and CLOSE rows, whatever the card's height.
   const Widget* card = page->parent() ? page->parent()->getComponent<Widget>() : nullptr;
   const float top = (card ? card->sizeDelta.y : 590.0f) - 70.0f;
-  const float shipY = top - 12.0f - kRowH, locY = shipY - kRowH - 8.0f;
+  const float shipY = top - 12.0f - kListH, locY = shipY - kListH - 8.0f;
   const float seaY = locY - 8.0f - 200.0f;  // the sea-conditions panel is 200 tall
   r.ddship = list(scene, page, "ddship", "SHIP", shipY);
   for (const ShipType& t : shipTypes()) r.ddship->options.emplace_back(t.option);
@@ -61,6 +130,10 @@ RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig&
   }
   r.restart = button(scene, page, "restart", "RESTART", {340.0f, seaY + 39.0f}, {220.0f, 122.0f},
                      30.0f, kRestartGreen);
+  if (layout) {
+    placeCompact(*layout, page, sea.panel, r.restart);
+    layout->apply(layout->shape());
+  }
 
   gm.pages.ddship = r.ddship;
   gm.pages.ddloc = r.ddloc;

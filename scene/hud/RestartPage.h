@@ -14,6 +14,7 @@ namespace sh {
 class Button;
 class Dropdown;
 class gamemanager;
+class HudOrientation;
 struct PlayerShipRig;
 struct SeaConditionsPanel;
 
@@ -24,8 +25,10 @@ struct RestartPage {
 };
 
 // `gm.pages.menu2` must exist (the settings panel's page); the sea-conditions panel
-// moves onto it. The lists start on the ship's type and on "Sea".
+// moves onto it. The lists start on the ship's type and on "Sea". `layout`
+// (the settings card's, scene/hud/SettingsGrid) takes the page's places on a phone.
 RestartPage buildRestartPage(Scene& scene, gamemanager& gm, const PlayerShipRig& player,
-                             const SeaConditionsPanel& sea, Button* hudRestart);
+                             const SeaConditionsPanel& sea, Button* hudRestart,
+                             HudOrientation* layout = nullptr);
 
 }  // namespace sh

@@ -3,17 +3,17 @@
 #include <functional>
 #include <string>
 
+#include "game/HudOrientation.h"
 #include "game/gamemanager.h"
+#include "platform/input/Input.h"
 #include "scene/hud/HudWidgets.h"
+#include "scene/hud/SettingsGrid.h"
 
 namespace sh {
 namespace {
 
-// The card fits the shortest canvas the HUD gets (a phone held in landscape,
-// about 650 units tall) with six rows of buttons and CLOSE under them.
-constexpr float kCardW = 600.0f, kCardH = 630.0f;
-constexpr float kButtonW = 500.0f, kButtonH = 64.0f, kGap = 10.0f;
-constexpr float kFont = 28.0f;
+using namespace settingsgrid;
+
 const Color kCard{0.06f, 0.1f, 0.16f, 0.96f};
 const Color kQuit{0.6f, 0.16f, 0.12f, 0.95f};
 const Color kBack{0.22f, 0.27f, 0.36f, 0.95f};
@@ -28,20 +28,10 @@ W* fill(Scene& scene, Node* parent, const std::string& name) {
   return w;
 }
 
-// The page area of the card: button `row` from the top (0 first).
-Vec2 rowPos(int row) {
-  return {(kCardW - kButtonW) * 0.5f, kCardH - 150.0f - row * (kButtonH + kGap)};
-}
-
-Button* pageButton(Scene& scene, Node* page, const std::string& name, const std::string& caption,
-                   int row, Color color = kHudButton) {
-  return button(scene, page, name, caption, rowPos(row), {kButtonW, kButtonH}, kFont, color);
-}
-
 // A button whose state shows in its own text label (the game manager sets it).
-Button* settingButton(Scene& scene, Node* page, const std::string& name, const std::string& label,
-                      int row, Text*& text) {
-  Button* b = pageButton(scene, page, name, "", row);
+Button* settingButton(Scene& scene, HudOrientation& o, Node* page, const std::string& name,
+                      const std::string& label, int r, Text*& text) {
+  Button* b = row(scene, o, page, name, "", r);
   text = fill<Text>(scene, &b->node(), name + "text");
   text->text = label;
   text->fontSize = kFont;
@@ -49,9 +39,29 @@ Button* settingButton(Scene& scene, Node* page, const std::string& name, const s
   return b;
 }
 
-Node* page(Scene& scene, Node* card, const std::string& name, const std::string& title) {
+// A sub-page's BACK: on its own desktop row, on a phone always the last row.
+Button* backButton(Scene& scene, HudOrientation& o, Node* page, const std::string& name, int r) {
+  return row(scene, o, page, name, "BACK", r, kBack, Span::Whole, 5);
+}
+
+// A confirmation's answer: yes on row 2, no on row 3; on a phone the two
+// share row 2 (sideways the last line of the left column), yes on the left.
+Button* answer(Scene& scene, HudOrientation& o, Node* confirm, const std::string& name,
+               const std::string& caption, bool yes) {
+  Button* b = row(scene, o, confirm, name, caption, yes ? 2 : 3, yes ? kQuit : kHudButton);
+  HudOrientation::Place& p = o.places.back();
+  const Span side = yes ? Span::Left : Span::Right;
+  p.compactLandscape = compactRowPos(2, false, side);
+  p.compactPortrait = compactRowPos(2, true, side);
+  p.compactSize = Vec2((kRowW - kRowGap) * 0.5f, kRowH);
+  return b;
+}
+
+Node* page(Scene& scene, HudOrientation& o, Node* card, const std::string& name,
+           const std::string& title) {
   Node* p = &fill<Widget>(scene, card, name)->node();
-  label(scene, p, name + "title", title, {0.0f, kCardH - 70.0f}, {kCardW, 50.0f}, 34.0f);
+  placeTitle(
+      o, label(scene, p, name + "title", title, {0.0f, kCardH - 70.0f}, {kCardW, 50.0f}, 34.0f));
   return p;
 }
 
@@ -68,6 +78,7 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   c->referenceResolution = Vec2(1280.0f, 720.0f);
   c->matchWidthOrHeight = 0.5f;
   c->drawOrder = 5;  // over the HUD, under the consent form
+  HudOrientation& o = *(r.layout = makeLayout(scene, r.canvas, hud->getComponent<Canvas>()));
 
   Image* backdrop = fill<Image>(scene, r.canvas, "settingspanel");
   backdrop->color = Color(0.0f, 0.0f, 0.0f, 0.45f);
@@ -77,70 +88,69 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   Node* panelNode = &backdrop->node();
   r.card =
       panel(scene, panelNode, "settingscard", {0.5f, 0.5f}, {0.0f, 0.0f}, {kCardW, kCardH}, kCard);
+  placeCard(o, r.card->getComponent<Widget>());
   gm.pages.settingspanel = panelNode;
 
-  gm.pages.menu1 = page(scene, r.card, "menu1", "SETTINGS");
-  r.graphics = pageButton(scene, gm.pages.menu1, "switchgraphics", "GRAPHICS", 0);
-  r.sound = pageButton(scene, gm.pages.menu1, "switchsound", "SOUND", 1);
+  gm.pages.menu1 = page(scene, o, r.card, "menu1", "SETTINGS");
+  r.graphics = row(scene, o, gm.pages.menu1, "switchgraphics", "GRAPHICS", 0);
+  r.sound = row(scene, o, gm.pages.menu1, "switchsound", "SOUND", 1);
   // SHIP and HELP share a row, as MAIN MENU and QUIT do below.
-  const float half = (kButtonW - kGap) * 0.5f;
-  r.ship = button(scene, gm.pages.menu1, "switchship", "SHIP", rowPos(2), {half, kButtonH}, kFont);
-  r.help = button(scene, gm.pages.menu1, "help", "HELP", rowPos(2) + Vec2(half + kGap, 0.0f),
-                  {half, kButtonH}, kFont);
-  r.restart = pageButton(scene, gm.pages.menu1, "restartpanel", "RESTART", 3);
-  r.exercises = pageButton(scene, gm.pages.menu1, "exercises", "EXERCISES", 4);
-  // MAIN MENU and QUIT share the last row.
-  r.mainmenu =
-      button(scene, gm.pages.menu1, "mainmenu", "MAIN MENU", rowPos(5), {half, kButtonH}, kFont);
-  r.quit = button(scene, gm.pages.menu1, "quit", "QUIT", rowPos(5) + Vec2(half + kGap, 0.0f),
-                  {half, kButtonH}, kFont, kQuit);
+  r.ship = row(scene, o, gm.pages.menu1, "switchship", "SHIP", 2, kHudButton, Span::Left);
+  r.help = row(scene, o, gm.pages.menu1, "help", "HELP", 2, kHudButton, Span::Right);
+  r.restart = row(scene, o, gm.pages.menu1, "restartpanel", "RESTART", 3);
+  r.exercises = row(scene, o, gm.pages.menu1, "exercises", "EXERCISES", 4);
+  r.mainmenu = row(scene, o, gm.pages.menu1, "mainmenu", "MAIN MENU", 5, kHudButton, Span::Left);
+  r.quit = row(scene, o, gm.pages.menu1, "quit", "QUIT", 5, kQuit, Span::Right);
 
-  gm.pages.graphicsmenu = page(scene, r.card, "graphicsmenu", "GRAPHICS");
-  r.waterhq = settingButton(scene, gm.pages.graphicsmenu, "changewaterhq",
+  gm.pages.graphicsmenu = page(scene, o, r.card, "graphicsmenu", "GRAPHICS");
+  r.waterhq = settingButton(scene, o, gm.pages.graphicsmenu, "changewaterhq",
                             "Graphics Quality - MEDIUM", 0, gm.settings.waterhqtext);
-  r.skyButton =
-      settingButton(scene, gm.pages.graphicsmenu, "changesky", "Sky - DAY", 1, gm.settings.skytext);
-  Button* gBack = pageButton(scene, gm.pages.graphicsmenu, "graphicsback", "BACK", 4, kBack);
+  r.skyButton = settingButton(scene, o, gm.pages.graphicsmenu, "changesky", "Sky - DAY", 1,
+                              gm.settings.skytext);
+  Button* gBack = backButton(scene, o, gm.pages.graphicsmenu, "graphicsback", 4);
 
-  gm.pages.soundmenu = page(scene, r.card, "soundmenu", "SOUND");
-  r.enginesound = settingButton(scene, gm.pages.soundmenu, "changesound", "Engine Sound - OFF", 0,
-                                gm.settings.enginesoundtext);
-  Button* sBack = pageButton(scene, gm.pages.soundmenu, "soundback", "BACK", 4, kBack);
+  gm.pages.soundmenu = page(scene, o, r.card, "soundmenu", "SOUND");
+  r.enginesound = settingButton(scene, o, gm.pages.soundmenu, "changesound", "Engine Sound - OFF",
+                                0, gm.settings.enginesoundtext);
+  Button* sBack = backButton(scene, o, gm.pages.soundmenu, "soundback", 4);
 
-  gm.pages.shipmenu = page(scene, r.card, "shipmenu", "SHIP");
-  r.pathprediction = settingButton(scene, gm.pages.shipmenu, "changepathprediction",
+  gm.pages.shipmenu = page(scene, o, r.card, "shipmenu", "SHIP");
+  r.pathprediction = settingButton(scene, o, gm.pages.shipmenu, "changepathprediction",
                                    "Path Prediction - OFF", 0, gm.settings.pathpredictiontext);
-  r.historytrail = settingButton(scene, gm.pages.shipmenu, "changehistorytrail",
+  r.historytrail = settingButton(scene, o, gm.pages.shipmenu, "changehistorytrail",
                                  "History Trail - OFF", 1, gm.settings.historytrailtext);
-  r.npcships = settingButton(scene, gm.pages.shipmenu, "changenpcships", "NPC Ships - OFF", 2,
+  r.npcships = settingButton(scene, o, gm.pages.shipmenu, "changenpcships", "NPC Ships - OFF", 2,
                              gm.settings.npcshipstext);
-  Button* shBack = pageButton(scene, gm.pages.shipmenu, "shipback", "BACK", 4, kBack);
+  Button* shBack = backButton(scene, o, gm.pages.shipmenu, "shipback", 4);
 
   // The restart page: the restart's own controls go here, above its BACK on
   // the last row.
-  gm.pages.menu2 = page(scene, r.card, "menu2", "RESTART");
-  Button* rBack = pageButton(scene, gm.pages.menu2, "restartback", "BACK", 5, kBack);
+  gm.pages.menu2 = page(scene, o, r.card, "menu2", "RESTART");
+  Button* rBack = backButton(scene, o, gm.pages.menu2, "restartback", 5);
 
   r.close = button(scene, r.card, "sluitsettings", "CLOSE", {(kCardW - kButtonW) * 0.5f, 24.0f},
                    {kButtonW, kButtonH}, kFont);
+  placeClose(o, r.close);
 
-  // The QUIT confirmation covers the card until answered.
+  // The QUIT confirmation covers the card until answered; on a phone held
+  // sideways its two answers stand side by side.
   r.quitconfirm = &fill<Image>(scene, r.card, "quitconfirm")->node();
   r.quitconfirm->getComponent<Image>()->color = kCard;
-  label(scene, r.quitconfirm, "quitquestion", "Quit the game?", {0.0f, kCardH - 200.0f},
-        {kCardW, 60.0f}, 34.0f);
-  r.quitYes = pageButton(scene, r.quitconfirm, "quityes", "QUIT", 2, kQuit);
-  r.quitNo = pageButton(scene, r.quitconfirm, "quitno", "CANCEL", 3);
+  placeQuestion(o, label(scene, r.quitconfirm, "quitquestion", "Quit the game?",
+                         {0.0f, kCardH - 200.0f}, {kCardW, 60.0f}, 34.0f));
+  r.quitYes = answer(scene, o, r.quitconfirm, "quityes", "QUIT", true);
+  r.quitNo = answer(scene, o, r.quitconfirm, "quitno", "CANCEL", false);
   r.quitconfirm->setActive(false);
   gm.pages.quitconfirm = r.quitconfirm;
 
   // The same question before MAIN MENU leaves an exercise that is running.
   r.menuconfirm = &fill<Image>(scene, r.card, "menuconfirm")->node();
   r.menuconfirm->getComponent<Image>()->color = kCard;
-  label(scene, r.menuconfirm, "menuquestion", "Leave the exercise\nfor the main menu?",
-        {0.0f, kCardH - 230.0f}, {kCardW, 90.0f}, 34.0f);
-  r.menuYes = pageButton(scene, r.menuconfirm, "menuyes", "MAIN MENU", 2, kQuit);
-  Button* menuNo = pageButton(scene, r.menuconfirm, "menuno", "CANCEL", 3);
+  placeQuestion(
+      o, label(scene, r.menuconfirm, "menuquestion", "Leave the exercise\nfor the main menu?",
+               {0.0f, kCardH - 230.0f}, {kCardW, 90.0f}, 34.0f));
+  r.menuYes = answer(scene, o, r.menuconfirm, "menuyes", "MAIN MENU", true);
+  Button* menuNo = answer(scene, o, r.menuconfirm, "menuno", "CANCEL", false);
   r.menuconfirm->setActive(false);
   gm.pages.menuconfirm = r.menuconfirm;
 
@@ -152,6 +162,7 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   // the HUD orientation).
   r.open = button(scene, hud, "opensettings", "SETTINGS", {20.0f, -120.0f}, {150.0f, 56.0f}, 22.0f);
   r.open->anchorMin = r.open->anchorMax = r.open->pivot = Vec2(0.0f, 1.0f);
+  o.apply(o.shapeFor(scene.input().screenSize(), scene.input().pixelRatio()));
 
   gamemanager* g = &gm;
   onClick(r.open, [g] { g->opensettings(); });

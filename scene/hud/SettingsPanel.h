@@ -8,19 +8,21 @@
 // BACK button, the restart page `menu2` (empty here: the restart fills it,
 // with a BACK button calling restartpanel), a CLOSE button under every page
 // and the QUIT confirmation. A SETTINGS button at the HUD's top right opens it.
-// Buttons are 64 units tall, about 38 points on a phone in either orientation:
-// a thumb's width.
+// The card's rows are laid out by scene/hud/SettingsGrid: thumb-sized on a phone,
+// two columns there when it is held sideways.
 #include "platform/core/Scene.h"
 
 namespace sh {
 
 class gamemanager;
 class Button;
+class HudOrientation;
 
 struct SettingsPanelRig {
-  Node* canvas = nullptr;  // "SettingsCanvas"
-  Node* card = nullptr;    // the panel's visible card; pages are its children
-  Button* open = nullptr;  // "opensettings" on the HUD
+  Node* canvas = nullptr;            // "SettingsCanvas"
+  Node* card = nullptr;              // the panel's visible card; pages are its children
+  HudOrientation* layout = nullptr;  // the card's places in each shape (scene/hud/SettingsGrid)
+  Button* open = nullptr;            // "opensettings" on the HUD
   Button* close = nullptr;
   Button* quit = nullptr;  // shows the confirmation
   Node* quitconfirm = nullptr;

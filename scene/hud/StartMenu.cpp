@@ -22,9 +22,14 @@ W* anchored(W* w, Vec2 anchor, Vec2 pos) {
   return w;
 }
 
-Button* menuButton(Scene& scene, Node* parent, const char* name, const char* caption, float y,
+// 80 units, 15 apart: a thumb's 44 points and 8 between on the smallest
+// phone, where this canvas draws a unit at 0.56 points.
+constexpr float kMenuPitch = 95.0f;
+
+Button* menuButton(Scene& scene, Node* parent, const char* name, const char* caption, int row,
                    Color color = kMenuButton) {
-  return button(scene, parent, name, caption, {0.0f, y}, {320.0f, 68.0f}, 28.0f, color);
+  const float y = static_cast<float>(4 - row) * kMenuPitch;
+  return button(scene, parent, name, caption, {0.0f, y}, {320.0f, 80.0f}, 28.0f, color);
 }
 
 }  // namespace
@@ -65,31 +70,32 @@ StartMenu buildStartMenu(Scene& scene, Node* camera, Node* hud, SystemShell* she
   c->matchWidthOrHeight = 0.5f;
   c->drawOrder = 5;
 
-  Text* title = label(scene, m.canvas, "title", "SHIPHANDLER", {0, -40}, {700, 90}, 64.0f);
+  Text* title = label(scene, m.canvas, "title", "SHIPHANDLER", {0, -40}, {640, 90}, 64.0f);
   anchored(title, {0.5f, 1.0f}, {0.0f, -40.0f});
   Text* sub =
-      label(scene, m.canvas, "subtitle", "Ship-handling simulator", {0, 0}, {700, 40}, 26.0f);
+      label(scene, m.canvas, "subtitle", "Ship-handling simulator", {0, 0}, {640, 40}, 26.0f);
   anchored(sub, {0.5f, 1.0f}, {0.0f, -130.0f});
 
   // The main page: a column of five buttons, START on top.
-  m.mainmenu = panel(scene, m.canvas, "mainmenu", {0.0f, 0.5f}, {60.0f, 0.0f}, {320.0f, 420.0f},
-                     Color(0, 0, 0, 0));
+  m.mainmenu = panel(scene, m.canvas, "mainmenu", {0.0f, 0.5f}, {60.0f, 0.0f},
+                     {320.0f, 4.0f * kMenuPitch + 80.0f}, Color(0, 0, 0, 0));
   m.mainmenu->getComponent<Image>()->raycastTarget = false;
-  m.start = menuButton(scene, m.mainmenu, "start", "START", 352.0f, kStartButton);
-  m.exercises = menuButton(scene, m.mainmenu, "exercises", "EXERCISES", 264.0f);
-  m.credits = menuButton(scene, m.mainmenu, "credits", "CREDITS", 176.0f);
-  m.rate = menuButton(scene, m.mainmenu, "rate", "RATE", 88.0f);
-  m.quit = menuButton(scene, m.mainmenu, "quit", "QUIT", 0.0f);
+  m.start = menuButton(scene, m.mainmenu, "start", "START", 0, kStartButton);
+  m.exercises = menuButton(scene, m.mainmenu, "exercises", "EXERCISES", 1);
+  m.credits = menuButton(scene, m.mainmenu, "credits", "CREDITS", 2);
+  m.rate = menuButton(scene, m.mainmenu, "rate", "RATE", 3);
+  m.quit = menuButton(scene, m.mainmenu, "quit", "QUIT", 4);
 
-  // The credits page, centred.
+  // The credits page, centred under the title: text of 22 units and BACK of
+  // 80, 12 and 44 points on the smallest phone.
   m.creditsmenu = panel(scene, m.canvas, "creditsmenu", {0.5f, 0.5f}, {0.0f, -60.0f},
-                        {660.0f, 470.0f}, Color(0.03f, 0.07f, 0.12f, 0.88f));
-  label(scene, m.creditsmenu, "creditstitle", "CREDITS", {0, 420}, {660, 40}, 30.0f);
-  label(scene, m.creditsmenu, "makers", "Made by the Shiphandler team. Music and tips are our own.",
-        {0, 386}, {660, 30}, 18.0f);
-  m.creditsText = label(scene, m.creditsmenu, "libraries", creditsText(), {40, 96}, {580, 284},
-                        19.0f, Text::Align::Left);
-  m.back = button(scene, m.creditsmenu, "back", "BACK", {210, 20}, {240, 64}, 26.0f, kMenuButton);
+                        {620.0f, 560.0f}, Color(0.03f, 0.07f, 0.12f, 0.88f));
+  label(scene, m.creditsmenu, "creditstitle", "CREDITS", {0, 510}, {620, 40}, 30.0f);
+  label(scene, m.creditsmenu, "makers",
+        "Made by the Shiphandler team.\nMusic and tips are our own.", {0, 446}, {620, 56}, 22.0f);
+  m.creditsText = label(scene, m.creditsmenu, "libraries", creditsText(), {30, 112}, {560, 326},
+                        22.0f, Text::Align::Left);
+  m.back = button(scene, m.creditsmenu, "back", "BACK", {190, 16}, {240, 80}, 26.0f, kMenuButton);
   m.creditsmenu->setActive(false);
 
   // Landscape: the column left of the middle; portrait: at the bottom, centred
@@ -99,7 +105,16 @@ StartMenu buildStartMenu(Scene& scene, Node* camera, Node* hud, SystemShell* she
                        {0.5f, 0.5f},
                        {0.5f, 0.5f},
                        {-420.0f, -40.0f},
-                       {0.0f, -400.0f}});
+                       {0.0f, -300.0f}});
+  // On a phone held sideways the credits rise to fit the screen's height.
+  HudOrientation::Place credits{m.creditsmenu->getComponent<Widget>(),
+                                {0.5f, 0.5f},
+                                {0.5f, 0.5f},
+                                {0.0f, -60.0f},
+                                {0.0f, -60.0f}};
+  credits.compactLandscape = Vec2(0.0f, -30.0f);
+  o->places.push_back(credits);
+  if (hud) o->canvas = hud->getComponent<Canvas>();
   o->apply(scene.input().portrait());
 
   m.music = scene.addComponent<SoundSource>(camera);

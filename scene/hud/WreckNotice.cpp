@@ -7,7 +7,9 @@
 namespace sh {
 
 namespace {
-constexpr Vec2 kCard{620.0f, 250.0f};
+// On the smallest phone this canvas draws a unit at 0.56 points: buttons of
+// 80 units are a thumb's 44 points there, text of 23 units is 12.9 points.
+constexpr Vec2 kCard{620.0f, 270.0f};
 const Color kRestart{0.85f, 0.2f, 0.12f, 1.0f};
 }  // namespace
 
@@ -24,16 +26,16 @@ WreckNotice buildWreckNotice(Scene& scene, gamemanager& gm) {
   Node* face = card::face(scene, back, kCard);
   Image* f = face->getComponent<Image>();
   f->anchorMin = f->anchorMax = f->pivot = Vec2(0.5f, 0.0f);
-  f->anchoredPosition = Vec2(0.0f, 90.0f);  // above the row of tabs
-  card::text(scene, face, "wrecktitle", "SHIP LOST", {30, 192}, {560, 44}, 32.0f,
+  f->anchoredPosition = Vec2(0.0f, 86.0f);  // above the row of tabs
+  card::text(scene, face, "wrecktitle", "SHIP LOST", {30, 214}, {560, 44}, 32.0f,
              Text::Align::Left);
   card::text(scene, face, "wreckwhat",
-             card::wrap("Hard contacts have holed the hull: she is sinking.", 44), {30, 124},
+             card::wrap("Hard contacts have holed the hull: she is sinking.", 44), {30, 142},
              {560, 64}, 23.0f, Text::Align::Left);
   w.damage =
-      card::text(scene, face, "wreckdamage", "", {30, 88}, {560, 34}, 23.0f, Text::Align::Left);
-  w.mainmenu = card::button(scene, face, "wreckmainmenu", "MAIN MENU", {30, 12}, {265, 68});
-  w.restart = card::button(scene, face, "restartbutton", "RESTART", {325, 12}, {265, 68});
+      card::text(scene, face, "wreckdamage", "", {30, 104}, {560, 34}, 23.0f, Text::Align::Left);
+  w.mainmenu = card::button(scene, face, "wreckmainmenu", "MAIN MENU", {30, 12}, {265, 80});
+  w.restart = card::button(scene, face, "restartbutton", "RESTART", {325, 12}, {265, 80});
   w.restart->color = kRestart;
   back->setActive(false);
   gm.ship.restartbutton = back;

@@ -161,13 +161,13 @@ TEST_F(GameHudStateTest, HelpOpensFromEveryWayInAndTheGameWaits) {
   EXPECT_NE(keysText.find("F1"), std::string::npos);
   press(keys::kUp);  // the helm waits under the help
   EXPECT_EQ(game.player.rpmset->value(), 0.0f);
-  click(h.nextButton);
-  click(h.nextButton);
-  EXPECT_EQ(h.page(), 2);
+  const int last = static_cast<int>(h.pages.size()) - 1;
+  for (int i = 0; i < last; ++i) click(h.nextButton);
+  EXPECT_EQ(h.page(), last);
   EXPECT_TRUE(onePage());
   EXPECT_FALSE(h.nextButton->interactable);
   click(h.backButton);
-  EXPECT_EQ(h.page(), 1);
+  EXPECT_EQ(h.page(), last - 1);
   press(keys::kEscape);
   EXPECT_FALSE(h.shown());
   EXPECT_FALSE(game.gm->settingsOpen());

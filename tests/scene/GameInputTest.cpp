@@ -147,12 +147,6 @@ TEST_F(GameInputTest, PanelsStayOnScreenAndApartInBothOrientations) {
       const HudItem* it = hud.layout().find(n->getComponent<Widget>());
       ASSERT_NE(it, nullptr) << n->name();
       const Rect& r = it->rect;
-      // A phone held upright keeps the ? off the screen (HELP is on the
-      // settings' main page there).
-      if (n == &game.help.hudButton->node() && size.y > size.x && size.x < 600.0f) {
-        EXPECT_LE(r.max.x, 0.0f) << size.x << "x" << size.y;
-        continue;
-      }
       EXPECT_GE(r.min.x, 0.0f) << n->name() << " " << size.x << "x" << size.y;
       EXPECT_GE(r.min.y, 0.0f) << n->name() << " " << size.x << "x" << size.y;
       EXPECT_LE(r.max.x, size.x) << n->name() << " " << size.x << "x" << size.y;

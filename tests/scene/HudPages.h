@@ -11,9 +11,14 @@
 #include "ExercisePilots.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
+#include "game/HelpPages.h"
+#include "game/LiveChart.h"
 #include "game/gamemanager.h"
+#include "game/opstart.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/physics/RigidBody.h"
 #include "scene/GameScene.h"
+#include "ship/ShipMMG.h"
 
 namespace sh::test {
 
@@ -31,9 +36,11 @@ struct HudPage {
   std::string location;                  // where play starts
   std::function<void(GameScene&)> show;  // brings the page up
   bool play = false;                     // the helm HUD over the sea: its cover is limited
-  // Laid out for thumbs on a phone too. The settings card and its restart
-  // page are not yet: on a phone they are only held to the screen.
-  bool phone = true;
+  bool phone = true;                     // laid out for thumbs on a phone too
+  bool menu = false;                     // the game opens on the start menu
+  // Drawn by the render test too (pages that only vary a card already drawn
+  // are laid out, not drawn).
+  bool drawn = true;
 };
 
 // A Williamson turn sailed to its end: the debrief shows.
@@ -50,18 +57,64 @@ inline void showDebrief(GameScene& g) {
   }
 }
 
+// A hard contact on a hull already nearly holed: the wreck notice shows.
+inline void showWreck(GameScene& g) {
+  ShipMMG& s = *g.player.smmg;
+  s.damage = 0.99f;
+  s.sog = 10.0f;
+  s.onCollisionEnter(Collision{});
+}
+
+// The help, turned to its page `n` (0 first).
+inline void showHelp(GameScene& g, int n) {
+  g.help.help->open();
+  for (int i = 0; i < n; ++i) g.help.help->next();
+}
+
 inline const std::vector<HudPage>& hudPages() {
   static const std::vector<HudPage> pages = {
+      {"startmenu", "Sea", [](GameScene&) {}, false, true, true},
+      {"credits", "Sea", [](GameScene& g) { g.startmenu.menu->credits(); }, false, true, true},
       {"play-sea", "Sea", [](GameScene&) {}, true},
       {"play-port", "Port", [](GameScene&) {}, true},
       {"play-lock", "Lock", [](GameScene&) {}, true},
-      {"settings", "Sea", [](GameScene& g) { g.gm->opensettings(); }, false, false},
+      {"settings", "Sea", [](GameScene& g) { g.gm->opensettings(); }},
       {"restart", "Sea",
        [](GameScene& g) {
          g.gm->opensettings();
          g.gm->restartpanel();
+       }},
+      {"graphics", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.gm->switchgraphics();
        },
-       false, false},
+       false, true, false, false},
+      {"shipsettings", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.gm->switchship();
+       },
+       false, true, false, false},
+      {"nmea", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.gm->switchship();
+         if (g.nmea.open) g.nmea.open->click();
+       },
+       false, true, false, false},
+      {"quitquestion", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.settings.quit->click();
+       },
+       false, true, false, false},
+      {"chart", "Sea", [](GameScene& g) { g.chart.chart->openPage(); }},
+      {"help1", "Sea", [](GameScene& g) { showHelp(g, 0); }},
+      {"help2", "Sea", [](GameScene& g) { showHelp(g, 1); }, false, true, false, false},
+      {"help3", "Sea", [](GameScene& g) { showHelp(g, 2); }, false, true, false, false},
+      {"help4", "Sea", [](GameScene& g) { showHelp(g, 3); }, false, true, false, false},
+      {"help5", "Sea", [](GameScene& g) { showHelp(g, 4); }, false, true, false, false},
       {"exercises", "Sea", [](GameScene& g) { g.exercises.menu->openlist(); }},
       {"briefing", "Sea",
        [](GameScene& g) {
@@ -69,6 +122,7 @@ inline const std::vector<HudPage>& hudPages() {
          g.exercises.menu->choose(0);
        }},
       {"debrief", "Sea", showDebrief},
+      {"wreck", "Port", showWreck},
   };
   return pages;
 }

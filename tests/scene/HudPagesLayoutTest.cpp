@@ -32,7 +32,9 @@ TEST_P(HudPagesLayoutTest, FitsEveryScreen) {
     FrameLoop loop{scene};
     GameStart start;
     start.location = page.location;
-    GameScene game = buildGameScene(scene, GameSceneOptions{}, start);
+    GameSceneOptions options;
+    options.startMenu = page.menu;
+    GameScene game = buildGameScene(scene, options, start);
     HudInput hud;
     hud.install(scene);
     // The LOCK GATES panel belongs to the Lock; elsewhere it is not shown.
@@ -51,6 +53,23 @@ TEST_P(HudPagesLayoutTest, FitsEveryScreen) {
     for (const std::string& f : test::auditHud(hud.layout(), limits))
       ADD_FAILURE() << page.name << " at " << s.name << ": " << f;
     if (page.play) {
+      // Every control of play within reach, none parked beyond an edge.
+      for (const Widget* w : {static_cast<const Widget*>(game.settings.open),
+                              static_cast<const Widget*>(game.help.hudButton),
+                              static_cast<const Widget*>(game.views.button)}) {
+        const HudItem* it = hud.layout().find(w);
+        ASSERT_NE(it, nullptr);
+        EXPECT_TRUE(test::inside(it->rect, s.size))
+            << page.name << " at " << s.name << ": " << test::nameOf(*it) << " off the screen";
+      }
+      // The chart's page opens from the small chart's CHART, or on a phone
+      // from its own CHART.
+      int charts = 0;
+      for (const Widget* w : {static_cast<const Widget*>(game.chart.open),
+                              static_cast<const Widget*>(game.chart.openOnPhone)})
+        if (const HudItem* it = hud.layout().find(w); it && test::inside(it->rect, s.size))
+          charts += hud.layout().hitInteractive(it->rect.center()) == it ? 1 : 0;
+      EXPECT_EQ(charts, 1) << page.name << " at " << s.name;
       // The cover of the helm HUD; the Lock's own LOCK GATES panel comes on top.
       const float share = test::coveredShare(hud.layout(), playCanvases(game), game.lockcontrols);
       EXPECT_LE(share, test::coverLimit(s.size))

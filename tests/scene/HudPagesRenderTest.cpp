@@ -50,6 +50,7 @@ TEST_F(HudPagesRenderTest, EveryPageAtThreeSizes) {
   for (const test::ScreenSize& s :
        {test::kHudScreens[0], test::kHudScreens[1], test::kHudScreens[2]})
     for (const test::HudPage& page : test::hudPages()) {
+      if (!page.drawn) continue;
       if (!reopen(s.size)) return;
       simulate(2);
       sailTo(page.location);

@@ -138,6 +138,26 @@ TEST_F(StartMenuTest, RateAndQuitShowOnlyWhereTheyMeanSomething) {
     EXPECT_EQ(g.startmenu.quit->node().activeSelf(), c.quit) << c.platform;
     g.startmenu.rate->click();
     EXPECT_EQ(sh.opened.empty(), !c.rate) << c.platform;
+    // The shown buttons close up: one pitch between neighbours, no empty
+    // place where a hidden one would stand, the column about the page's middle.
+    const Vec2 screen{1280.0f, 720.0f};
+    s.input().setScreenSize(screen);
+    l.runFrame(1.0f / 50.0f);
+    HudLayout layout;
+    layout.build(s, screen);
+    std::vector<Rect> column;
+    for (Button* b : {g.startmenu.start, g.startmenu.exercises, g.startmenu.credits,
+                      g.startmenu.rate, g.startmenu.quit})
+      if (const HudItem* it = layout.find(b)) column.push_back(it->rect);
+    ASSERT_EQ(column.size(), 3u + (c.rate ? 1u : 0u) + (c.quit ? 1u : 0u)) << c.platform;
+    const float pitch = column[0].min.y - column[1].min.y;
+    EXPECT_GT(pitch, column[0].size().y) << c.platform;
+    for (size_t i = 1; i < column.size(); ++i)
+      EXPECT_NEAR(column[i - 1].min.y - column[i].min.y, pitch, 0.01f) << c.platform << " " << i;
+    const HudItem* page = layout.find(g.startmenu.mainmenu->getComponent<Widget>());
+    ASSERT_NE(page, nullptr);
+    EXPECT_NEAR(column.front().max.y, page->rect.max.y, 0.01f) << c.platform;
+    EXPECT_NEAR(column.back().min.y, page->rect.min.y, 0.01f) << c.platform;
   }
 }
 

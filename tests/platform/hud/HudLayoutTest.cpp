@@ -127,6 +127,33 @@ TEST_F(HudLayoutTest, VerticalSliderFollowsTheDrag) {
   EXPECT_FLOAT_EQ(s->value(), -40.0f);
 }
 
+// A list longer than the room above or below its box (a phone held
+// sideways) hangs from the screen's top edge, every row on the screen and
+// still reached by a tap.
+TEST_F(HudLayoutTest, DropdownListTooLongForEitherSideStaysOnScreen) {
+  Dropdown* d = add<Dropdown>("d", canvasNode, {0, 0.5f}, {20, 0}, {200, 80});
+  d->options = {"a", "b", "c", "d", "e", "f", "g"};
+  const Vec2 screen{844, 390};
+  hud.layout().build(scene, screen);
+  const HudItem* it = item(d);
+  ASSERT_NE(it, nullptr);
+  const float h = it->rect.size().y;
+  ASSERT_GT(h * 7.0f, it->rect.min.y);             // no room below
+  ASSERT_GT(it->rect.max.y + h * 7.0f, screen.y);  // nor above
+  ASSERT_LE(h * 7.0f, screen.y);
+  d->expanded = true;
+  for (int i = 0; i < 7; ++i) {
+    const Rect r = HudLayout::optionRect(*it, i);
+    EXPECT_GE(r.min.y, -0.01f) << i;
+    EXPECT_LE(r.max.y, screen.y + 0.01f) << i;
+    EXPECT_EQ(HudLayout::optionAt(*it, r.center()), i);
+    if (i > 0) {
+      EXPECT_FLOAT_EQ(r.max.y, HudLayout::optionRect(*it, i - 1).min.y);
+    }
+  }
+  EXPECT_FLOAT_EQ(HudLayout::optionRect(*it, 0).max.y, screen.y);
+}
+
 TEST_F(HudLayoutTest, DropdownOpensChoosesAndCloses) {
   Dropdown* d = add<Dropdown>("d", canvasNode, {0, 1}, {20, -20}, {200, 40});
   d->options = {"Sea", "Port", "Lock"};
