@@ -5,7 +5,8 @@
 // per ship should stay flat from 10 to 1000 ships (a dynamic AABB tree
 // broadphase, no all-pairs work). The current field runs over the game's
 // current map with a tide set, so every ship's current is looked up and eased
-// and every wake drifts; BM_CurrentFieldStep times the field's own step alone.
+// and every wake drifts; BM_CurrentFieldStep times the field's own step alone,
+// BM_TrafficFixedStepWind the step with a gusty wind on every ship.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "world/DepthMap.h"
 #include "world/ShipMMG-NPC.h"
 #include "world/TrafficRules.h"
+#include "world/WindField.h"
 #include "world/current.h"
 
 namespace sh {
@@ -135,6 +137,23 @@ void BM_TrafficFixedStepDepth(benchmark::State& state) {
 BENCHMARK(BM_TrafficFixedStepDepth)
     ->ArgsProduct({{1000}, {0, 1, 2}})
     ->ArgNames({"ships", "depth"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same in a gusty 25 kn wind over every ship (arg 1: 0 calm, 1 wind):
+// each ship's relative wind and Isherwood load, the gusts once a step.
+void BM_TrafficFixedStepWind(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto fleet = std::make_unique<Fleet>(n, true);
+  if (state.range(1) != 0) {
+    auto wind = std::make_shared<WindField>(WindSetting{250.0f, 25.0f, true, 5});
+    for (ShipMMGNPC* s : fleet->ships) s->wind = wind;
+    fleet->loop.runFixedSteps(50);
+  }
+  for (auto _ : state) fleet->loop.runFixedSteps(1);
+}
+BENCHMARK(BM_TrafficFixedStepWind)
+    ->ArgsProduct({{1000}, {0, 1}})
+    ->ArgNames({"ships", "wind"})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_CurrentFieldStep(benchmark::State& state) {

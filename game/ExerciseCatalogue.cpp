@@ -166,6 +166,24 @@ const Exercise kExercises[] = {
         .channel = kBasinEntrance,
         .criteria = kShallowApproach,
     },
+    {
+        .key = "berthing-port-wind",
+        .title = "Berthing in a gusty wind",
+        .task = "As the berthing at the port, in a gusty wind off the quay: it sets her away "
+                "from the berth and swings her bow. Bring her alongside gently, parallel to the "
+                "quay, and stop her there.",
+        .shipType = "Cargo Ship",
+        .location = "Port",
+        // From the west-south-west, across the basin and off the west quay.
+        .windFromDeg = 250.0f,
+        .windKnots = 30.0f,
+        .gusts = true,
+        .start = StartPose{{745.0f, 0.0f, -130.0f}, 0.0f, 3.0f, 0.15f},
+        .timeLimit = 150.0f,
+        .goal = GoalKind::Berthing,
+        .berth = {{733.66f, 181.4f}, 0.0f, outline::kSlipWest + 0.6f - 733.66f, 60.0f},
+        .criteria = kBerthing,
+    },
 };
 #pragma GCC diagnostic pop
 

@@ -45,6 +45,9 @@ std::string conditionsText(const Exercise& e) {
   s += "\nCurrent: " + (e.current == 0.0f ? std::string("none") : tideLabel(e.current));
   s += "   Sea state: " + NumberFormat::format(e.seaState, "0");
   s += e.traffic ? "   Traffic: yes" : "   Traffic: none";
+  if (e.windKnots > 0.0f)
+    s += "\nWind: " + NumberFormat::format(e.windKnots, "0") + " kn from " +
+         NumberFormat::format(e.windFromDeg, "0°") + (e.gusts ? ", gusty" : "");
   if (e.timeLimit > 0.0f)
     s += "\nTime limit: " + NumberFormat::format(units::clockMinutes(e.timeLimit), "0") +
          " min at 1X";

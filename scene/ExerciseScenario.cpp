@@ -65,6 +65,7 @@ struct ScenarioSetUp {
   // The player's own traffic setting before the first exercise (−1: none
   // taken yet); an exercise shows or hides the traffic through that setting.
   std::shared_ptr<int> ownTraffic;
+  std::shared_ptr<WindField> wind;
 
   bool operator()(const Exercise& e) const {
     const ShipType* type = findShipType(e.shipType);
@@ -78,6 +79,14 @@ struct ScenarioSetUp {
             {std::string(e.shipType), std::string(e.location), e.current, e.seaState, e.traffic}))
       return false;
     player.smmg->depthmap = e.depth ? DepthMap::game() : nullptr;
+    if (wind) {
+      WindSetting w;
+      w.fromDeg = e.windFromDeg;
+      w.knots = e.windKnots;
+      w.gusts = e.gusts;
+      w.seed = 20250621;
+      wind->set(w);
+    }
     if (!e.start) return true;
     const StartPose& at = *e.start;
     PlayerShipRig rig = player;
@@ -112,8 +121,11 @@ struct ScenarioSetUp {
 
 void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
   auto ownTraffic = std::make_shared<int>(-1);
-  rig.menu->setUpScenario = ScenarioSetUp{g.player, g.gm, g.field, g.traffic.rules, ownTraffic};
-  rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules, ship = g.player.smmg] {
+  rig.menu->setUpScenario =
+      ScenarioSetUp{g.player, g.gm, g.field, g.traffic.rules, ownTraffic, g.weather.wind};
+  rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules, ship = g.player.smmg,
+                     weather = g.weather] {
+    weather.usePlayerWind();
     if (*ownTraffic >= 0 && gm->npc != *ownTraffic) gm->changenpcships();
     ship->depthmap = DepthMap::game();
     *ownTraffic = -1;

@@ -325,6 +325,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.seaConditions = buildSeaConditionsPanel(scene, g.hud, *g.gm, g.env, g.field->currentset,
                                             g.field->seastateset);
   g.restartpage = buildRestartPage(scene, *g.gm, g.player, g.seaConditions, g.restartbutton);
+  g.weather = buildWeather(scene, g);
 
   g.chart = buildChartHud(scene, g);
   g.exercises = buildExercises(scene, g);

@@ -1,0 +1,39 @@
+#include "model/ExternalForce.h"
+
+#include "model/MmgVariants.h"
+#include "model/Slots.h"
+
+namespace sh::mmg {
+
+// Step 9 of the model with only (X, Y, N) on the right-hand side and u, r
+// left out (their terms are the evaluation's already):
+//   du = X / (m + m_x)
+//   dv = (Y·I − x_G·m·N) / ((m + m_y)·I − x_G²·m²)
+//   dr = (N − x_G·m·dv) / I,  I = I_zG + J_z + x_G²·m
+ExternalRates externalRates(const Particulars& p, const ExternalForce& f) {
+  const float m = p.m, x_G = p.x_G;
+  const float I = p.I_zG + p.J_z + x_G * x_G * m;
+  const float xGm2 = x_G * x_G * m * m;
+  const float du = f.X / (m + p.m_x);
+  const float dv = (f.Y * I - x_G * m * f.N) / ((m + p.m_y) * I - xGm2);
+  const float dr = (f.N - x_G * m * dv) / I;
+  return {du, dv, dr};
+}
+
+namespace {
+void add(const ExternalRates& k, float* out) {
+  out[slots::du] += k.du;
+  out[slots::dv] += k.dv;
+  out[slots::dr] += k.dr;
+}
+}  // namespace
+
+void addExternalPlayer(const float* in, const ExternalForce& f, float* out) {
+  add(externalRates(core::playerParticulars(in), f), out);
+}
+
+void addExternalNpc(const ExternalForce& f, float* out) {
+  add(externalRates(core::kNpcParticulars, f), out);
+}
+
+}  // namespace sh::mmg

@@ -1,0 +1,40 @@
+#pragma once
+// The weather of the game scene: one wind field over every ship (the player's
+// and the traffic), its dial on the HUD, the funnel smoke that streams with
+// it, and the wind's two sliders on the restart page beside the sea
+// conditions. The player's wind is kept in the preferences store
+// (game/WeatherSettings.h); an exercise sets its own and hands the player's
+// back when it ends.
+#include <memory>
+
+#include "platform/core/Scene.h"
+#include "world/WindField.h"
+
+namespace sh {
+
+class PreferencesStore;
+class Slider;
+class Text;
+class WindIndicator;
+class WindSmoke;
+struct GameScene;
+
+struct WeatherRig {
+  std::shared_ptr<WindField> wind;
+  WindIndicator* indicator = nullptr;
+  WindSmoke* smoke = nullptr;
+  Slider* windknots = nullptr;  // 0 .. 50 knots, whole numbers
+  Slider* windfrom = nullptr;   // 0 .. 35, tens of degrees
+  Text* windtext = nullptr;
+  PreferencesStore* prefs = nullptr;
+
+  // The wind the restart page's sliders show.
+  WindSetting playerSetting() const;
+  // Puts the player's wind (back) over the scene.
+  void usePlayerWind() const;
+};
+
+// After the traffic, the restart page and the preferences exist.
+WeatherRig buildWeather(Scene& scene, GameScene& g);
+
+}  // namespace sh
