@@ -32,8 +32,23 @@ void addExternalPlayer(const float* in, const ExternalForce& f, float* out) {
   add(externalRates(core::playerParticulars(in), f), out);
 }
 
+// The non-player hull is the same for every such ship: its solve is made
+// once, as factors of X, Y and N.
 void addExternalNpc(const ExternalForce& f, float* out) {
-  add(externalRates(core::kNpcParticulars, f), out);
+  struct Solve {
+    float du, dvY, dvN, drN, drDv;
+  };
+  static const Solve k = [] {
+    const Particulars& p = core::kNpcParticulars;
+    const float m = p.m, x_G = p.x_G;
+    const float I = p.I_zG + p.J_z + x_G * x_G * m;
+    const float det = (m + p.m_y) * I - x_G * x_G * m * m;
+    return Solve{1.0f / (m + p.m_x), I / det, x_G * m / det, 1.0f / I, x_G * m / I};
+  }();
+  const float dv = f.Y * k.dvY - f.N * k.dvN;
+  out[slots::du] += f.X * k.du;
+  out[slots::dv] += dv;
+  out[slots::dr] += f.N * k.drN - dv * k.drDv;
 }
 
 }  // namespace sh::mmg

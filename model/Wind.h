@@ -33,6 +33,7 @@ struct Windage {
   float M = 0.0f;     // groups of masts or king posts seen from the side
 
   bool any() const { return A_T > 0.0f && A_L > 0.0f && L_oa > 0.0f && B > 0.0f; }
+  bool operator==(const Windage&) const = default;
   // The same topsides with every length times k (areas times k²).
   Windage scaled(float k) const {
     return Windage{L_oa * k, B * k, A_T * k * k, A_L * k * k, A_SS * k * k, S * k, C * k, M};
@@ -56,5 +57,21 @@ WindCoefficients isherwoodCoefficients(const Windage& w, float γ);
 // The load of a relative wind of speed `V` (m/s) coming from `γ` radians off
 // the bow, positive from starboard.
 WindLoad windLoad(const Windage& w, float V, float γ);
+
+// One ship's coefficients at the table's nineteen angles, worked out once
+// from her topsides, so that a load in the fixed step is an interpolation
+// between two rows: the same figures as windLoad, for many ships a step.
+class WindTable {
+ public:
+  WindTable() = default;
+  explicit WindTable(const Windage& w);
+  const Windage& windage() const { return windage_; }
+  // As windLoad, from the squared speed V² (m²/s²).
+  WindLoad load(float V2, float γ) const;
+
+ private:
+  Windage windage_;
+  float C_X_[19] = {}, C_Y_[19] = {}, C_N_[19] = {};
+};
 
 }  // namespace sh::mmg

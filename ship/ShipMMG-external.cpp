@@ -23,9 +23,8 @@ void ShipMMG::addExternalForces() {
   if (wind && !wind->calm()) {
     const TrueWind& w = wind->at(scene().time().fixedTime());
     const Vec3 ahead = headingVector(ψ), starboard(ahead.z, 0.0f, -ahead.x);
-    const Vec3 ground =
-        u * ahead + v * starboard + currentspeed * headingVector(currentdir * kDeg2Rad);
-    windLoad = WindField::load(w, kKnotsPerSceneSpeed * ground, ψ, windage, kPlayerModel);
+    const Vec3 ground = u * ahead + v * starboard + shipWind_.current(currentspeed, currentdir);
+    windLoad = shipWind_.load(w, kKnotsPerSceneSpeed * ground, ahead, windage, kPlayerModel);
     f += windLoad;
   }
   if (f.any()) mmg::addExternalPlayer(inputState.data(), f, outputState.data());

@@ -223,6 +223,7 @@ class ShipMMG : public Component {
   void modelStep(float dt);
   void placeShip();
   void addExternalForces();
+  ShipWind shipWind_;
   // Depth (ShipMMG-depth.cpp): before the model, the water under the ship and
   // the shallow-water model; after it, the bank effect and the bottom.
   void sampleWater();

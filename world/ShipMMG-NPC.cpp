@@ -72,9 +72,8 @@ mmg::ExternalForce ShipMMGNPC::externalForce() {
   if (wind && !wind->calm()) {
     const TrueWind& w = wind->at(scene().time().fixedTime());
     const Vec3 ahead = headingVector(ψ), starboard(ahead.z, 0.0f, -ahead.x);
-    const Vec3 ground =
-        u * ahead + v * starboard + currentspeed * headingVector(currentdir * kDeg2Rad);
-    f += WindField::load(w, kNpcModel.knotsPerModelSpeed * ground, ψ, windage, kNpcModel);
+    const Vec3 ground = u * ahead + v * starboard + shipWind_.current(currentspeed, currentdir);
+    f += shipWind_.load(w, kNpcModel.knotsPerModelSpeed * ground, ahead, windage, kNpcModel);
   }
   return f;
 }

@@ -96,6 +96,7 @@ class ShipMMGNPC : public Component {
 
   void modelStep(float dt);
   mmg::ExternalForce externalForce();
+  ShipWind shipWind_;
 };
 
 }  // namespace sh

@@ -52,6 +52,27 @@ struct ModelFrame {
   float metresPerModelMetre;
 };
 
+// One ship's side of the wind in the fixed step: her topsides as a table of
+// coefficients in her model's frame (model/Wind.h), made again only when
+// her windage changes, and the load of the field's wind on her.
+class ShipWind {
+ public:
+  // `groundKnots`: her velocity over the ground (scene axes, knots);
+  // `ahead`: her bow's unit vector (sin ψ, 0, cos ψ).
+  mmg::ExternalForce load(const TrueWind& w, Vec3 groundKnots, Vec3 ahead,
+                          const mmg::Windage& windage, const ModelFrame& frame);
+  // The current's velocity (scene units per second) from its speed and the
+  // direction it sets toward (degrees), the direction's vector kept while
+  // it stays the same.
+  Vec3 current(float speed, float dirDeg);
+
+ private:
+  float currentDir_ = 0.0f;
+  Vec3 currentUnit_{0.0f, 0.0f, 1.0f};
+  mmg::Windage of_;
+  mmg::WindTable table_;
+};
+
 class WindField {
  public:
   WindField() = default;
