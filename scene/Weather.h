@@ -2,7 +2,8 @@
 // The weather of the game scene: one wind field over every ship (the player's
 // and the traffic), its dial on the HUD, the funnel smoke that streams with
 // it, and the wind's two sliders on the restart page beside the sea
-// conditions. The player's wind is kept in the preferences store
+// conditions; the visibility (distance fog over sky, sea and ships alike)
+// and rain, switched on the GRAPHICS page. The player's wind is kept in the preferences store
 // (game/WeatherSettings.h); an exercise sets its own and hands the player's
 // back when it ends.
 #include <memory>
@@ -17,6 +18,9 @@ class Slider;
 class Text;
 class WindIndicator;
 class WindSmoke;
+class RainShower;
+class RenderSettings;
+class Button;
 struct GameScene;
 
 struct WeatherRig {
@@ -27,6 +31,12 @@ struct WeatherRig {
   Slider* windfrom = nullptr;   // 0 .. 35, tens of degrees
   Text* windtext = nullptr;
   PreferencesStore* prefs = nullptr;
+  // On the GRAPHICS page under the sky: "Visibility - GOOD" (GOOD,
+  // MODERATE, POOR, FOG, round again) and "Rain - OFF" / "Rain - ON".
+  Button* visibility = nullptr;
+  Button* rainButton = nullptr;
+  RainShower* rain = nullptr;
+  RenderSettings* render = nullptr;
 
   // The wind the restart page's sliders show.
   WindSetting playerSetting() const;

@@ -21,7 +21,7 @@ void WindSmoke::lateUpdate() {
   // Downwind, a little upward: the plume rises as it leaves the funnel.
   n.setRotation(quatFromEuler(Vec3(-8.0f, w.fromDeg + 180.0f, 0.0f)));
   smoke->startSpeed = 0.8f * w.knots / 0.4f;
-  smoke->startSize = 0.05f * L;
+  smoke->startSize = 0.08f * L;
 }
 
 }  // namespace sh
