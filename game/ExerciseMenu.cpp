@@ -84,9 +84,11 @@ int ExerciseMenu::best(std::string_view key) const {
 }
 
 void ExerciseMenu::refreshList() {
-  for (size_t i = 0; i < entries.size(); ++i) {
-    Button* b = entries[i];
+  if (first_ >= listed_.size()) first_ = 0;
+  for (size_t slot = 0; slot < entries.size(); ++slot) {
+    Button* b = entries[slot];
     if (!b) continue;
+    const size_t i = first_ + slot;
     b->node().setActive(i < listed_.size());
     if (i >= listed_.size()) continue;
     const Exercise& e = *listed_[i];
@@ -94,6 +96,16 @@ void ExerciseMenu::refreshList() {
     b->label = std::to_string(i + 1) + ". " + std::string(e.title) + "   " +
                (g < 0 ? std::string("-") : std::string(gradeName(static_cast<Grade>(g))));
   }
+  if (more) more->node().setActive(listed_.size() > entries.size());
+}
+
+void ExerciseMenu::chooseentry(int slot) {
+  if (slot >= 0) choose(static_cast<int>(first_) + slot);
+}
+
+void ExerciseMenu::morelist() {
+  first_ = entries.empty() ? 0 : first_ + entries.size();
+  refreshList();
 }
 
 void ExerciseMenu::show(Node* page) {

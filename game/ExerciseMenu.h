@@ -31,8 +31,12 @@ class ExerciseMenu : public Component {
   // Under the pages, over the whole screen while one shows: it dims the game
   // and takes every touch and key, so nothing behind a page moves.
   Node* backdrop = nullptr;
-  // The list: one button per listed exercise, in catalogue order.
+  // The list: one button per listed exercise, in catalogue order, as many
+  // at a time as there are buttons; MORE (shown only when the exercises
+  // outnumber them) turns to the next ones, and from the last back to the
+  // first.
   std::vector<Button*> entries;
+  Button* more = nullptr;
   // The briefing card.
   Text* briefingTitle = nullptr;
   Text* briefingText = nullptr;
@@ -65,13 +69,15 @@ class ExerciseMenu : public Component {
   void start() override;
 
   // Handlers bound to the buttons.
-  void openlist();       // EXERCISES
-  void choose(int i);    // an entry of the list: its briefing
-  void startexercise();  // START on the briefing, RETRY on the debrief
-  void back();           // BACK on the briefing: the list
-  void closelist();      // BACK on the list: the game as it was
-  void next();           // NEXT on the debrief: the next exercise's briefing
-  void menu();           // MENU on the debrief: the list
+  void openlist();             // EXERCISES
+  void choose(int i);          // an exercise of the list (an index into listed()): its briefing
+  void chooseentry(int slot);  // the list's button `slot` as it shows now
+  void morelist();             // MORE on the list
+  void startexercise();        // START on the briefing, RETRY on the debrief
+  void back();                 // BACK on the briefing: the list
+  void closelist();            // BACK on the list: the game as it was
+  void next();                 // NEXT on the debrief: the next exercise's briefing
+  void menu();                 // MENU on the debrief: the list
 
   // The exercises the list shows, in order.
   const std::vector<const Exercise*>& listed() const { return listed_; }
@@ -87,6 +93,7 @@ class ExerciseMenu : public Component {
   void finished(const ExerciseResult& r);
 
   std::vector<const Exercise*> listed_;
+  size_t first_ = 0;  // the exercise the list's first button shows
   const Exercise* chosen_ = nullptr;
   bool paused_ = false;
 };

@@ -37,12 +37,15 @@ void buildList(Scene& scene, Node* canvas, ExerciseMenu* m) {
   for (int i = 0; i < 5; ++i) {
     Button* b = button(scene, m->list, "exercise" + std::to_string(i + 1), "",
                        {20.0f, 490.0f - 95.0f * static_cast<float>(i)}, {580.0f, 80.0f}, 22.0f);
-    b->onClick.addListener([m, i] { m->choose(i); });
+    b->onClick.addListener([m, i] { m->chooseentry(i); });
     m->entries.push_back(b);
   }
   Button* back =
-      button(scene, m->list, "exerciselistback", "BACK", {200.0f, 14.0f}, {220.0f, 80.0f}, 24.0f);
+      button(scene, m->list, "exerciselistback", "BACK", {60.0f, 14.0f}, {220.0f, 80.0f}, 24.0f);
   back->onClick.addListener([m] { m->closelist(); });
+  m->more =
+      button(scene, m->list, "exerciselistmore", "MORE", {340.0f, 14.0f}, {220.0f, 80.0f}, 24.0f);
+  m->more->onClick.addListener([m] { m->morelist(); });
 }
 
 // The briefing stands side by side in landscape (the text left, START and

@@ -110,13 +110,16 @@ TEST_F(WeatherSettings, TheGustyBerthingBringsItsWindAndHandsThePlayersBack) {
   w.windfrom->setValue(9.0f);
   ExerciseMenu& m = *game.exercises.menu;
   m.openlist();
-  const auto listed = m.listed();
-  size_t index = listed.size();
-  for (size_t i = 0; i < listed.size(); ++i)
-    if (listed[i]->key == "berthing-port-wind") index = i;
-  ASSERT_LT(index, listed.size());
-  m.choose(static_cast<int>(index));
-  EXPECT_NE(m.briefingOf(*listed[index]).find("Wind: 30 kn from 250°, gusty"), std::string::npos);
+  // Seven exercises on five buttons: MORE shows the sixth and the seventh.
+  ASSERT_NE(m.more, nullptr);
+  ASSERT_TRUE(m.more->node().activeInHierarchy());
+  m.more->click();
+  EXPECT_EQ(m.entries[0]->label.rfind("6. ", 0), 0u) << m.entries[0]->label;
+  EXPECT_FALSE(m.entries[2]->node().activeSelf());
+  m.entries[1]->click();
+  ASSERT_NE(m.chosen(), nullptr);
+  EXPECT_EQ(m.chosen()->key, "berthing-port-wind");
+  EXPECT_NE(m.briefingOf(*m.chosen()).find("Wind: 30 kn from 250°, gusty"), std::string::npos);
   m.startexercise();
   EXPECT_EQ(w.wind->setting().knots, 30.0f);
   EXPECT_EQ(w.wind->setting().fromDeg, 250.0f);
