@@ -169,9 +169,8 @@ const Exercise kExercises[] = {
     {
         .key = "berthing-port-wind",
         .title = "Berthing in a gusty wind",
-        .task = "As the berthing at the port, in a gusty wind off the quay: it sets her away "
-                "from the berth and swings her bow. Bring her alongside gently, parallel to the "
-                "quay, and stop her there.",
+        .task = "Bring her alongside the marked berth in a gusty wind off the quay: "
+                "gently, parallel to it, and stopped.",
         .shipType = "Cargo Ship",
         .location = "Port",
         // From the west-south-west, across the basin and off the west quay.
