@@ -22,6 +22,7 @@
 #include <string>
 
 #include "game/ShipCatalogue.h"
+#include "game/WeatherSettings.h"
 #include "game/gamemanager.h"
 #include "platform/hud/GameFrame.h"
 #include "platform/render/GlProgram.h"
@@ -32,6 +33,7 @@
 #include "platform/window/GameWindow.h"
 #include "scene/GameScene.h"
 #include "ship/ShipMMG.h"
+#include "world/RainShower.h"
 
 namespace sh {
 namespace {
@@ -305,6 +307,45 @@ BENCHMARK(BM_GameFrameAtQuality)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0)
+    ->UseRealTime();
+
+// The whole frame at MEDIUM in each weather (0 clear and calm, 1 fog, 2 rain,
+// 3 a gusty 30 kn wind with the funnel's smoke), to set beside each other in
+// one run (--benchmark_enable_random_interleaving).
+void BM_GameFrameWeather(benchmark::State& state) {
+  Game& g = game();
+  if (!g.ok) {
+    state.SkipWithError("no display for a GLES 3.0 window");
+    return;
+  }
+  WeatherRig& w = g.game->weather;
+  const int kind = static_cast<int>(state.range(0));
+  const weather::FogLook f =
+      weather::fogLook(kind == 1 ? weather::Visibility::Fog : weather::Visibility::Good);
+  w.render->fogDensity = f.density;
+  w.render->skyFog = f.skyFog;
+  w.render->fogFromSky = f.fromSky;
+  w.render->fogColor = Color(f.grey[0], f.grey[1], f.grey[2], 1.0f);
+  w.rain->raining = kind == 2;
+  w.wind->set(kind == 3 ? WindSetting{250.0f, 30.0f, true, 1} : WindSetting{});
+  for (int i = 0; i < 60; ++i) g.frame->frame(1.0f / 50.0f);
+  ReferenceRatio ratio(g);
+  const Span frames;
+  for (auto _ : state) g.frame->frame(1.0f / 50.0f);
+  ratio.report(state, frames);
+  static const char* const kNames[] = {"clear", "fog", "rain", "wind"};
+  state.SetLabel(kNames[kind]);
+  w.rain->raining = false;
+  w.wind->set(WindSetting{});
+  const weather::FogLook clear = weather::fogLook(weather::Visibility::Good);
+  w.render->fogDensity = clear.density;
+  w.render->skyFog = clear.skyFog;
+  w.render->fogFromSky = clear.fromSky;
+}
+BENCHMARK(BM_GameFrameWeather)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
     ->UseRealTime();
 
 // The whole frame with the ship lying stopped at each location (0 Sea,

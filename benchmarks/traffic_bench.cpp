@@ -5,7 +5,8 @@
 // per ship should stay flat from 10 to 1000 ships (a dynamic AABB tree
 // broadphase, no all-pairs work). The current field runs over the game's
 // current map with a tide set, so every ship's current is looked up and eased
-// and every wake drifts; BM_CurrentFieldStep times the field's own step alone.
+// and every wake drifts; BM_CurrentFieldStep times the field's own step alone,
+// BM_TrafficFixedStepWind the step with a gusty wind on every ship.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -13,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "model/ExternalForce.h"
+#include "model/Slots.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scene/Traffic.h"
 #include "ship/DepthMap.h"
+#include "ship/WindField.h"
 #include "world/ShipMMG-NPC.h"
 #include "world/TrafficRules.h"
 #include "world/current.h"
@@ -136,6 +140,47 @@ BENCHMARK(BM_TrafficFixedStepDepth)
     ->ArgsProduct({{1000}, {0, 1, 2}})
     ->ArgNames({"ships", "depth"})
     ->Unit(benchmark::kMicrosecond);
+
+// The same in a gusty 25 kn wind over every ship (arg 1: 0 calm, 1 wind):
+// each ship's relative wind and Isherwood load, the gusts once a step.
+void BM_TrafficFixedStepWind(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto fleet = std::make_unique<Fleet>(n, true);
+  if (state.range(1) != 0) {
+    auto wind = std::make_shared<WindField>(WindSetting{250.0f, 25.0f, true, 5});
+    for (ShipMMGNPC* s : fleet->ships) s->wind = wind;
+    fleet->loop.runFixedSteps(50);
+  }
+  for (auto _ : state) fleet->loop.runFixedSteps(1);
+}
+BENCHMARK(BM_TrafficFixedStepWind)
+    ->ArgsProduct({{1000}, {0, 1}})
+    ->ArgNames({"ships", "wind"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The wind's own share of that step: the gusts once, then each ship's
+// relative wind, load and rates, for 1000 ships on headings all round.
+void BM_WindOnShips(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  WindField field(WindSetting{250.0f, 25.0f, true, 5});
+  std::vector<ShipWind> ships(static_cast<size_t>(n));
+  const mmg::Windage windage{108.0f, 18.0f, 300.0f, 1000.0f, 300.0f, 140.0f, 55.0f, 2.0f};
+  const ModelFrame frame{0.4f, 2.0576f};
+  float out[slots::kOutput] = {};
+  double t = 0.0;
+  for (auto _ : state) {
+    const TrueWind& w = field.at(t += 0.02);
+    for (int i = 0; i < n; ++i) {
+      const float ψ = 0.0063f * static_cast<float>(i);
+      const Vec3 ahead = headingVector(ψ);
+      const mmg::ExternalForce f =
+          ships[static_cast<size_t>(i)].load(w, 2.0f * ahead, ahead, windage, frame);
+      mmg::addExternalNpc(f, out);
+    }
+    benchmark::DoNotOptimize(out);
+  }
+}
+BENCHMARK(BM_WindOnShips)->Arg(1000)->ArgName("ships")->Unit(benchmark::kMicrosecond);
 
 void BM_CurrentFieldStep(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));

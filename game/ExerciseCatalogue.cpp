@@ -190,6 +190,23 @@ const Exercise kExercises[] = {
         .criteria = kShallowApproach,
     },
     {
+        .key = "berthing-port-wind",
+        .title = "Berthing in a gusty wind",
+        .task = "Bring her alongside the marked berth in a gusty wind off the quay: "
+                "gently, parallel to it, and stopped.",
+        .shipType = "Cargo Ship",
+        .location = "Port",
+        // From the west-south-west, across the basin and off the west quay.
+        .windFromDeg = 250.0f,
+        .windKnots = 30.0f,
+        .gusts = true,
+        .start = StartPose{{745.0f, 0.0f, -130.0f}, 0.0f, 3.0f, 0.15f},
+        .timeLimit = 150.0f,
+        .goal = GoalKind::Berthing,
+        .berth = {{733.66f, 181.4f}, 0.0f, outline::kSlipWest + 0.6f - 733.66f, 60.0f},
+        .criteria = kBerthing,
+    },
+    {
         .key = "rules-of-the-road",
         .title = "Crossing and head-on",
         .task = "Give way to the ship crossing from your starboard bow and turn to starboard "

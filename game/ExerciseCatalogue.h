@@ -73,6 +73,12 @@ struct Exercise {
   float current = 0.0f;       // the current slider's setting: − flood, + ebb (tideLabel)
   float seaState = 0.0f;
   bool traffic = false;
+  // The true wind: the direction it blows from (degrees), its mean speed in
+  // read-out knots (0: calm, the wind the player set is put away for the
+  // exercise) and whether it gusts.
+  float windFromDeg = 0.0f;
+  float windKnots = 0.0f;
+  bool gusts = false;
   // Whether the player's ship feels the chart's depths (shallow-water model,
   // squat, banks, the bottom). The exercises graded against the deep-water
   // trials and their scripted pilots sail without them.

@@ -48,6 +48,9 @@ std::string conditionsText(const Exercise& e) {
     s += "   Traffic: " + std::to_string(e.encounters.size()) + " ships";
   else
     s += e.traffic ? "   Traffic: yes" : "   Traffic: none";
+  if (e.windKnots > 0.0f)
+    s += "\nWind: " + NumberFormat::format(e.windKnots, "0") + " kn from " +
+         NumberFormat::format(e.windFromDeg, "0°") + (e.gusts ? ", gusty" : "");
   if (e.timeLimit > 0.0f)
     s += "\nTime limit: " + NumberFormat::format(units::clockMinutes(e.timeLimit), "0") +
          " min at 1X";

@@ -1,5 +1,6 @@
 #include "game/ShipCatalogue.h"
 
+#include "game/ShipWindage.h"
 #include "model/Slots.h"
 #include "ship/ShipMMG.h"
 
@@ -71,6 +72,7 @@ void applyShipType(ShipMMG& ship, const ShipType& t) {
   ship.rudderAdjustmentSpeed = t.rudderAdjustmentSpeed;
   ship.shiptype = std::string(t.shiptype);
   ship.price = t.price;
+  ship.windage = windageFor(t);
   if (ship.inputState.size() == slots::kPlayerInput) {
     float* in = ship.inputState.data();
     in[slots::B] = t.B;

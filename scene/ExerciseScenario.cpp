@@ -68,6 +68,7 @@ struct ScenarioSetUp {
   // The player's own traffic setting before the first exercise (−1: none
   // taken yet); an exercise shows or hides the traffic through that setting.
   std::shared_ptr<int> ownTraffic;
+  std::shared_ptr<WindField> wind;
 
   bool operator()(const Exercise& e) const {
     const ShipType* type = findShipType(e.shipType);
@@ -81,6 +82,14 @@ struct ScenarioSetUp {
     placeEncounterShips(encounters, e);
     // Switched off above, every ship back on her route; on again afresh.
     if (rules && e.rulesOfTheRoad) rules->setEnabled(true);
+    if (wind) {
+      WindSetting w;
+      w.fromDeg = e.windFromDeg;
+      w.knots = e.windKnots;
+      w.gusts = e.gusts;
+      w.seed = 20250621;
+      wind->set(w);
+    }
     if (!e.start) return true;
     const StartPose& at = *e.start;
     PlayerShipRig rig = player;
@@ -112,11 +121,12 @@ struct ScenarioSetUp {
 
 void bindExerciseScenario(Scene& scene, GameScene& g, ExerciseRig& rig) {
   auto ownTraffic = std::make_shared<int>(-1);
-  rig.menu->setUpScenario =
-      ScenarioSetUp{g.player, g.gm, g.field, g.traffic.rules, g.traffic.encounters, ownTraffic};
+  rig.menu->setUpScenario = ScenarioSetUp{
+      g.player, g.gm, g.field, g.traffic.rules, g.traffic.encounters, ownTraffic, g.weather.wind};
   rig.menu->leave = [gm = g.gm, ownTraffic, rules = g.traffic.rules, ship = g.player.smmg,
-                     encounters = g.traffic.encounters] {
+                     encounters = g.traffic.encounters, weather = g.weather] {
     hideEncounterShips(encounters);
+    weather.usePlayerWind();
     if (*ownTraffic >= 0 && gm->settings.npc != *ownTraffic) gm->changenpcships();
     ship->depthmap = DepthMap::game();
     *ownTraffic = -1;

@@ -326,6 +326,7 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
                                             g.field->seastateset);
   g.restartpage =
       buildRestartPage(scene, *g.gm, g.player, g.seaConditions, g.restartbutton, g.settings.layout);
+  g.weather = buildWeather(scene, g);
 
   g.chart = buildChartHud(scene, g);
   g.exercises = buildExercises(scene, g);

@@ -22,6 +22,7 @@
 #include "scene/Scenery.h"
 #include "scene/SeaLocation.h"
 #include "scene/Traffic.h"
+#include "scene/Weather.h"
 #include "scene/hud/ChartHud.h"
 #include "scene/hud/ExerciseUi.h"
 #include "scene/hud/HelmTabs.h"
@@ -107,6 +108,7 @@ struct GameScene {
   NmeaPage nmea;                     // its NMEA OUT page and the bridge interfaces' output
   HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
   ChartHud chart;                    // the live chart, its page, the CPA list and alarm
+  WeatherRig weather;                // the wind over every ship, its dial, smoke and sliders
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

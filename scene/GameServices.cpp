@@ -26,11 +26,12 @@ namespace {
 
 // The preferences the game keeps: the advert count, the consent answer, the
 // tip cards' start, the first voyage's state, the chart plotter's feed and
-// the best grade of each exercise of the catalogue.
+// the weather the player set and the best grade of each exercise of the
+// catalogue.
 bool usedPreference(std::string_view key) {
   if (key == "ads" || key == LocalConsent::kKey || key == kTipStartKey || key == FirstVoyage::kKey)
     return true;
-  if (key.starts_with("nmea.")) return true;
+  if (key.starts_with("nmea.") || key.starts_with("weather.")) return true;
   constexpr std::string_view kExercise = "exercise.";
   if (!key.starts_with(kExercise)) return false;
   return findExercise(key.substr(kExercise.size())) != nullptr;

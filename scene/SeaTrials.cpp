@@ -4,6 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "game/PlayerUnits.h"
+#include "model/Coefficients.h"
+#include "model/Slots.h"
 #include "platform/core/FrameLoop.h"
 #include "scene/PlayerShip.h"
 #include "ship/ShipMMG.h"
@@ -26,6 +29,7 @@ class Trial {
     scene_.startPending();
     selectShipType(rig_, type);
     ship_ = rig_.smmg;
+    if (o.wind.knots > 0.0f) ship_->wind = std::make_shared<WindField>(o.wind);
     if (o.depthRatio > 0.0f) {
       ship_->depthmap = DepthMap::uniform(o.depthRatio * 7.0f * type.scale * type.d);
       ship_->bottomContact = false;
@@ -161,6 +165,54 @@ class Trial {
   float x0_ = 0.0f, y0_ = 0.0f, ψ0_ = 0.0f;
   int sinceSample_ = 0;
 };
+
+// The beam-wind drift by hand, in the model's frame (a seventh of the scene's
+// lengths and speeds) with the ship on her heading (r = 0). Sway and yaw
+// must balance: with v′ = v/U, q = ½ρ·L·d·U² and F the rudder's normal force
+// times cos δ,
+//   q·(Y_v′·v′ + Y_vvv′·v′³) − (1 + a_H)·F + Y_wind = 0
+//   q·L·(N_v′·v′ + N_vvv′·v′³) − (x_R + a_H·x_H)·F + N_wind = 0;
+// F eliminated leaves a cubic in v′, solved by Newton's method. The wind
+// load depends on the leeway through the relative wind, so the two are
+// iterated together from v = 0. The surge speed and the heading (the hold
+// keeps a little off its course to carry the rudder) are the run's (the hand
+// figure is the drift at her speed, not the speed).
+void handDrift(const ShipType& type, float sceneU, float ψ, const TrueWind& w,
+               const mmg::Windage& windage, DriftResult& res) {
+  const mmg::Coefficients& c = mmg::kKvlcc2;
+  const float L = 7.0f * type.scale, d = type.scale * type.d;
+  const float u = sceneU / 7.0f;
+  const float k = (c.x_R_dash * L + c.a_H * c.x_H_dash * L) / (1.0f + c.a_H);
+  const ModelFrame frame{0.4f * 7.0f, 7.0f * units::kMetresPerSceneUnit};
+  double vd = 0.0;  // v′
+  for (int outer = 0; outer < 50; ++outer) {
+    const double U = std::sqrt(u * u + vd * vd * u * u / std::max(1e-9, 1.0 - vd * vd));
+    const float v = static_cast<float>(vd * U);
+    const Vec3 ahead = headingVector(ψ), starboard(ahead.z, 0.0f, -ahead.x);
+    const Vec3 ground = 7.0f * units::kKnotsPerSceneSpeed * (u * ahead + v * starboard);
+    const mmg::ExternalForce f = WindField::load(w, ground, ψ, windage, frame);
+    const double q = 0.5 * c.ρ * L * d * U * U;
+    auto g = [&](double x) {
+      const double Y = q * (c.Y_v_dash * x + c.Y_vvv_dash * x * x * x) + f.Y;
+      const double N = q * L * (c.N_v_dash * x + c.N_vvv_dash * x * x * x) + f.N;
+      return N - k * Y;
+    };
+    double x = vd;
+    for (int i = 0; i < 50; ++i) {
+      const double h = 1e-7, gx = g(x), dg = (g(x + h) - g(x - h)) / (2 * h);
+      if (dg == 0.0) break;
+      x -= gx / dg;
+    }
+    if (!std::isfinite(x) || std::fabs(x) >= 1.0) return;
+    const bool done = std::fabs(x - vd) < 1e-9;
+    vd = x;
+    if (done) break;
+  }
+  const double U = u / std::sqrt(1.0 - vd * vd);
+  res.handSolved = true;
+  res.handDriftDeg = static_cast<float>(std::asin(-vd) * kRad2Deg);
+  res.handLeewayKnots = static_cast<float>(7.0 * units::kKnotsPerSceneSpeed * vd * U);
+}
 
 // Linear interpolation of b at the step where a crosses `level`.
 float cross(float a0, float a1, float b0, float b1, float level) {
@@ -320,6 +372,55 @@ CrashStopResult crashStop(const ShipType& type, const Options& o, Run& run, Appr
   return res;
 }
 
+// Full ahead into the beam wind with the rudder on a PD heading hold, until
+// the surge and sway speeds change by less than 0.05 % of the speed over
+// 10 s.
+DriftResult beamDrift(const ShipType& type, const Options& o, Run& run, long* steps) {
+  Options beam = o;
+  beam.wind.fromDeg = 90.0f;  // the approach heads north
+  beam.wind.gusts = false;
+  Trial trial(type, beam);
+  trial.engine(true);
+  trial.execute(run);
+  DriftResult res;
+  res.windKnots = beam.wind.knots;
+  const int perSecond = static_cast<int>(std::lround(1.0f / trial.dt()));
+  std::vector<std::pair<float, float>> history;
+  ShipMMG& s = trial.ship();
+  for (float t = 0; t < kApproachLimit; t += 1.0f) {
+    for (int i = 0; i < perSecond; ++i) {
+      const float errDeg = s.ψ * kRad2Deg, rateDeg = s.r * kRad2Deg;
+      trial.rudder(std::clamp(-(2.0f * errDeg + 40.0f * rateDeg), -35.0f, 35.0f));
+      trial.step();
+    }
+    history.emplace_back(s.u, s.v);
+    if (history.size() > 10 && t > 60.0f) {
+      const auto [u0, v0] = history[history.size() - 11];
+      const float tol = 5e-4f * std::fabs(s.u);
+      if (std::fabs(s.u - u0) < tol && std::fabs(s.v - v0) < tol && std::fabs(s.r) < 1e-5f) {
+        res.steady = true;
+        break;
+      }
+    }
+  }
+  trial.finish();
+  *steps += trial.steps();
+  res.speedKnots = units::knots(s.u);
+  res.driftDeg = s.outputState[slots::β] * kRad2Deg;
+  res.leewayKnots = units::knots(s.v - 7.0f * 0.25f * s.scale * s.r);
+  res.rudderDeg = s.rudderangle * kRad2Deg;
+  const TrueWind w = WindField(beam.wind).at(0.0);
+  const RelativeWind rel = WindField::relative(
+      w,
+      units::kKnotsPerSceneSpeed *
+          (s.u * headingVector(s.ψ) + s.v * Vec3(std::cos(s.ψ), 0.0f, -std::sin(s.ψ))),
+      s.ψ);
+  res.relativeKnots = rel.knots;
+  res.relativeFromDeg = rel.fromDeg;
+  handDrift(type, s.u, s.ψ, w, s.windage, res);
+  return res;
+}
+
 }  // namespace
 
 TurnResult turnFrom(const ShipType& type, const StartState& start, float rudderDeg,
@@ -374,6 +475,10 @@ ShipTrials runTrials(const ShipType& type, const std::vector<Manoeuvre>& manoeuv
         out.crashStop = crashStop(type, o, addRun("crashstop"), &out.approach, &out.fixedSteps);
         break;
     }
+  }
+  if (o.wind.knots > 0.0f) {
+    out.ranDrift = true;
+    out.drift = beamDrift(type, o, addRun("drift-beam"), &out.fixedSteps);
   }
   return out;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/ShipCatalogue.h"
+#include "ship/WindField.h"
 
 namespace sh::trials {
 
@@ -69,6 +70,27 @@ struct Options {
   // model as in the game's open sea). The ship keeps off the bottom: the
   // trials measure the shallow-water model, not her squat.
   float depthRatio = 0.0f;
+  // A steady true wind over the trials (knots 0: none, the model as without
+  // wind). Set, the trials also run the beam-wind drift below.
+  WindSetting wind;
+};
+
+// Sailing full ahead on a steady heading with the wind's speed on the
+// starboard beam (from 90° off the approach heading), the rudder holding the
+// heading: once steady, the drift angle at midship and the leeway (the
+// sideways speed through the water), beside the same figures worked by hand
+// from the coefficients the model uses: the hull's sway force and yaw moment
+// in v′ (r = 0) against Isherwood's wind load and the rudder's normal force.
+struct DriftResult {
+  bool steady = false;
+  float windKnots = 0.0f;
+  float speedKnots = 0.0f;   // surge speed through the water, read-out knots
+  float driftDeg = 0.0f;     // β at midship, + with the bow to starboard of the track
+  float leewayKnots = 0.0f;  // sideways speed, + to starboard (so − is to leeward)
+  float rudderDeg = 0.0f;    // held to keep the heading
+  float relativeKnots = 0.0f, relativeFromDeg = 0.0f;
+  bool handSolved = false;
+  float handDriftDeg = 0.0f, handLeewayKnots = 0.0f;
 };
 
 struct ShipTrials {
@@ -80,6 +102,8 @@ struct ShipTrials {
   ZigZagResult zigzag10, zigzag20;          // starboard first
   ZigZagResult zigzag10Port, zigzag20Port;  // port first
   CrashStopResult crashStop;
+  bool ranDrift = false;
+  DriftResult drift;
   std::vector<Run> runs;
   long fixedSteps = 0;  // fixed steps run in all
 };

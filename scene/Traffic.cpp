@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/ShipCatalogue.h"
+#include "game/ShipWindage.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/MeshBuilder.h"
@@ -168,6 +169,7 @@ TrafficShip addTrafficShip(Scene& scene, Node* routes, const TrafficShipPlan& pl
   t.mmg->ship = t.hull;
   t.mmg->shipmodel = t.model;
   t.mmg->rpm = plan.rpm;
+  t.mmg->windage = trafficWindage(plan.model);
   for (Node* c : t.model->children())
     if (c->name().find("Propeller") != std::string::npos && !t.mmg->propeller) t.mmg->propeller = c;
 

@@ -201,6 +201,7 @@ void ShipMMG::modelStep(float dt) {
 
   JobSystem::shared().run(mmg, slots::kPlayerInput, slots::kPlayerInput);
 
+  addExternalForces();
   float* out = outputState.data();
   for (int i = 0; i <= slots::dnpm; ++i) out[i] *= dt;
   if (depthmap) feelBottom(dt);

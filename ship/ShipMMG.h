@@ -17,14 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "model/ExternalForce.h"
 #include "model/Mmg.h"
 #include "model/MmgJob.h"
 #include "model/Slots.h"
+#include "model/Wind.h"
 #include "platform/core/Component.h"
 #include "platform/text/ShownNumber.h"
 #include "platform/ui/Event.h"
 #include "ship/DepthMap.h"
 #include "ship/HelmOrders.h"
+#include "ship/WindField.h"
 
 namespace sh {
 
@@ -98,6 +101,17 @@ class ShipMMG : public Component {
       return clearanceBow < clearanceStern ? clearanceBow : clearanceStern;
     }
   } water;
+
+  // Forces from outside the model (ShipMMG-external.cpp). `external` is what
+  // other components (a tug, a line) add for the coming step, model units
+  // (model/ExternalForce.h); the step uses it and sets it back to zero, so a
+  // writer adds its force every step. `wind` null or calm is no wind; with
+  // it the topsides `windage` (player-frame metres, from the ship catalogue)
+  // take the relative wind's load. With neither, the model is as without them.
+  mmg::ExternalForce external;
+  std::shared_ptr<WindField> wind;
+  mmg::Windage windage;
+  mmg::ExternalForce windLoad;  // the last step's, model units
 
   // Raised once when a contact wrecks the ship, after the controller has
   // stopped the ship's effects and zeroed its indicators and before it
@@ -234,6 +248,8 @@ class ShipMMG : public Component {
   void showHelm(float dt);
   void modelStep(float dt);
   void placeShip();
+  void addExternalForces();
+  ShipWind shipWind_;
   // Depth (ShipMMG-depth.cpp): before the model, the water under the ship and
   // the shallow-water model; after it, the bank effect and the bottom.
   void sampleWater();

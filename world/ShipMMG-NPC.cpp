@@ -62,9 +62,26 @@ void ShipMMGNPC::fixedUpdate() {
   modelStep(dt);
 }
 
+// The unscaled ship's model frame is the scene's: knots are its speed × 0.4
+// and a model metre is a scene unit of 2.0576 player metres.
+constexpr ModelFrame kNpcModel{0.4f, 0.4f * 0.5144f * 10.0f};
+
+mmg::ExternalForce ShipMMGNPC::externalForce() {
+  mmg::ExternalForce f = external;
+  external = {};
+  if (wind && !wind->calm()) {
+    const TrueWind& w = wind->at(scene().time().fixedTime());
+    const Vec3 ahead = headingVector(ψ), starboard(ahead.z, 0.0f, -ahead.x);
+    const Vec3 ground = u * ahead + v * starboard + shipWind_.current(currentspeed, currentdir);
+    f += shipWind_.load(w, kNpcModel.knotsPerModelSpeed * ground, ahead, windage, kNpcModel);
+  }
+  return f;
+}
+
 void ShipMMGNPC::modelStep(float dt) {
   const float* out = outputState.data();
-  unscaled::modelStep(*this, inputState.data(), outputState.data(), dt);
+  const mmg::ExternalForce f = externalForce();
+  unscaled::modelStep(*this, inputState.data(), outputState.data(), dt, f.any() ? &f : nullptr);
   unscaled::place(*this);
   ctw = std::atan2(out[slots::dy], out[slots::dx]);
   stw = std::sqrt(u * u + v * v);

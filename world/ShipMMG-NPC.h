@@ -10,11 +10,14 @@
 #include <memory>
 #include <vector>
 
+#include "model/ExternalForce.h"
 #include "model/MmgJob.h"
 #include "model/Shallow.h"
+#include "model/Wind.h"
 #include "platform/core/Component.h"
 #include "ship/DepthMap.h"
 #include "ship/HullMotion.h"
+#include "ship/WindField.h"
 
 namespace sh {
 
@@ -39,6 +42,14 @@ class ShipMMGNPC : public Component, public HullMotion {
   // the draught (model/Shallow.h, read from one table for every such ship).
   std::shared_ptr<const DepthMap> depthmap;
   static constexpr float kDraught = 3.45f;  // scene metres, the 52.5 m hull's
+
+  // Forces from outside the model, as on the player's ship (ShipMMG.h):
+  // `external` is added for the coming step and set back to zero; `wind`
+  // null or calm is no wind, else the topsides `windage` (player-frame
+  // metres) take the relative wind's load. Neither: the model as without.
+  mmg::ExternalForce external;
+  std::shared_ptr<WindField> wind;
+  mmg::Windage windage;
 
   ParticleEmitter* foamcasterstern = nullptr;
   ParticleEmitter* foamcasterthruster = nullptr;
@@ -88,6 +99,8 @@ class ShipMMGNPC : public Component, public HullMotion {
   mmg::ShallowWater shallow_;
 
   void modelStep(float dt);
+  mmg::ExternalForce externalForce();
+  ShipWind shipWind_;
 };
 
 }  // namespace sh

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/ExternalForce.h"
 #include "model/Slots.h"
 #include "platform/core/Math.h"
 #include "platform/core/Node.h"
@@ -101,11 +102,14 @@ void release(Ship& s, std::vector<float>& inputState, std::vector<float>& output
 // record's 9 indices in one batch, rates times dt in output slots du..dnpm
 // (slot β is an angle and stays as it is), one explicit Euler step with no
 // scale factor, and the new state back into the input record. `out` keeps
-// this step's increments for the caller.
+// this step's increments for the caller. A force from outside the model
+// (null: none) adds its rates to the evaluation's (model/ExternalForce.h).
 template <class Ship>
-void modelStep(Ship& s, float* in, float* out, float dt) {
+void modelStep(Ship& s, float* in, float* out, float dt,
+               const mmg::ExternalForce* external = nullptr) {
   writeState(s, in);
   JobSystem::shared().run(s.mmg, slots::kNpcInput, slots::kNpcInput);
+  if (external) mmg::addExternalNpc(*external, out);
   for (int i = slots::du; i <= slots::dnpm; ++i) out[i] *= dt;
   s.u += out[slots::du];
   s.v += out[slots::dv];

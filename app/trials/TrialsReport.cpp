@@ -109,6 +109,18 @@ void printShallowComparison(std::ostream& out, const ShipTrials& s, const ShipTr
          "30:268-294, free-running model tests)\n";
 }
 
+void printDrift(std::ostream& out, const DriftResult& d) {
+  out << "   beam wind " << fixed(d.windKnots, 1) << " kn from starboard, full ahead, heading held"
+      << (d.steady ? "" : " (not steady at the limit)") << ": STW " << fixed(d.speedKnots, 2)
+      << " kn, relative wind " << fixed(d.relativeKnots, 1) << " kn from "
+      << fixed(d.relativeFromDeg, 1) << " deg, rudder " << fixed(d.rudderDeg, 2) << " deg\n"
+      << "   drift angle " << fixed(d.driftDeg, 3) << " deg (by hand "
+      << cell(d.handSolved, d.handDriftDeg, 3) << "), leeway " << fixed(d.leewayKnots, 3)
+      << " kn (by hand " << cell(d.handSolved, d.handLeewayKnots, 3)
+      << "); hand: hull Y_v', Y_vvv', N_v', N_vvv' and the rudder force balancing "
+         "Isherwood's wind load at r = 0\n";
+}
+
 void printTable(std::ostream& out, const ShipTrials& t) {
   const float L = t.length;
   const float V = t.approach.speed;

@@ -37,6 +37,9 @@ void printTable(std::ostream& out, const ShipTrials& t);
 void printShallowComparison(std::ostream& out, const ShipTrials& shallow, const ShipTrials& deep,
                             float depthRatio);
 
+// The beam-wind drift of the run against the hand calculation.
+void printDrift(std::ostream& out, const DriftResult& d);
+
 // The track, one row per recorded sample, with a header line.
 bool writeCsv(const std::filesystem::path& file, const Run& run, int stride);
 // The track seen from above (east to the right, north up), to scale; a

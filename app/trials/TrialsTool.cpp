@@ -43,6 +43,23 @@ bool manoeuvreFromName(const std::string& n, Manoeuvre& m) {
   return true;
 }
 
+// "DIR:SPEED": degrees the wind blows from and knots, both plain numbers.
+bool parseWind(const std::string& text, WindSetting& w) {
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos) return false;
+  const std::string a = text.substr(0, colon), b = text.substr(colon + 1);
+  char* end = nullptr;
+  const double dir = std::strtod(a.c_str(), &end);
+  if (a.empty() || *end != '\0' || !std::isfinite(dir) || dir < 0.0 || dir > 360.0) return false;
+  const double speed = std::strtod(b.c_str(), &end);
+  if (b.empty() || *end != '\0' || !std::isfinite(speed) || speed < 0.0 || speed > 100.0)
+    return false;
+  w.fromDeg = static_cast<float>(dir);
+  w.knots = static_cast<float>(speed);
+  w.gusts = false;
+  return true;
+}
+
 std::string fileStem(const ShipTrials& t, const Run& r) {
   return std::string(t.type->key) + "_" + r.name;
 }
@@ -63,6 +80,7 @@ struct RawOptions {
   std::string ships, manoeuvres;
   double timeScale = 0.1;
   double depthRatio = 0.0;
+  std::string wind;
   std::string out = "trials";
 };
 
@@ -94,6 +112,18 @@ void describe(CLI::App& app, RawOptions& raw) {
                  "water depth over draught h/T, from 1.05 to 10 (default: deep water)")
       ->type_name("H")
       ->check(CLI::Range(1.05, 10.0));
+  app.add_option("--wind", raw.wind,
+                 "a steady true wind: the direction it blows from in degrees (0 to 360) and "
+                 "its speed in read-out knots (0 to 100), e.g. 90:30; adds the beam-wind drift")
+      ->type_name("DIR:SPEED")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            WindSetting w;
+            return parseWind(text, w)
+                       ? std::string()
+                       : "wants DIR:SPEED (degrees 0 to 360, knots 0 to 100), not '" + text + "'";
+          },
+          "DIR:SPEED"));
   app.add_option("--out", raw.out, "folder for the CSV tracks and SVG plots (default trials)")
       ->type_name("DIR")
       ->check(CLI::Validator(
@@ -121,6 +151,7 @@ int parseOptions(const std::vector<std::string>& args, ToolOptions& o, std::ostr
   if (status >= 0) return status;
   o.run.timeScale = static_cast<float>(raw.timeScale);
   o.run.depthRatio = static_cast<float>(raw.depthRatio);
+  if (app.count("--wind")) parseWind(raw.wind, o.run.wind);
   o.out = raw.out;
   o.ships.clear();
   if (!app.count("--ships")) {
@@ -170,6 +201,9 @@ int runTrialsTool(const std::vector<std::string>& args, std::ostream& out, std::
   out << "Sea trials at time scale " << o.run.timeScale << " (fixed step "
       << o.run.timeScale / 50.0f << " s simulated); rudder 35 deg for the turns; "
       << "ship length L = scene length of the hull = 49 x scale\n";
+  if (o.run.wind.knots > 0.0f)
+    out << "Wind: " << o.run.wind.knots << " kn from " << o.run.wind.fromDeg
+        << " deg true, steady (Isherwood 1972 loads on each type's topsides)\n";
   if (o.run.depthRatio > 0.0f)
     out << "Shallow water: depth h = " << o.run.depthRatio << " x draught T everywhere\n";
   out << "\n";
@@ -180,6 +214,7 @@ int runTrialsTool(const std::vector<std::string>& args, std::ostream& out, std::
     const ShipTrials t = runTrials(*type, o.manoeuvres, o.run);
     steps += t.fixedSteps;
     printTable(out, t);
+    if (t.ranDrift) printDrift(out, t.drift);
     if (o.run.depthRatio > 0.0f && t.ranTurn) {
       Options deep = o.run;
       deep.depthRatio = 0.0f;

@@ -18,6 +18,10 @@ class RenderSettings : public Component {
   bool fogFromSky = true;
   Color fogColor{0.75f, 0.82f, 0.9f, 1.0f};
   float fogDensity = 1.0f / 3600.0f;
+  // How much of the sky the fog hides: 0 none (the dome as its material
+  // has it), 1 the whole horizon and most of the zenith in the fog's colour,
+  // as in a thick fog where the sea, the ships and the sky fade alike.
+  float skyFog = 0.0f;
   Color ambientColor{0.42f, 0.46f, 0.52f, 1.0f};
   // The engine's quality level (1 or 2): at 2 the planar reflection mirrors
   // meshes out to its full distance, at 1 out to a quarter of it.

@@ -188,6 +188,7 @@ void Renderer::setFrameUniforms(GlProgram& p, const Frame& f) {
   p.set("uAmbient", f.ambient);
   p.set("uFogColor", f.fogColor);
   p.set("uFogDensity", f.fogDensity);
+  p.set("uSkyFog", f.skyFog);
   p.set("uFogEnd", f.farClip);
   p.set("uZenith", f.zenith);
   p.set("uHorizon", f.horizon);
@@ -418,6 +419,7 @@ void Renderer::render(Scene& scene, Vec2 screen) {
     f.ambient = Vec3(rs->ambientColor);
     f.fogColor = Vec3(rs->fogColor);
     f.fogDensity = rs->fog ? rs->fogDensity : 0.0f;
+    f.skyFog = rs->fog ? rs->skyFog : 0.0f;
     if (rs->skyMaterial) {
       const Material& sky = *rs->skyMaterial;
       f.hasSky = true;

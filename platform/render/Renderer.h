@@ -98,6 +98,7 @@ class Renderer {
     Vec3 sunDir{0, 1, 0}, sunColor{1}, ambient{0.4f};
     Vec3 fogColor{0.8f};
     float fogDensity = 0.0f;
+    float skyFog = 0.0f;
     Vec3 zenith{0.3f, 0.5f, 0.85f}, horizon{0.75f, 0.82f, 0.9f}, ground{0.2f, 0.3f, 0.4f};
     float sunSize = 0.0015f;
     bool hasSky = false;

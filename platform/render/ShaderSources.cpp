@@ -44,6 +44,7 @@ std::string withDefines(const char* source, const std::vector<const char*>& defi
   "uniform vec3 uGround;\n"                                                                      \
   "uniform float uSunSize;\n"                                                                    \
   "uniform float uFogEnd;\n" /* the far clip: fog is full there */                               \
+  "uniform float uSkyFog;\n" /* the share of the sky the fog hides */                            \
   "float fogFactor(vec3 world) {\n"                                                              \
   "  if (uFogDensity <= 0.0) return 0.0;\n"                                                      \
   "  float r = length(world - uCamPos);\n"                                                       \
@@ -59,7 +60,7 @@ std::string withDefines(const char* source, const std::vector<const char*>& defi
   "  float s4 = (s * s) * (s * s), s8 = s4 * s4, s64 = (s8 * s8) * (s8 * s8);\n"                 \
   "  c += uSunColor * (0.35 * (s8 * s4) + 0.25 * (s64 * s64 * s64 * s8));\n" /* s^12, s^200 */   \
   "  if (withSun) c += uSunColor * 4.0 * smoothstep(1.0 - uSunSize, 1.0 - 0.6 * uSunSize, s);\n" \
-  "  return c;\n"                                                                                \
+  "  return mix(c, uFogColor, uSkyFog * (1.0 - 0.4 * clamp(h, 0.0, 1.0)));\n"                    \
   "}\n"
 
 const char* const kLitVertex = "#version 300 es\n" SH_VERTEX_FOG R"(

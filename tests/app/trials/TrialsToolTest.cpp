@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -65,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--manoeuvres"}, "--manoeuvres"},
                       BadInput{{"--depth-ratio", "1.0"}, "--depth-ratio"},
                       BadInput{{"--depth-ratio", "deep"}, "--depth-ratio"},
-                      BadInput{{"--ships"}, "--ships"}),
+                      BadInput{{"--wind", "90"}, "--wind: wants DIR:SPEED"},
+                      BadInput{{"--wind", "400:10"}, "not '400:10'"},
+                      BadInput{{"--wind", "90:-3"}, "not '90:-3'"},
+                      BadInput{{"--wind", "west:10"}, "--wind"}, BadInput{{"--ships"}, "--ships"}),
     [](const ::testing::TestParamInfo<BadInput>& info) {
       std::string args;
       for (const std::string& a : info.param.args) args += a + " ";
@@ -113,6 +117,46 @@ TEST_F(TrialsTool, AShallowTurnIsSetBesideTheDeepOneAndIsWider) {
   EXPECT_GT(ratio, 1.15f) << text;
   EXPECT_LT(ratio, 2.0f) << text;
   EXPECT_NE(text.find("Okuda"), std::string::npos);
+}
+
+// In a steady beam wind, with the rudder holding her heading, each ship
+// drifts to leeward by the angle and at the speed that the hull's sway
+// coefficients, the rudder and Isherwood's load give by hand; the high-sided
+// cruise ship drifts the most, the laden bulker the least.
+TEST_F(TrialsTool, BeamWindDriftMatchesTheHandCalculation) {
+  Options o;
+  o.wind.fromDeg = 0.0f;  // the drift run puts it on the beam itself
+  o.wind.knots = 30.0f;
+  float most = 0.0f, least = 1e9f;
+  std::string mostKey, leastKey;
+  for (const char* key : {"cruise", "bulker-loaded", "ulcc"}) {
+    SCOPED_TRACE(key);
+    const ShipTrials t = runTrials(*findShipType(key), {}, o);
+    ASSERT_TRUE(t.ranDrift);
+    const DriftResult& d = t.drift;
+    EXPECT_TRUE(d.steady);
+    ASSERT_TRUE(d.handSolved);
+    EXPECT_GT(d.driftDeg, 0.1f);
+    EXPECT_LT(d.leewayKnots, 0.0f);  // to port, away from a wind from starboard
+    EXPECT_NEAR(d.driftDeg, d.handDriftDeg, 0.01f * d.handDriftDeg);
+    EXPECT_NEAR(d.leewayKnots, d.handLeewayKnots, 0.01f * std::fabs(d.handLeewayKnots));
+    EXPECT_GT(d.relativeFromDeg, 0.0f);   // from starboard,
+    EXPECT_LT(d.relativeFromDeg, 90.0f);  // drawn ahead by her own speed
+    if (d.driftDeg > most) most = d.driftDeg, mostKey = key;
+    if (d.driftDeg < least) least = d.driftDeg, leastKey = key;
+  }
+  EXPECT_EQ(mostKey, "cruise");
+  EXPECT_EQ(leastKey, "bulker-loaded");
+}
+
+TEST_F(TrialsTool, WindOptionAddsTheDriftToTheReport) {
+  ASSERT_EQ(run({"--ships", "cargo", "--manoeuvres", "crashstop", "--wind", "270:25", "--out",
+                 dir.string()}),
+            0)
+      << err.str();
+  EXPECT_NE(out.str().find("Wind: 25 kn from 270 deg"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("drift angle"), std::string::npos) << out.str();
+  EXPECT_TRUE(fs::exists(dir / "cargo_drift-beam.csv"));
 }
 
 TEST_F(TrialsTool, CrashStopRunWritesTrackAndPlot) {

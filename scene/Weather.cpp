@@ -1,0 +1,185 @@
+#include "scene/Weather.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/HudOrientation.h"
+#include "game/WeatherSettings.h"
+#include "game/WindIndicator.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderers.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/ui/Plot.h"
+#include "platform/ui/Slider.h"
+#include "scene/GameScene.h"
+#include "scene/hud/HudWidgets.h"
+#include "ship/ShipMMG.h"
+#include "world/RainShower.h"
+#include "world/ShipMMG-NPC.h"
+#include "world/WindSmoke.h"
+
+namespace sh {
+namespace {
+
+void showWind(Text* t, const WindSetting& w) {
+  if (!t) return;
+  t->text = w.knots <= 0.0f ? std::string("calm")
+                            : std::to_string(static_cast<int>(w.knots)) + " kn from " +
+                                  std::to_string(static_cast<int>(w.fromDeg)) + "°";
+}
+
+// The dial and its two lines, top left under the settings button (which
+// ends 176 units down).
+void buildIndicator(Scene& scene, GameScene& g, WeatherRig& r) {
+  Node* panel =
+      ::sh::panel(scene, g.hud, "winddial", {0.0f, 1.0f}, {20.0f, -186.0f}, {150.0f, 164.0f});
+  Plot* dial = widget<Plot>(scene, panel, "winddialplot", {25.0f, 56.0f}, {100.0f, 100.0f});
+  dial->background = Color(0.0f, 0.0f, 0.0f, 0.0f);
+  dial->raycastTarget = false;
+  Text* label = ::sh::label(scene, panel, "windtext", "", {8.0f, 4.0f}, {134.0f, 50.0f}, 17.0f,
+                            Text::Align::Left);
+  panel->setActive(false);
+  r.indicator = scene.addComponent<WindIndicator>(scene.createNode("WindIndicator"));
+  r.indicator->ship = g.player.smmg;
+  r.indicator->wind = r.wind;
+  r.indicator->panel = panel;
+  r.indicator->dial = dial;
+  r.indicator->label = label;
+}
+
+void buildSmoke(Scene& scene, GameScene& g, WeatherRig& r) {
+  Node* n = scene.createNode("funnelsmoke", g.player.root);
+  auto* e = scene.addComponent<ParticleEmitter>(n);
+  // Per simulated second: at 1X a puff every quarter of a real second, each
+  // in sight for twenty.
+  e->rateOverTime = 40.0f;
+  e->maxParticles = 100;
+  e->startLifetime = 2.0f;
+  e->startColor = Color(0.35f, 0.35f, 0.37f, 0.55f);
+  e->material = std::make_shared<Material>("smoke", Material::Shader::Particle);
+  e->emissionEnabled = false;
+  r.smoke = scene.addComponent<WindSmoke>(scene.createNode("WindSmoke"));
+  r.smoke->ship = g.player.smmg;
+  r.smoke->wind = r.wind;
+  r.smoke->smoke = e;
+}
+
+// Beside the sea conditions on the restart page, under a shorter RESTART.
+void buildSliders(Scene& scene, GameScene& g, WeatherRig& r) {
+  Node* sea = g.seaConditions.panel;
+  Widget* seaW = sea ? sea->getComponent<Widget>() : nullptr;
+  Widget* restart = g.restartpage.restart;
+  if (!seaW || !restart || !sea->parent()) return;
+  const float y = seaW->anchoredPosition.y;
+  restart->anchoredPosition = {340.0f, y + 146.0f};
+  restart->sizeDelta = {220.0f, 54.0f};
+  Node* p = ::sh::panel(scene, sea->parent(), "windconditions", {0.0f, 0.0f}, {340.0f, y},
+                        {220.0f, 136.0f});
+  if (auto* w = p->getComponent<Widget>()) w->pivot = Vec2(0.0f);
+  label(scene, p, "windcaption", "WIND", {8.0f, 110.0f}, {70.0f, 24.0f}, 19.0f, Text::Align::Left);
+  r.windtext = label(scene, p, "windsettingtext", "", {70.0f, 110.0f}, {142.0f, 24.0f}, 19.0f,
+                     Text::Align::Right);
+  r.windknots = slider(scene, p, "windknots", {8.0f, 64.0f}, {204.0f, 44.0f}, 0.0f,
+                       static_cast<float>(weather::kMaxWindKnots), true);
+  r.windfrom = slider(scene, p, "windfrom", {8.0f, 8.0f}, {204.0f, 44.0f}, 0.0f, 35.0f, true);
+}
+
+void applyVisibility(RenderSettings* rs, weather::Visibility v) {
+  if (!rs) return;
+  const weather::FogLook f = weather::fogLook(v);
+  rs->fogDensity = f.density;
+  rs->skyFog = f.skyFog;
+  rs->fogFromSky = f.fromSky;
+  rs->fogColor = Color(f.grey[0], f.grey[1], f.grey[2], 1.0f);
+}
+
+// Two rows under the sky button, at the page's own row spacing.
+void buildGraphicsRows(Scene& scene, GameScene& g, WeatherRig& r) {
+  Button* quality = g.settings.waterhq;
+  Button* sky = g.settings.skyButton;
+  if (!quality || !sky || !sky->node().parent()) return;
+  const Vec2 step = sky->anchoredPosition - quality->anchoredPosition;
+  Node* page = sky->node().parent();
+  r.visibility = button(scene, page, "changevisibility", "", sky->anchoredPosition + step,
+                        sky->sizeDelta, sky->fontSize);
+  r.rainButton = button(scene, page, "changerain", "", sky->anchoredPosition + 2.0f * step,
+                        sky->sizeDelta, sky->fontSize);
+
+  Node* n = scene.createNode("rain");
+  auto* e = scene.addComponent<ParticleEmitter>(n);
+  e->emissionEnabled = false;
+  e->maxParticles = 1100;
+  e->startSize = 0.3f;
+  e->startColor = Color(0.85f, 0.88f, 0.95f, 0.7f);
+  e->material = std::make_shared<Material>("rain", Material::Shader::Particle);
+  r.rain = scene.addComponent<RainShower>(scene.createNode("RainShower"));
+  r.rain->drops = e;
+  r.rain->wind = r.wind;
+
+  const weather::Visibility saved =
+      r.prefs ? weather::loadVisibility(*r.prefs) : weather::Visibility::Good;
+  r.rain->raining = r.prefs && weather::loadRain(*r.prefs);
+  auto show = [vis = r.visibility, rain = r.rainButton, shower = r.rain](weather::Visibility v) {
+    vis->label = std::string("Visibility - ") + weather::visibilityName(v);
+    rain->label = shower->raining ? "Rain - ON" : "Rain - OFF";
+  };
+  auto current = std::make_shared<weather::Visibility>(saved);
+  applyVisibility(r.render, saved);
+  show(saved);
+  r.visibility->onClick.addListener([current, show, rs = r.render, prefs = r.prefs] {
+    *current =
+        static_cast<weather::Visibility>((static_cast<int>(*current) + 1) % weather::kVisibilities);
+    applyVisibility(rs, *current);
+    if (prefs) prefs->setInt(weather::kVisibilityKey, static_cast<int>(*current));
+    show(*current);
+  });
+  r.rainButton->onClick.addListener([current, show, shower = r.rain, prefs = r.prefs] {
+    shower->raining = !shower->raining;
+    if (prefs) prefs->setInt(weather::kRainKey, shower->raining ? 1 : 0);
+    show(*current);
+  });
+}
+
+}  // namespace
+
+WindSetting WeatherRig::playerSetting() const {
+  if (!windknots || !windfrom) return prefs ? weather::loadWind(*prefs) : weather::playerWind(0, 0);
+  return weather::playerWind(static_cast<int>(std::lround(windfrom->value())) * 10,
+                             static_cast<int>(std::lround(windknots->value())));
+}
+
+void WeatherRig::usePlayerWind() const {
+  if (wind) wind->set(playerSetting());
+}
+
+WeatherRig buildWeather(Scene& scene, GameScene& g) {
+  WeatherRig r;
+  r.prefs = g.services.prefs.get();
+  const WindSetting saved = r.prefs ? weather::loadWind(*r.prefs) : WindSetting{};
+  r.wind = std::make_shared<WindField>(saved);
+  g.player.smmg->wind = r.wind;
+  for (TrafficShip& t : g.traffic.ships) t.mmg->wind = r.wind;
+  buildIndicator(scene, g, r);
+  buildSmoke(scene, g, r);
+  buildSliders(scene, g, r);
+  r.render = g.env.settings;
+  buildGraphicsRows(scene, g, r);
+  if (r.windknots && r.windfrom) {
+    r.windknots->setValue(saved.knots);
+    r.windfrom->setValue(std::round(saved.fromDeg / 10.0f));
+    showWind(r.windtext, saved);
+    auto changed = [w = r.wind, prefs = r.prefs, knots = r.windknots, from = r.windfrom,
+                    text = r.windtext](float) {
+      const WindSetting s = weather::playerWind(static_cast<int>(std::lround(from->value())) * 10,
+                                                static_cast<int>(std::lround(knots->value())));
+      w->set(s);
+      if (prefs) weather::saveWind(*prefs, s);
+      showWind(text, s);
+    };
+    r.windknots->onValueChanged.addListener(changed);
+    r.windfrom->onValueChanged.addListener(changed);
+  }
+  return r;
+}
+
+}  // namespace sh
