@@ -13,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "scene/GameScene.h"
 #include "scene/hud/HudWidgets.h"
+#include "scene/hud/SettingsGrid.h"
 #include "ship/ShipMMG.h"
 #include "world/RainShower.h"
 #include "world/ShipMMG-NPC.h"
@@ -71,17 +72,33 @@ void buildSliders(Scene& scene, GameScene& g, WeatherRig& r) {
   Widget* restart = g.restartpage.restart;
   if (!seaW || !restart || !sea->parent()) return;
   const float y = seaW->anchoredPosition.y;
-  restart->anchoredPosition = {340.0f, y + 146.0f};
-  restart->sizeDelta = {220.0f, 54.0f};
+  const Vec2 restartAt{340.0f, y + 146.0f}, restartSize{220.0f, 54.0f};
+  restart->anchoredPosition = restartAt;
+  restart->sizeDelta = restartSize;
   Node* p = ::sh::panel(scene, sea->parent(), "windconditions", {0.0f, 0.0f}, {340.0f, y},
                         {220.0f, 136.0f});
-  if (auto* w = p->getComponent<Widget>()) w->pivot = Vec2(0.0f);
+  Widget* panelW = p->getComponent<Widget>();
+  if (panelW) panelW->pivot = Vec2(0.0f);
   label(scene, p, "windcaption", "WIND", {8.0f, 110.0f}, {70.0f, 24.0f}, 19.0f, Text::Align::Left);
   r.windtext = label(scene, p, "windsettingtext", "", {70.0f, 110.0f}, {142.0f, 24.0f}, 19.0f,
                      Text::Align::Right);
   r.windknots = slider(scene, p, "windknots", {8.0f, 64.0f}, {204.0f, 44.0f}, 0.0f,
                        static_cast<float>(weather::kMaxWindKnots), true);
   r.windfrom = slider(scene, p, "windfrom", {8.0f, 8.0f}, {204.0f, 44.0f}, 0.0f, 35.0f, true);
+  // The card's layout keeps the desktop places it was given at build time; a
+  // phone's card has no room for the wind beside the sea conditions, so
+  // there it keeps the wind in force (the preferences', or an exercise's).
+  if (HudOrientation* o = g.settings.layout) {
+    for (HudOrientation::Place& q : o->places)
+      if (q.widget == restart)
+        q.landscape = q.portrait = restartAt, q.landscapeSize = q.portraitSize = restartSize;
+    if (panelW) {
+      HudOrientation::Place q{panelW, panelW->anchorMin, panelW->pivot, panelW->anchoredPosition,
+                              panelW->anchoredPosition};
+      q.hideCompact = true;
+      o->places.push_back(q);
+    }
+  }
 }
 
 void applyVisibility(RenderSettings* rs, weather::Visibility v) {
@@ -100,10 +117,17 @@ void buildGraphicsRows(Scene& scene, GameScene& g, WeatherRig& r) {
   if (!quality || !sky || !sky->node().parent()) return;
   const Vec2 step = sky->anchoredPosition - quality->anchoredPosition;
   Node* page = sky->node().parent();
-  r.visibility = button(scene, page, "changevisibility", "", sky->anchoredPosition + step,
-                        sky->sizeDelta, sky->fontSize);
-  r.rainButton = button(scene, page, "changerain", "", sky->anchoredPosition + 2.0f * step,
-                        sky->sizeDelta, sky->fontSize);
+  // Rows 2 and 3 of the GRAPHICS page, through the card's grid where it has
+  // one (thumb-sized on a phone).
+  if (HudOrientation* o = g.settings.layout) {
+    r.visibility = settingsgrid::row(scene, *o, page, "changevisibility", "", 2);
+    r.rainButton = settingsgrid::row(scene, *o, page, "changerain", "", 3);
+  } else {
+    r.visibility = button(scene, page, "changevisibility", "", sky->anchoredPosition + step,
+                          sky->sizeDelta, sky->fontSize);
+    r.rainButton = button(scene, page, "changerain", "", sky->anchoredPosition + 2.0f * step,
+                          sky->sizeDelta, sky->fontSize);
+  }
 
   Node* n = scene.createNode("rain");
   auto* e = scene.addComponent<ParticleEmitter>(n);
