@@ -327,6 +327,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.restartpage = buildRestartPage(scene, *g.gm, g.player, g.seaConditions, g.restartbutton);
 
   g.chart = buildChartHud(scene, g);
+  g.tugs = buildTugs(scene, g.hud, g.player, *g.gm, g.player.type->option,
+                     at ? at->option : std::string_view("Sea"));
   g.exercises = buildExercises(scene, g);
   bindMainMenu(g);
   g.help = buildHelp(scene, g);

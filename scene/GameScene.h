@@ -31,6 +31,7 @@
 #include "scene/SettingsPanel.h"
 #include "scene/StartMenu.h"
 #include "scene/Traffic.h"
+#include "scene/TugsHud.h"
 #include "scene/WreckNotice.h"
 
 namespace sh {
@@ -107,6 +108,7 @@ struct GameScene {
   NmeaPage nmea;                     // its NMEA OUT page and the bridge interfaces' output
   HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
   ChartHud chart;                    // the live chart, its page, the CPA list and alarm
+  TugsRig tugs;                      // the harbour tugs and the TUGS panel
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

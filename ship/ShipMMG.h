@@ -26,6 +26,7 @@
 
 namespace sh {
 
+class ExternalForce;
 class Slider;
 class Text;
 class SoundSource;
@@ -90,6 +91,11 @@ class ShipMMG : public Component {
       return clearanceBow < clearanceStern ? clearanceBow : clearanceStern;
     }
   } water;
+
+  // Forces from outside the model (tugs, lines, wind; ship/ExternalForce.h),
+  // each asked once a step; none leaves the step exactly the model's. The
+  // sources outlive their entry here (each removes itself when destroyed).
+  std::vector<ExternalForce*> externalForces;
 
   // Raised once when a contact wrecks the ship, after the controller has
   // stopped the ship's effects and zeroed its indicators and before it
@@ -212,6 +218,7 @@ class ShipMMG : public Component {
   // the shallow-water model; after it, the bank effect and the bottom.
   void sampleWater();
   void feelBottom(float dt);
+  void applyExternalForces(float dt);  // ShipMMG-external.cpp
   // The contact rule's wreck, shared by the quays and the bottom.
   void wreck(const char* cause);
   mmg::ShallowWater shallow_;

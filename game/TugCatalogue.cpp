@@ -1,0 +1,34 @@
+#include "game/TugCatalogue.h"
+
+namespace sh {
+namespace {
+
+struct Offer {
+  std::string_view ship, location;
+  std::span<const std::string_view> tugs;
+};
+
+constexpr std::string_view kTwoAsd[] = {"asd", "asd"};
+constexpr std::string_view kAsdAndTwin[] = {"asd", "twin-screw"};
+constexpr std::string_view kOneTwin[] = {"twin-screw"};
+
+// The large ships berth with two tugs, the big container ship and the
+// cruise ship with two modern ASD tugs; the small ships, which have their own
+// bow thrusters and turn in the basin, may take one.
+constexpr Offer kOffers[] = {
+    {"Large Containership", "Port", kTwoAsd}, {"Large Containership", "Lock", kTwoAsd},
+    {"Cruiseship", "Port", kTwoAsd},          {"Battleship", "Port", kAsdAndTwin},
+    {"Bulker - Loaded", "Port", kAsdAndTwin}, {"Bulker - Empty", "Port", kAsdAndTwin},
+    {"Bulker - Loaded", "Lock", kAsdAndTwin}, {"Bulker - Empty", "Lock", kAsdAndTwin},
+    {"Cargo Ship", "Port", kOneTwin},         {"Navy Supply Ship", "Port", kOneTwin},
+};
+
+}  // namespace
+
+std::span<const std::string_view> tugsFor(std::string_view shipOption, std::string_view location) {
+  for (const Offer& o : kOffers)
+    if (o.ship == shipOption && o.location == location) return o.tugs;
+  return {};
+}
+
+}  // namespace sh
