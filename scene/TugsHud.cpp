@@ -104,8 +104,8 @@ TugsRig buildTugs(Scene& scene, Node* hud, PlayerShipRig& player, gamemanager& g
     HarbourTug* t = scene.addComponent<HarbourTug>(scene.createNode(name, root));
     // The boat as drawn is the ASD tug's size; the older tug is near enough.
     const TugType& asd = *findTugType("asd");
-    t->boat = tugBoat(scene, name + " Boat", asd.length / HarbourTug::kPlayerMetresPerSceneUnit,
-                      asd.beam / HarbourTug::kPlayerMetresPerSceneUnit);
+    t->boat = tugBoat(scene, name + " Boat", asd.length / kPlayerMetresPerSceneUnit,
+                      asd.beam / kPlayerMetresPerSceneUnit);
     t->boat->setParent(root, false);
     t->towline = towline(scene, name + " Towline");
     t->towline->setParent(root, false);

@@ -39,8 +39,17 @@ inline ExternalLoad loadAt(Vec2 force, Vec2 point) {
   return ExternalLoad{force.x, force.y, point.x * force.y - point.y * force.x};
 }
 
+// The player's frame as game/PlayerUnits.h holds it (ship/ and world/ sit
+// below game/ and cannot include it): 2.0576 player metres per scene unit,
+// ten seconds on the "1X" clock per simulated second.
+inline constexpr float kPlayerMetresPerSceneUnit = 2.0576f;
+inline constexpr float kClockSecondsPerSimulatedSecond = 10.0f;
+// Scene units per simulated second of a player-frame speed in m/s.
+inline constexpr float kSceneSpeedPerMetreSecond =
+    kClockSecondsPerSimulatedSecond / kPlayerMetresPerSceneUnit;
+
 // Model newtons per newton of the player's frame (above).
-inline constexpr float kModelMetresToPlayer = 7.0f * 2.0576f;
+inline constexpr float kModelMetresToPlayer = 7.0f * kPlayerMetresPerSceneUnit;
 inline constexpr float kModelNewtonsPerNewton =
     100.0f /
     (kModelMetresToPlayer * kModelMetresToPlayer * kModelMetresToPlayer * kModelMetresToPlayer);

@@ -18,7 +18,7 @@ Vec2 bearingVector(float deg) {
 }
 
 float sceneLength(float metres) {
-  return metres / HarbourTug::kPlayerMetresPerSceneUnit;
+  return metres / kPlayerMetresPerSceneUnit;
 }
 
 // Whether the segment a→b runs through the inside of the box |x| < hx, |y| < hy

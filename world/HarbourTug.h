@@ -62,12 +62,6 @@ class HarbourTug : public Component, public ExternalForce {
   void lateUpdate() override;
   void onDestroy() override;
 
-  // Scene conversions of the player's frame (game/PlayerUnits.h), which this
-  // layer may not include: 2.0576 player metres per scene unit, ten clock
-  // seconds per simulated second.
-  static constexpr float kPlayerMetresPerSceneUnit = 2.0576f;
-  static constexpr float kClockSecondsPerSimulatedSecond = 10.0f;
-
  private:
   ShipMMG* ship_ = nullptr;
   HullFrame frame_;

@@ -40,7 +40,7 @@ class HarbourTugTest : public test::ShipFixture {
 TEST_F(HarbourTugTest, ForceFollowsItsOrderWithTheTypesTimeConstant) {
   buildContainerShip();
   HarbourTug* t = addTug(TugStation::ForwardPort, TugMode::Push, 1.0f);
-  const float τ = t->type->timeConstant / HarbourTug::kClockSecondsPerSimulatedSecond;
+  const float τ = t->type->timeConstant / kClockSecondsPerSimulatedSecond;
   for (float timeScale : {0.05f, 0.1f, 0.8f}) {
     t->setInService(true);
     const float dt = timeScale / 50.0f;
