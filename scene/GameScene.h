@@ -19,6 +19,7 @@
 #include "scene/HelmTabs.h"
 #include "scene/HelpUi.h"
 #include "scene/LandTerrain.h"
+#include "scene/LinesHud.h"
 #include "scene/LockLocation.h"
 #include "scene/NmeaPage.h"
 #include "scene/PlayerShip.h"
@@ -109,6 +110,7 @@ struct GameScene {
   HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
   ChartHud chart;                    // the live chart, its page, the CPA list and alarm
   TugsRig tugs;                      // the harbour tugs and the TUGS panel
+  LinesRig lines;                    // the mooring lines and the LINES panel
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

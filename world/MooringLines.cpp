@@ -15,7 +15,7 @@ constexpr float kTonne =
     kNewtonsPerTonne * kModelNewtonsPerNewton;  // model newtons per tonne-force
 constexpr float kShortest = 2.0f;               // scene units: a line is heaved in no shorter
 constexpr float kSwingPerSubstep = 0.05f;       // radians of the stiffest swing per sub-step
-constexpr float kFlyBack = 1.2f;                // real seconds a parted line takes to fly back
+constexpr float kFlyBack = 2.0f;                // real seconds a parted line takes to fly back
 constexpr float kDeckHeight = 3.0f;             // scene units: the fairleads above the water
 
 // How a line of each kind should lead from its fairlead: the cosine of its
@@ -295,7 +295,7 @@ void MooringLines::draw(int i) {
   const float yaw = std::atan2(d.x, d.z) * kRad2Deg;
   const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * kRad2Deg;
   vis->node().setRotation(quatFromEuler(Vec3(pitch, yaw, 0.0f)));
-  vis->node().setLocalScale(Vec3(0.18f, 0.18f, std::fmax(len, 0.01f)));
+  vis->node().setLocalScale(Vec3(0.35f, 0.35f, std::fmax(len, 0.01f)));
   if (vis->material) vis->material->color = colour;
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+// The LINES panel's behaviour: a button per line (a tap makes that line fast
+// to the bollard that suits it, or chooses it when it is fast already), the
+// chosen line's winch orders and LET GO, a bollard tapped on the quay (the
+// line that suits it is made fast there), the desktop keys, and once a frame
+// the buttons coloured by their lines' tension.
+//   F         the LINES panel
+//   I / O     heave in / pay out the chosen line;  K  hold it;  G  let it go
+//   N         the next line
+// The tab shows only where there are bollards (the port).
+#include <array>
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "ship/MooringOrder.h"
+
+namespace sh {
+
+class Button;
+class MooringLines;
+class ShipMMG;
+class Text;
+
+class LinePanel : public Component {
+ public:
+  MooringLines* lines = nullptr;
+  ShipMMG* ship = nullptr;
+  Node* panel = nullptr;
+  Button* tab = nullptr;
+  std::array<Button*, kLineKinds> lineButtons{};
+  Text* statusText = nullptr;
+  int selected = 0;
+  std::string_view notice;  // the last refusal ("no bollard in reach"), shown on the status line
+
+  // Lines out of use away from the quay; the breaking load from the ship's
+  // length (MooringLines.h), the lines all ashore.
+  void setScenario(std::string_view location, float shipLengthMetres);
+
+  void openlines();
+  void chooseline(int i);  // the line's button: made fast, or chosen
+  void heavein();
+  void payout();
+  void hold();
+  void letgo();
+  // A bollard picked on the quay (its index in the lines' bollards).
+  void bollard(int index);
+
+  void update() override;
+
+ private:
+  void keys();
+  void refresh();
+};
+
+// "HEAD", "FWD BREAST", "FWD SPRING", "AFT SPRING", "AFT BREAST", "STERN".
+std::string_view lineName(int kind);
+
+}  // namespace sh
