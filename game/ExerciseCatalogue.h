@@ -20,6 +20,7 @@ enum class GoalKind {
   Williamson,
   ChannelTransit,
   ShallowApproach,
+  BerthingAllFast,  // berthing with tugs, ended when made fast with lines
 };
 
 // Where the ship starts instead of the location's own start position.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/HudOrientation.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
@@ -34,6 +35,7 @@ void LinePanel::setScenario(std::string_view location, float shipLengthMetres) {
     lines->reset();
     lines->breakingLoad = std::clamp(0.4f * shipLengthMetres, 30.0f, 100.0f);
   }
+  inUse_ = quay;
   if (tab) tab->node().setActive(quay);
   if (panel && !quay) panel->setActive(false);
   selected = 0;
@@ -41,7 +43,11 @@ void LinePanel::setScenario(std::string_view location, float shipLengthMetres) {
 }
 
 void LinePanel::openlines() {
-  if (panel && tab && tab->node().activeSelf()) panel->setActive(!panel->activeSelf());
+  if (panel && inUse_) panel->setActive(!panel->activeSelf());
+}
+
+void LinePanel::closelines() {
+  if (panel) panel->setActive(false);
 }
 
 void LinePanel::chooseline(int i) {
@@ -67,23 +73,28 @@ void LinePanel::letgo() {
 }
 
 void LinePanel::bollard(int index) {
-  if (!lines || !tab || !tab->node().activeSelf()) return;
+  if (!lines || !inUse_) return;
   const int k = lines->makeFastAt(index);
   if (k >= 0) {
     selected = k;
     notice = {};
+    if (panel) panel->setActive(true);
   } else {
     notice = "no line reaches that bollard";
   }
 }
 
 void LinePanel::update() {
+  if (tab) {
+    const bool upright = orientation && orientation->shape() == HudShape::CompactPortrait;
+    if (tab->node().activeSelf() != (inUse_ && !upright)) tab->node().setActive(inUse_ && !upright);
+  }
   keys();
   refresh();
 }
 
 void LinePanel::keys() {
-  if (!lines || !tab || !tab->node().activeSelf() || (ship && !ship->isActiveAndEnabled())) return;
+  if (!lines || !inUse_ || (ship && !ship->isActiveAndEnabled())) return;
   const Input& in = scene().input();
   auto each = [&in](int key, auto&& fn) {
     for (int n = in.keyPresses(key); n > 0; --n) fn();

@@ -7,7 +7,9 @@
 //   F         the LINES panel
 //   I / O     heave in / pay out the chosen line;  K  hold it;  G  let it go
 //   N         the next line
-// The tab shows only where there are bollards (the port).
+// The tab shows only where there are bollards (the port), and not on a phone
+// held upright, where the helm leaves no room for it: there a tap on a
+// bollard makes a line fast and opens the panel, and its CLOSE shuts it.
 #include <array>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 namespace sh {
 
 class Button;
+class HudOrientation;
 class MooringLines;
 class ShipMMG;
 class Text;
@@ -27,6 +30,7 @@ class LinePanel : public Component {
   ShipMMG* ship = nullptr;
   Node* panel = nullptr;
   Button* tab = nullptr;
+  const HudOrientation* orientation = nullptr;  // the phone held upright hides the tab
   std::array<Button*, kLineKinds> lineButtons{};
   Text* statusText = nullptr;
   int selected = 0;
@@ -37,6 +41,9 @@ class LinePanel : public Component {
   void setScenario(std::string_view location, float shipLengthMetres);
 
   void openlines();
+  void closelines();
+  // Whether the lines are in use here (the tab may still be hidden).
+  bool inUse() const { return inUse_; }
   void chooseline(int i);  // the line's button: made fast, or chosen
   void heavein();
   void payout();
@@ -50,6 +57,7 @@ class LinePanel : public Component {
  private:
   void keys();
   void refresh();
+  bool inUse_ = false;
 };
 
 // "HEAD", "FWD BREAST", "FWD SPRING", "AFT SPRING", "AFT BREAST", "STERN".

@@ -10,17 +10,15 @@ struct Offer {
 
 constexpr std::string_view kTwoAsd[] = {"asd", "asd"};
 constexpr std::string_view kAsdAndTwin[] = {"asd", "twin-screw"};
-constexpr std::string_view kOneTwin[] = {"twin-screw"};
 
 // The large ships berth with two tugs, the big container ship and the
-// cruise ship with two modern ASD tugs; the small ships, which have their own
-// bow thrusters and turn in the basin, may take one.
+// cruise ship with two modern ASD tugs; the cargo ship and the supply ship
+// berth on their own bow thrusters.
 constexpr Offer kOffers[] = {
     {"Large Containership", "Port", kTwoAsd}, {"Large Containership", "Lock", kTwoAsd},
     {"Cruiseship", "Port", kTwoAsd},          {"Battleship", "Port", kAsdAndTwin},
     {"Bulker - Loaded", "Port", kAsdAndTwin}, {"Bulker - Empty", "Port", kAsdAndTwin},
     {"Bulker - Loaded", "Lock", kAsdAndTwin}, {"Bulker - Empty", "Lock", kAsdAndTwin},
-    {"Cargo Ship", "Port", kOneTwin},         {"Navy Supply Ship", "Port", kOneTwin},
 };
 
 }  // namespace

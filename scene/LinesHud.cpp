@@ -12,6 +12,7 @@
 #include "scene/HudWidgets.h"
 #include "scene/PlayerShip.h"
 #include "scene/PortLocation.h"
+#include "scene/TugsHud.h"
 #include "world/MooringLines.h"
 #include "world/touch.h"
 
@@ -30,14 +31,16 @@ MeshRenderer* rope(Scene& scene, Node* parent, const std::string& name) {
   return r;
 }
 
-// 356 × 232 layout units where the TUGS panel stands: the six lines forward
+// 356 × 252 layout units where the TUGS panel stands: the six lines forward
 // to aft in two rows, the chosen line's winch and LET GO, its status.
 Node* buildPanel(Scene& scene, Node* hud, LinePanel& p) {
-  Node* n = panel(scene, hud, "linepanel", {1.0f, 0.5f}, {-96.0f, 40.0f}, {356.0f, 232.0f});
+  Node* n = panel(scene, hud, "linepanel", {1.0f, 0.5f}, {-96.0f, 40.0f}, {356.0f, 252.0f});
   Widget* w = n->getComponent<Widget>();
   w->pivot = Vec2(1.0f, 0.5f);
-  label(scene, n, "linestitle", "LINES", {12.0f, 198.0f}, {120.0f, 28.0f}, 20.0f,
+  label(scene, n, "linestitle", "LINES", {12.0f, 210.0f}, {120.0f, 28.0f}, 20.0f,
         Text::Align::Left);
+  Button* close = button(scene, n, "lineclose", "CLOSE", {256.0f, 202.0f}, {88.0f, 44.0f}, 16.0f);
+  close->onClick.addListener([&p] { p.closelines(); });
   for (int i = 0; i < kLineKinds; ++i) {
     const float x = 12.0f + 112.0f * (i % 3), y = i < 3 ? 146.0f : 94.0f;
     p.lineButtons[i] = button(scene, n, "line" + std::to_string(i), std::string(lineName(i)),
@@ -67,7 +70,7 @@ float shipLengthMetres(const gamemanager& gm) {
 
 LinesRig buildLines(Scene& scene, Node* hud, PlayerShipRig& player, gamemanager& gm,
                     const PortLocation& port, touch* pick, std::string_view location,
-                    Node* otherPanel, Button* otherTab) {
+                    Node* otherPanel, Button* otherTab, HudOrientation& o) {
   LinesRig r;
   Node* root = scene.createNode("Mooring Lines");
   r.lines = scene.addComponent<MooringLines>(root);
@@ -91,6 +94,7 @@ LinesRig buildLines(Scene& scene, Node* hud, PlayerShipRig& player, gamemanager&
   r.tab->anchorMin = r.tab->anchorMax = Vec2(1.0f, 0.5f);
   r.tab->pivot = Vec2(1.0f, 0.5f);
   r.panel->tab = r.tab;
+  r.panel->orientation = &o;
   LinePanel* p = r.panel;
   Node* panelNode = r.panelNode;
   r.tab->onClick.addListener([p, otherPanel] {
@@ -101,6 +105,7 @@ LinesRig buildLines(Scene& scene, Node* hud, PlayerShipRig& player, gamemanager&
     otherTab->onClick.addListener([panelNode, otherPanel] {
       if (otherPanel && otherPanel->activeSelf()) panelNode->setActive(false);
     });
+  placeMooringHud(o, r.tab, r.panelNode, 1);
   gamemanager* g = &gm;
   p->setScenario(location, shipLengthMetres(gm));
   gm.restarted.addListener([p, g] {

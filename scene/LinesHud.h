@@ -8,6 +8,7 @@
 namespace sh {
 
 class Button;
+class HudOrientation;
 class LinePanel;
 class MooringLines;
 class gamemanager;
@@ -28,6 +29,6 @@ struct LinesRig {
 // opens, and this one when it does (`otherTab`).
 LinesRig buildLines(Scene& scene, Node* hud, PlayerShipRig& player, gamemanager& gm,
                     const PortLocation& port, touch* pick, std::string_view location,
-                    Node* otherPanel, Button* otherTab);
+                    Node* otherPanel, Button* otherTab, HudOrientation& o);
 
 }  // namespace sh

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/HudOrientation.h"
 #include "game/TugPanel.h"
 #include "game/gamemanager.h"
 #include "platform/render/MeshBuilder.h"
@@ -93,8 +94,26 @@ Node* buildPanel(Scene& scene, Node* hud, TugPanel& p) {
 
 }  // namespace
 
+void placeMooringHud(HudOrientation& o, Button* tab, Node* panel, int row) {
+  const float y = 40.0f - 64.0f * static_cast<float>(row);
+  HudOrientation::Place t{tab, {1.0f, 0.5f}, {1.0f, 0.5f}, {-8.0f, y}, {-8.0f, y}};
+  t.landscapeSize = t.portraitSize = Vec2(80.0f, 56.0f);
+  // On a phone: upright under the read-out's speed bar, side by side;
+  // sideways above the thruster tab at the right edge.
+  t.compactPortrait = Vec2(-4.0f - 76.0f * static_cast<float>(row), 215.0f);
+  t.compactLandscape = Vec2(-4.0f, 60.0f - 56.0f * static_cast<float>(row));
+  t.compactSize = Vec2(64.0f, 44.0f);
+  t.compactFontSize = 14.0f;
+  o.places.push_back(t);
+  HudOrientation::Place p{
+      panel->getComponent<Widget>(), {1.0f, 0.5f}, {1.0f, 0.5f}, {-96.0f, 40.0f}, {-96.0f, 40.0f}};
+  p.compactPortrait = Vec2(-17.0f, 40.0f);
+  p.compactLandscape = Vec2(-76.0f, 20.0f);
+  o.places.push_back(p);
+}
+
 TugsRig buildTugs(Scene& scene, Node* hud, PlayerShipRig& player, gamemanager& gm,
-                  std::string_view shipOption, std::string_view location) {
+                  std::string_view shipOption, std::string_view location, HudOrientation& o) {
   TugsRig r;
   Node* root = scene.createNode("Tugs");
   r.panel = scene.addComponent<TugPanel>(root);
@@ -122,6 +141,7 @@ TugsRig buildTugs(Scene& scene, Node* hud, PlayerShipRig& player, gamemanager& g
   TugPanel* p = r.panel;
   r.tab->onClick.addListener([p] { p->opentugs(); });
   r.panelNode->setActive(false);
+  placeMooringHud(o, r.tab, r.panelNode, 0);
   p->setScenario(shipOption, location);
   gamemanager* g = &gm;
   gm.restarted.addListener([p, g] {

@@ -11,6 +11,7 @@ namespace sh {
 
 class Button;
 class HarbourTug;
+class HudOrientation;
 class TugPanel;
 class gamemanager;
 struct PlayerShipRig;
@@ -25,6 +26,11 @@ struct TugsRig {
 // Builds the boats and the panel; the tugs follow each restart's scenario
 // (the game manager's restarted event) and start with `shipOption` at `location`.
 TugsRig buildTugs(Scene& scene, Node* hud, PlayerShipRig& player, gamemanager& gm,
-                  std::string_view shipOption, std::string_view location);
+                  std::string_view shipOption, std::string_view location, HudOrientation& o);
+
+// The TUGS and LINES tabs and panels in the orientation's places: at the
+// right edge at mid-height on a large screen; on a phone the tabs small in
+// the top right corner under the read-out, the panels across the middle.
+void placeMooringHud(HudOrientation& o, Button* tab, Node* panel, int row);
 
 }  // namespace sh

@@ -163,6 +163,7 @@ void MooringLines::part(int i) {
 
 ExternalLoad MooringLines::step(const ShipMMG& ship, float dt) {
   frame_ = hullFrame(ship);
+  for (MooringLine& l : lines) l.tension = 0.0f;
   int fast = 0;
   for (const MooringLine& l : lines) fast += l.state == MooringLine::State::Fast ? 1 : 0;
   if (fast == 0 || dt <= 0.0f) return {};
@@ -206,7 +207,6 @@ ExternalLoad MooringLines::step(const ShipMMG& ship, float dt) {
   const float du = 7.0f * out[slots::du] / dt, dv = 7.0f * out[slots::dv] / dt;
   const float dr = out[slots::dr] / dt;
   ExternalLoad mean;
-  for (MooringLine& l : lines) l.tension = 0.0f;
   for (int s = 0; s < n; ++s) {
     const Vec2 ahead(std::sin(ψ), std::cos(ψ)), starboard(ahead.y, -ahead.x);
     const Vec2 mid = P - xG * ahead;
