@@ -15,6 +15,16 @@ constexpr Criterion kBerthing[] = {
     {"damage", "Damage", "% of value", true, 0.1f, 0.3f, 1.0f},
 };
 
+// With tugs the touch is gentler still; mooring lines should work well within
+// their breaking load (a line above about half of it is being worked too
+// hard), and none may part.
+constexpr Criterion kBerthingWithTugs[] = {
+    {"contactSpeed", "Speed onto the quay at the touch", "m/s", true, 0.08f, 0.12f, 0.20f},
+    {"lineShare", "Highest line tension", "% of breaking load", true, 40.0f, 55.0f, 75.0f},
+    {"linesParted", "Lines parted", "", true, 0.0f, 0.0f, 0.0f},
+    {"damage", "Damage", "% of value", true, 0.1f, 0.3f, 1.0f},
+};
+
 constexpr Criterion kLock[] = {
     {"gateSpeed", "Speed at the sea gate", "kn", true, 1.0f, 1.5f, 2.0f},
     {"gateContacts", "Contacts with a gate", "", true, 0.0f, 0.0f, 0.0f},
@@ -205,6 +215,24 @@ const Exercise kExercises[] = {
         .goal = GoalKind::Berthing,
         .berth = {{733.66f, 181.4f}, 0.0f, outline::kSlipWest + 0.6f - 733.66f, 60.0f},
         .criteria = kBerthing,
+    },
+    {
+        .key = "berthing-tugs",
+        .title = "Berthing with tugs",
+        .task = "Bring the large container ship up the slip to her berth under the cranes, "
+                "starboard side to. Stop her abreast of it and let the two tugs (TUGS) push "
+                "her gently alongside; then make fast (LINES, or tap a bollard): two lines "
+                "at each end, tight, and the ship at rest. Do not part a line.",
+        .shipType = "Large Containership",
+        .location = "Port",
+        // In the basin south of the slip, mid-channel, heading up it.
+        .start = StartPose{{752.0f, 0.0f, 70.0f}, 0.0f, 1.5f, 0.0f},
+        .timeLimit = 180.0f,
+        .goal = GoalKind::BerthingAllFast,
+        // The east quay of the slip, whose fenders stand 0.6 m proud of it;
+        // the ship at the berth lies 1.2 m off them.
+        .berth = {{771.4f, 181.4f}, 0.0f, outline::kSlipEast - 0.6f - 771.4f, 120.0f, 1.3f},
+        .criteria = kBerthingWithTugs,
     },
     {
         .key = "rules-of-the-road",

@@ -21,6 +21,7 @@ enum class GoalKind {
   ChannelTransit,
   ShallowApproach,
   Encounter,
+  BerthingAllFast,  // berthing with tugs, ended when made fast with lines
 };
 
 // Where the ship starts instead of the location's own start position.

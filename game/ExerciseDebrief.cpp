@@ -19,6 +19,13 @@ const Color kRed{0.95f, 0.2f, 0.2f, 1.0f};
 const Color kGreen{0.2f, 0.9f, 0.3f, 1.0f};
 const Color kGraph{0.45f, 0.8f, 1.0f, 1.0f};
 const Color kZero{1.0f, 1.0f, 1.0f, 0.3f};
+// A graph's lines in turn: the first as every single graph has it.
+const Color kSeries[] = {kGraph,
+                         {1.0f, 0.6f, 0.2f, 1.0f},
+                         {0.6f, 1.0f, 0.3f, 1.0f},
+                         {1.0f, 0.4f, 0.9f, 1.0f},
+                         {1.0f, 1.0f, 0.5f, 1.0f},
+                         {0.9f, 0.3f, 0.3f, 1.0f}};
 
 Vec2 dirOf(float deg) {
   return Vec2(std::sin(deg * kDeg2Rad), std::cos(deg * kDeg2Rad));
@@ -32,27 +39,36 @@ PlotLine line(std::vector<Vec2> pts, Color c, float width = 2.0f) {
   return l;
 }
 
-// A graph of one quantity over the run, with its zero line; minutes of the
-// player's clock across.
-void graph(Plot* chart, Text* range, const ExerciseResult& r, float (*value)(const TrackSample&)) {
+// A graph of one quantity or more over the run, with its zero line; minutes
+// of the player's clock across.
+template <class... F>
+void graph(Plot* chart, Text* range, const ExerciseResult& r, F... values) {
   if (!chart) return;
   chart->series.clear();
   chart->equalAspect = false;
-  PlotLine g = line({}, kGraph, 2.0f);
-  float lo = 0.0f, hi = 0.0f;
-  for (const TrackSample& s : r.track) {
-    const float v = value(s);
-    lo = std::min(lo, v);
-    hi = std::max(hi, v);
-    g.points.push_back(Vec2(units::clockMinutes(s.t), v));
-  }
   const float tEnd = std::max(1e-3f, units::clockMinutes(r.duration));
   chart->series.push_back(line({{0.0f, 0.0f}, {tEnd, 0.0f}}, kZero, 1.0f));
-  chart->series.push_back(std::move(g));
+  float lo = 0.0f, hi = 0.0f;
+  int k = 0;
+  auto one = [&](auto value) {
+    PlotLine g = line({}, kSeries[k++ % std::size(kSeries)], 2.0f);
+    for (const TrackSample& s : r.track) {
+      const float v = value(s);
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+      g.points.push_back(Vec2(units::clockMinutes(s.t), v));
+    }
+    chart->series.push_back(std::move(g));
+  };
+  (one(values), ...);
   if (range)
     range->text = NumberFormat::format(lo, "0.0") + " to " + NumberFormat::format(hi, "0.0");
   const float pad = std::max(hi - lo, 1.0f) * 0.1f;
   chart->view = Rect{{0.0f, lo - pad}, {tEnd, hi + pad}};
+}
+
+void setTitle(Text* t, const char* s) {
+  if (t) t->text = s;
 }
 
 }  // namespace
@@ -98,7 +114,8 @@ std::vector<PlotLine> chartFeatures(const Chart& chart) {
 std::vector<PlotLine> exerciseMarks(const Exercise& e) {
   std::vector<PlotLine> out;
   switch (e.goal) {
-    case GoalKind::Berthing: {
+    case GoalKind::Berthing:
+    case GoalKind::BerthingAllFast: {
       const BerthMarks& b = e.berth;
       const Vec2 f = dirOf(b.headingDeg), s(f.y, -f.x);
       const Vec2 face = b.centre + s * b.quayOffset;
@@ -213,6 +230,23 @@ void fillDebrief(const ExerciseResult& r, const DebriefWidgets& w) {
       c->series.insert(c->series.begin(), w.background->begin(), w.background->end());
   }
   graph(w.graphs[0], w.graphRanges[0], r, [](const TrackSample& s) { return s.sogKnots; });
+  if (r.exercise->goal == GoalKind::BerthingAllFast) {
+    setTitle(w.graphTitles[1], "Tug forces, t (tug 1, tug 2)");
+    setTitle(w.graphTitles[2], "Line tensions, % of breaking load");
+    graph(
+        w.graphs[1], w.graphRanges[1], r, [](const TrackSample& s) { return s.tugForce[0]; },
+        [](const TrackSample& s) { return s.tugForce[1]; });
+    auto share = [](int i) {
+      return [i](const TrackSample& s) {
+        return s.lineBreakingLoad > 0.0f ? 100.0f * s.lineTension[i] / s.lineBreakingLoad : 0.0f;
+      };
+    };
+    graph(w.graphs[2], w.graphRanges[2], r, share(0), share(1), share(2), share(3), share(4),
+          share(5));
+    return;
+  }
+  setTitle(w.graphTitles[1], "Rudder order, deg (+ starboard)");
+  setTitle(w.graphTitles[2], "Engine order, % ahead");
   graph(w.graphs[1], w.graphRanges[1], r, [](const TrackSample& s) { return s.rudderOrder; });
   graph(w.graphs[2], w.graphRanges[2], r,
         [](const TrackSample& s) { return s.engineOrder * 100.0f; });

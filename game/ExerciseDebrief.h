@@ -2,7 +2,8 @@
 // Fills the debrief from a finished run: the grade and each criterion's value
 // against its limits, a chart of the track over ground (the fixed features,
 // the exercise's marks, the other ships' tracks, the ship's outline every so
-// often) and graphs of speed, rudder and engine orders over time.
+// often) and graphs of speed, rudder and engine orders over time (with tugs
+// and lines: speed, the tugs' forces and the lines' tensions).
 #include <vector>
 
 #include "game/ExerciseRunner.h"
@@ -19,6 +20,7 @@ struct DebriefWidgets {
   Plot* track = nullptr;
   Plot* graphs[3] = {};       // speed over ground, rudder order, engine order
   Text* graphRanges[3] = {};  // "0 to 14.4" beside each
+  Text* graphTitles[3] = {};  // what each shows (the berthing with tugs shows tugs and lines)
   const std::vector<PlotLine>* background = nullptr;
 };
 

@@ -21,6 +21,7 @@ std::unique_ptr<ExerciseGoal> makeEncounterGoal();
 std::unique_ptr<ExerciseGoal> makeGoal(const Exercise& e) {
   switch (e.goal) {
     case GoalKind::Berthing:
+    case GoalKind::BerthingAllFast:
       return makeBerthingGoal();
     case GoalKind::LockPassage:
       return makeLockGoal();
@@ -67,7 +68,14 @@ class BerthingGoal : public ExerciseGoal {
     gap_ = std::fabs(b.quayOffset - off) - c.ship.beam * 0.5f;
     along_ = alongTrack(c.ship.p, b.centre, b.headingDeg * kDeg2Rad);
     if (!touched_ && gap_ <= b.standoff) touchQuay(c);
-    if (touched_ && still_.held(c.ship.sogKnots <= kStillKnots, c.t, kStillFor)) {
+    const bool lines = c.exercise.goal == GoalKind::BerthingAllFast;
+    if (lines) {
+      c.measures.set("lineShare", c.ship.linePeakShare * 100.0f);
+      c.measures.set("linesParted", static_cast<float>(c.ship.linesParted));
+    }
+    // With lines the berthing ends only once she is all fast.
+    const bool still = c.ship.sogKnots <= kStillKnots && (!lines || c.ship.allFast);
+    if (touched_ && still_.held(still, c.t, kStillFor)) {
       c.measures.set("berthOffset", std::fabs(along_) / c.ship.length);
       // Made fast only when she lies at the quay, not stopped somewhere else.
       return gap_ <= b.standoff + 0.5f ? Outcome::Completed : Outcome::Failed;
@@ -97,6 +105,9 @@ class BerthingGoal : public ExerciseGoal {
     const Vec2 f = headingDir(c.exercise.berth.headingDeg);
     const float lateral = std::fabs(glm::dot(c.ship.velocity, Vec2(f.y, -f.x)));
     std::string s = touched_ ? "Alongside: stop her. " : "To the berth: ";
+    if (touched_ && c.exercise.goal == GoalKind::BerthingAllFast)
+      s = c.ship.allFast ? "All fast: let her lie still. "
+                         : "Alongside: make fast, two lines at each end. ";
     s += num(units::metres(std::fabs(along_)), "0") + " m along, " +
          num(units::metres(std::fmax(0.0f, gap_)), "0.0") + " m off the fenders · across " +
          num(lateral, "0.00") + " m/s";

@@ -49,6 +49,11 @@ struct ShipView {
   // Least under-keel clearance, bow or stern, squat included, in the
   // player's metres (the depth gauge's); infinite without a depth map.
   float clearance = std::numeric_limits<float>::infinity();
+  // Mooring: two lines fast at each end and tight, the highest tension of
+  // any line so far as a share of its breaking load, the lines parted.
+  bool allFast = false;
+  float linePeakShare = 0.0f;
+  int linesParted = 0;
 };
 
 struct GoalContext {

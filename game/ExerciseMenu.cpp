@@ -168,10 +168,11 @@ void ExerciseMenu::finished(const ExerciseResult& r) {
   const Grade g = r.sheet.overall;
   if (r.exercise && g > Grade::Failed && static_cast<int>(g) > best(r.exercise->key) && saveBest)
     saveBest(r.exercise->key, static_cast<int>(g));
-  DebriefWidgets w{debriefTitle, debriefGrades, trackChart, {}, {}, &chartBackground};
+  DebriefWidgets w{debriefTitle, debriefGrades, trackChart, {}, {}, {}, &chartBackground};
   for (int i = 0; i < 3; ++i) {
     w.graphs[i] = graphs[i];
     w.graphRanges[i] = graphRanges[i];
+    w.graphTitles[i] = graphTitles[i];
   }
   fillDebrief(r, w);
   show(debrief);

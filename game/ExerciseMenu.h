@@ -46,6 +46,7 @@ class ExerciseMenu : public Component {
   // label giving its range.
   Plot* graphs[3] = {};
   Text* graphRanges[3] = {};
+  Text* graphTitles[3] = {};
   Button* nextButton = nullptr;
   // Fixed features drawn under every track chart (coastlines, quays), scene metres.
   std::vector<PlotLine> chartBackground;

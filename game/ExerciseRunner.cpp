@@ -10,6 +10,8 @@
 #include "platform/ui/Widget.h"
 #include "ship/ShipMMG.h"
 #include "ship/crash.h"
+#include "world/HarbourTug.h"
+#include "world/MooringLines.h"
 #include "world/ShipMMG-NPC.h"
 
 namespace sh {
@@ -27,6 +29,8 @@ void ExerciseRunner::begin(const Exercise& e) {
   track_.clear();
   others_.clear();
   npcs_ = scene().findAll<ShipMMGNPC>();
+  tugs_ = scene().findAll<HarbourTug>();
+  lines_ = scene().findFirst<MooringLines>();
   // Every sample of the run is held from here, so recording allocates nothing
   // in the fixed step.
   const size_t samples =
@@ -72,6 +76,11 @@ ShipView ExerciseRunner::view() const {
   v.state = ManoeuvreStart{s.u, s.v, s.r, s.rudderangle, s.rpm, s.rpm2, v.engineOrder};
   if (s.depthmap && s.water.draught > 0.0f) v.state.depthRatio = s.water.midship / s.water.draught;
   if (s.depthmap) v.clearance = s.water.leastClearance() * DepthGauge::kPlayerMetresPerSceneMetre;
+  if (lines_) {
+    v.allFast = lines_->allFast();
+    v.linePeakShare = lines_->peakShare();
+    v.linesParted = lines_->partedCount();
+  }
   return v;
 }
 
@@ -90,6 +99,12 @@ void ExerciseRunner::sample(const ShipView& v) {
   s.aheadKnots = v.aheadKnots;
   s.rudderOrder = v.rudderOrder;
   s.engineOrder = v.engineOrder;
+  for (size_t i = 0; i < tugs_.size() && i < s.tugForce.size(); ++i)
+    s.tugForce[i] = tugs_[i]->inService ? tugs_[i]->force() : 0.0f;
+  if (lines_) {
+    for (size_t i = 0; i < s.lineTension.size(); ++i) s.lineTension[i] = lines_->lines[i].tension;
+    s.lineBreakingLoad = lines_->breakingLoad;
+  }
   track_.push_back(s);
   for (size_t i = 0; i < npcs_.size(); ++i) {
     const Node& n = npcs_[i]->ship ? *npcs_[i]->ship : npcs_[i]->node();

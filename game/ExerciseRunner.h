@@ -15,6 +15,8 @@
 
 namespace sh {
 
+class HarbourTug;
+class MooringLines;
 class ShipMMG;
 class ShipMMGNPC;
 class Text;
@@ -70,6 +72,8 @@ class ExerciseRunner : public Component {
   const ShipType* type_ = nullptr;
   std::unique_ptr<ExerciseGoal> goal_;
   std::vector<ShipMMGNPC*> npcs_;
+  std::vector<HarbourTug*> tugs_;
+  MooringLines* lines_ = nullptr;
   std::vector<TrackSample> track_;
   std::vector<OtherTrack> others_;
   Measures measures_;

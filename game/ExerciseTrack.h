@@ -5,6 +5,7 @@
 // scene z = north), of the ship's centre of gravity; a heading ψ points along
 // (sin ψ, cos ψ). Speeds are the read-out's knots, times simulated seconds.
 // Whatever is shown to the player goes through game/PlayerUnits.h first.
+#include <array>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct TrackSample {
   float aheadKnots = 0.0f;   // surge through the water, read-out knots, − astern
   float rudderOrder = 0.0f;  // degrees, + to starboard
   float engineOrder = 0.0f;  // the order slider's value (mean of both screws)
+  // Harbour tugs' forces and mooring lines' tensions, tonnes-force (0 where
+  // there is none).
+  std::array<float, 2> tugForce{};
+  std::array<float, 6> lineTension{};
+  float lineBreakingLoad = 0.0f;
 };
 
 struct OtherTrack {

@@ -67,6 +67,7 @@ void gamemanager::restartWith(const ShipType* type, const std::string& location)
   if (sh::current* field = scene().findFirst<sh::current>(true)) field->startup();
   restartsluit();
   sluitsettings();
+  restarted.invoke();
 }
 
 void gamemanager::zoekpropellers(Node* parent, std::vector<Node*>& list) {

@@ -15,6 +15,8 @@
 #include "game/SettingsRig.h"
 #include "game/ShipTypeRig.h"
 #include "platform/core/Component.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Event.h"
 
 namespace sh {
 
@@ -101,6 +103,8 @@ class gamemanager : public Component {
   void restartsluit();
   // The restart page's button: the ship type and location its lists show.
   void restart();
+  // Raised at the end of every restart, the new scenario in force.
+  Event<> restarted;
   // Appends, depth first, every descendant of `parent` whose name contains
   // "Propeller" and which carries a mesh renderer (scenario::findPropellers).
   static void zoekpropellers(Node* parent, std::vector<Node*>& list);

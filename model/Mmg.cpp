@@ -152,6 +152,10 @@ SwayYawMass playerMasses(const float* in) {
   const Particulars p = playerParticulars(in);
   return SwayYawMass{p.m + p.m_y, p.I_zG + p.J_z + p.x_G * p.x_G * p.m};
 }
+float playerSurgeMass(const float* in) {
+  const Particulars p = playerParticulars(in);
+  return p.m + p.m_x;
+}
 void evaluateNpc(const float* in, float T_bt, float* out, const ShallowWater* w) {
   if (!w) return evaluateNpc(in, T_bt, out);
   writeNpc(evaluate<NpcTraits, false>(w->c, kNpcParticulars, shortInputs(in, T_bt), nullptr), out);

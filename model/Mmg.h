@@ -25,6 +25,8 @@ struct SwayYawMass {
   float sway, yaw;
 };
 SwayYawMass playerMasses(const float* input16);
+// And in surge: m + m_x, kg.
+float playerSurgeMass(const float* input16);
 
 // Non-player ships (ShipMMGNPC): 9-slot input plus the bow-thruster force
 // (slot 0 of inputStateBowThruster); writes output slots 0-6 and 8.

@@ -329,6 +329,12 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   g.weather = buildWeather(scene, g);
 
   g.chart = buildChartHud(scene, g);
+  g.tugs = buildTugs(scene, g.hud, g.player, *g.gm, g.player.type->option,
+                     at ? at->option : std::string_view("Sea"), *orientation);
+  g.lines = buildLines(scene, g.hud, g.player, *g.gm, g.port, g.pick,
+                       at ? at->option : std::string_view("Sea"), g.tugs.panelNode, g.tugs.tab,
+                       *orientation);
+  orientation->apply(orientation->shapeFor(scene.input().screenSize(), 1.0f));
   g.exercises = buildExercises(scene, g);
   bindMainMenu(g);
   g.help = buildHelp(scene, g);

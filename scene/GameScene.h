@@ -27,11 +27,13 @@
 #include "scene/hud/ExerciseUi.h"
 #include "scene/hud/HelmTabs.h"
 #include "scene/hud/HelpUi.h"
+#include "scene/hud/LinesHud.h"
 #include "scene/hud/NmeaPage.h"
 #include "scene/hud/RestartPage.h"
 #include "scene/hud/SeaConditionsPanel.h"
 #include "scene/hud/SettingsPanel.h"
 #include "scene/hud/StartMenu.h"
+#include "scene/hud/TugsHud.h"
 #include "scene/hud/WreckNotice.h"
 
 namespace sh {
@@ -109,6 +111,8 @@ struct GameScene {
   HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
   ChartHud chart;                    // the live chart, its page, the CPA list and alarm
   WeatherRig weather;                // the wind over every ship, its dial, smoke and sliders
+  TugsRig tugs;                      // the harbour tugs and the TUGS panel
+  LinesRig lines;                    // the mooring lines and the LINES panel
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

@@ -70,6 +70,11 @@ void quay(Scene& scene, PortLocation& port, MeshBuilder& b, const std::string& n
     const Vec2 p = a + along * t - out * 1.2f;
     b.cylinder({p.x, kDeckTop, p.y}, {p.x, kDeckTop + 0.7f, p.y}, 0.35f, kBollard, 8);
     b.cylinder({p.x, kDeckTop + 0.7f, p.y}, {p.x, kDeckTop + 0.85f, p.y}, 0.5f, kBollard, 8);
+    const Vec3 head(p.x, kDeckTop + 0.85f, p.y);
+    Node* pick = scene.createNode("Bollard " + std::to_string(port.bollards.size()), port.pickable);
+    pick->setPosition(head - Vec3(0.0f, 0.4f, 0.0f));
+    scene.addComponent<BoxCollider>(pick)->size = Vec3(1.6f);
+    port.bollards.push_back(head);
   }
   const Vec2 cc = 0.5f * (a + c) - out * (0.5f * (kDeckWidth - kFenderDepth));
   const Vec3 cs = alongZ ? Vec3(kDeckWidth + kFenderDepth, size.y, len)
@@ -178,6 +183,7 @@ void mooredShip(Scene& scene, PortLocation& port, const std::string& name, const
 PortLocation buildPortLocation(Scene& scene) {
   PortLocation port;
   port.root = scene.createNode("Port");
+  port.pickable = scene.createNode("Bollards", port.root);
   MeshBuilder works;
   const Vec2 E(1, 0), W(-1, 0), S(0, -1);
   // The basin's north quays either side of the slip, the slip's three faces,

@@ -18,6 +18,10 @@ struct PortLocation {
   std::vector<Node*> colliders;  // quays, breakwaters, cranes, sheds, moored ships
   std::vector<Node*> moored;     // the moored ships
   std::vector<Node*> lights;     // the breakwater lights
+  // The quays' bollards: the heads' scene positions, and under "Bollards"
+  // a small box for each ("Bollard <index>") that a tap picks.
+  std::vector<Vec3> bollards;
+  Node* pickable = nullptr;  // "Bollards"
 };
 
 PortLocation buildPortLocation(Scene& scene);

@@ -1,33 +1,40 @@
-// Forces from outside the model on the player ship: the wind on her topsides
-// and whatever other components put into `external` for this step.
-#include "platform/core/Scene.h"
+// The forces from outside the model (ship/ExternalForce.h) joining the
+// model's rates.
+#include <cmath>
+
+#include "ship/ExternalForce.h"
 #include "ship/ShipMMG.h"
 
 namespace sh {
-namespace {
 
-// The player ship's model frame against the player's: knots are scene speed
-// × 0.4 and the scene is seven times the model, so a model speed of 1 m/s
-// reads 2.8 knots; a model metre is 7 scene units of 2.0576 player metres.
-constexpr ModelFrame kPlayerModel{0.4f * 7.0f, 7.0f * 0.4f * 0.5144f * 10.0f};
-constexpr float kKnotsPerSceneSpeed = 0.4f;
+HullInertia hullInertia(const ShipMMG& ship) {
+  if (ship.inputState.size() != slots::kPlayerInput) return {};
+  const float* in = ship.inputState.data();
+  const mmg::SwayYawMass m = mmg::playerMasses(in);
+  return HullInertia{mmg::playerSurgeMass(in), m.sway, m.yaw};
+}
 
-}  // namespace
+HullFrame hullFrame(const ShipMMG& ship) {
+  HullFrame f;
+  f.ahead = Vec2(std::sin(ship.ψ), std::cos(ship.ψ));
+  f.starboard = Vec2(f.ahead.y, -f.ahead.x);
+  // The centre of gravity lies x_G = 0.25·scale model metres forward of midship.
+  f.midship = Vec2(ship.y, ship.x) - 7.0f * 0.25f * ship.scale * f.ahead;
+  f.length = 49.0f * ship.scale;
+  const float B = ship.inputState.size() == slots::kPlayerInput ? ship.inputState[slots::B] : 1.0f;
+  f.beam = 7.0f * ship.scale * B;
+  return f;
+}
 
-// Runs between the model's evaluation and the Euler step, on the rates per
-// second in outputState.
-void ShipMMG::addExternalForces() {
-  mmg::ExternalForce f = external;
-  external = {};
-  windLoad = {};
-  if (wind && !wind->calm()) {
-    const TrueWind& w = wind->at(scene().time().fixedTime());
-    const Vec3 ahead = headingVector(ψ), starboard(ahead.z, 0.0f, -ahead.x);
-    const Vec3 ground = u * ahead + v * starboard + shipWind_.current(currentspeed, currentdir);
-    windLoad = shipWind_.load(w, kKnotsPerSceneSpeed * ground, ahead, windage, kPlayerModel);
-    f += windLoad;
-  }
-  if (f.any()) mmg::addExternalPlayer(inputState.data(), f, outputState.data());
+void ShipMMG::applyExternalForces(float dt) {
+  ExternalLoad sum;
+  for (ExternalForce* f : externalForces) sum += f->step(*this, dt);
+  if (sum.X == 0.0f && sum.Y == 0.0f && sum.N == 0.0f) return;
+  const HullInertia m = hullInertia(*this);
+  float* out = outputState.data();
+  out[slots::du] += sum.X / m.surge * dt;
+  out[slots::dv] += sum.Y / m.sway * dt;
+  out[slots::dr] += sum.N / m.yaw * dt;
 }
 
 }  // namespace sh

@@ -205,6 +205,7 @@ void ShipMMG::modelStep(float dt) {
   float* out = outputState.data();
   for (int i = 0; i <= slots::dnpm; ++i) out[i] *= dt;
   if (depthmap) feelBottom(dt);
+  if (!externalForces.empty()) applyExternalForces(dt);
   u += 7.0f * out[slots::du];
   v += 7.0f * out[slots::dv];
   r += out[slots::dr];

@@ -31,6 +31,7 @@
 
 namespace sh {
 
+class ExternalForce;
 class Slider;
 class Text;
 class SoundSource;
@@ -102,7 +103,7 @@ class ShipMMG : public Component {
     }
   } water;
 
-  // Forces from outside the model (ShipMMG-external.cpp). `external` is what
+  // The wind and other loads in model units (ShipMMG-wind.cpp). `external` is what
   // other components (a tug, a line) add for the coming step, model units
   // (model/ExternalForce.h); the step uses it and sets it back to zero, so a
   // writer adds its force every step. `wind` null or calm is no wind; with
@@ -112,6 +113,10 @@ class ShipMMG : public Component {
   std::shared_ptr<WindField> wind;
   mmg::Windage windage;
   mmg::ExternalForce windLoad;  // the last step's, model units
+  // Forces from outside the model (tugs, lines, wind; ship/ExternalForce.h),
+  // each asked once a step; none leaves the step exactly the model's. The
+  // sources outlive their entry here (each removes itself when destroyed).
+  std::vector<ExternalForce*> externalForces;
 
   // Raised once when a contact wrecks the ship, after the controller has
   // stopped the ship's effects and zeroed its indicators and before it
@@ -248,12 +253,13 @@ class ShipMMG : public Component {
   void showHelm(float dt);
   void modelStep(float dt);
   void placeShip();
-  void addExternalForces();
+  void addExternalForces();  // ShipMMG-wind.cpp
   ShipWind shipWind_;
   // Depth (ShipMMG-depth.cpp): before the model, the water under the ship and
   // the shallow-water model; after it, the bank effect and the bottom.
   void sampleWater();
   void feelBottom(float dt);
+  void applyExternalForces(float dt);  // ShipMMG-external.cpp
   // The contact rule's wreck, shared by the quays and the bottom.
   void wreck(const char* cause);
   mmg::ShallowWater shallow_;

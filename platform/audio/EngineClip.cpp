@@ -64,6 +64,7 @@ std::vector<int16_t> synthesizeAlarmClip(int sampleRate) {
 std::vector<int16_t> synthesizeClip(std::string_view name, int sampleRate) {
   if (name == "alarm") return synthesizeAlarmClip(sampleRate);
   if (name == "menu") return synthesizeMenuMusic(sampleRate);
+  if (name == "snap") return synthesizeSnapClip(sampleRate);
   return synthesizeEngineClip(sampleRate);
 }
 

@@ -16,8 +16,13 @@ std::vector<int16_t> synthesizeEngineClip(int sampleRate);
 // edges, then silence.
 std::vector<int16_t> synthesizeAlarmClip(int sampleRate);
 
-// The clip of a name ("engine", "menu" for the start menu's music, "alarm";
-// unknown names get the engine).
+// A mooring line parting, played once: a sharp crack of noise dying away in
+// a few hundredths of a second, then the whip of the free end, a falling
+// rush of noise, a second in all (SnapClip.cpp).
+std::vector<int16_t> synthesizeSnapClip(int sampleRate);
+
+// The clip of a name ("engine", "menu" for the start menu's music, "alarm",
+// "snap"; unknown names get the engine).
 std::vector<int16_t> synthesizeClip(std::string_view name, int sampleRate);
 
 }  // namespace sh

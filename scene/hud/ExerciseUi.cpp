@@ -101,6 +101,7 @@ void buildDebrief(Scene& scene, Node* canvas, ExerciseMenu* m, HudOrientation* o
     const float k = 96.0f * static_cast<float>(i);
     const std::string name = names[i];
     Text* t = label(scene, d, name + "title", titles[i], {}, {}, 22.0f, Text::Align::Left);
+    m->graphTitles[i] = t;
     place(t, {24, 290 - k}, {596, 24}, {24, 420 - k}, {596, 24});
     m->graphRanges[i] = label(scene, d, name + "range", "", {}, {}, 22.0f, Text::Align::Right);
     place(m->graphRanges[i], {24, 290 - k}, {592, 24}, {24, 420 - k}, {592, 24});

@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/LinePanel.h"
+#include "game/TugPanel.h"
 #include "game/gamemanager.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Slider.h"
 #include "scene/PlayerShip.h"
 #include "ship/ShipMMG.h"
+#include "world/HarbourTug.h"
+#include "world/MooringLines.h"
 #include "world/movesluis.h"
 
 namespace sh::test {
@@ -143,6 +147,86 @@ struct LockPilot {
         std::round(std::clamp(-off * 4.0f - err * 5.0f - s.r * kRad2Deg * 8.0f, -35.0f, 35.0f)));
     Slider* e = rig.rpmset;
     e->setValue(std::round(std::clamp((wanted - s.u) * 40.0f, e->minValue(), e->maxValue())));
+  }
+};
+
+}  // namespace sh::test
+
+namespace sh::test {
+
+// Berthing with tugs, starboard side to: up the slip at a walking pace with
+// the engine, stopped abreast of the berth, pushed bodily alongside by the two
+// tugs on the port side (a lateral speed that falls as the gap closes, the
+// forward and after tug trimmed against the swing), then the head line, both
+// springs and the stern line made fast from the LINES panel and heaved in
+// until each takes a few tonnes (and again whenever one slackens), and the
+// tugs eased off.
+struct TugBerthingPilot {
+  PlayerShipRig& rig;
+  TugPanel& tugs;
+  LinePanel& lines;
+  Vec2 berth{771.4f, 181.4f};
+  float quay = 780.4f;  // the fenders' face
+  int stage = 0;
+
+  void operator()() {
+    ShipMMG& s = *rig.smmg;
+    const Vec3 p = rig.root->position();
+    const float left = berth.y - p.z;
+    const float gap = quay - (p.x + 0.5f * 7.0f * s.scale);  // starboard side to the fenders
+    // Heading: hold north.
+    const float err = std::remainder(-s.ψ * kRad2Deg, 360.0f);
+    rig.rudderset->setValue(
+        std::round(std::clamp(err * 4.0f - s.r * kRad2Deg * 8.0f, -35.0f, 35.0f)));
+    // Along the berth: a crawl up to it, then hold her abreast of it.
+    const float wanted = std::clamp(left * 0.04f, -0.8f, 3.0f);
+    Slider* e = rig.rpmset;
+    e->setValue(std::round(std::clamp((wanted - s.u) * 60.0f, e->minValue(), e->maxValue())));
+    HarbourTug* fwd = tugs.tugs[0];
+    HarbourTug* aft = tugs.tugs[1];
+    if (stage == 0 && std::fabs(left) < 4.0f && std::fabs(s.u) < 0.4f) stage = 1;
+    if (stage == 1) {
+      // Across toward the quay: 0.5 scene units a second (0.1 m/s) far out,
+      // half that in the last few metres.
+      const float across = s.sog * std::sin(s.cog);  // + east, toward the quay
+      const float want = gap > 6.0f ? 0.5f : 0.25f;
+      const float base = std::clamp(0.25f + (want - across) * 1.5f, 0.0f, 1.0f);
+      const float trim = std::clamp(s.r * kRad2Deg * 20.0f, -0.3f, 0.3f);
+      fwd->order.power = std::clamp(base - trim, 0.0f, 1.0f);
+      aft->order.power = std::clamp(base + trim, 0.0f, 1.0f);
+      if (gap < 1.5f) stage = 2;
+    }
+    if (stage == 2) {
+      fwd->order.power = aft->order.power = 0.1f;
+      for (LineKind k :
+           {LineKind::Head, LineKind::ForwardSpring, LineKind::AftSpring, LineKind::Stern}) {
+        lines.chooseline(static_cast<int>(k));
+        lines.heavein();
+      }
+      stage = 3;
+    }
+    if (stage >= 3) {
+      // Each line heaved in until it takes a few tonnes and held there;
+      // one that slackens again is heaved in again.
+      bool taut = true;
+      for (LineKind k :
+           {LineKind::Head, LineKind::ForwardSpring, LineKind::AftSpring, LineKind::Stern}) {
+        const MooringLine& l = lines.lines->line(k);
+        const int i = static_cast<int>(k);
+        if (l.winch == Winch::HeaveIn && l.tension > 4.0f) {
+          lines.chooseline(i);
+          lines.hold();
+        } else if (l.winch == Winch::Hold && l.length < l.restLength) {
+          lines.chooseline(i);
+          lines.heavein();
+        }
+        taut = taut && l.winch == Winch::Hold;
+      }
+      if (taut && stage == 3) {
+        fwd->order.power = aft->order.power = 0.0f;
+        stage = 4;
+      }
+    }
   }
 };
 

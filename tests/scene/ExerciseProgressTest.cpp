@@ -109,7 +109,7 @@ TEST_F(ExerciseProgressTest, EveryExerciseIsReachableThroughTheListsPages) {
   for (size_t shown = m.entries.size(); shown < m.listed().size(); shown += m.entries.size())
     m.moreButton->click();
   EXPECT_EQ(m.firstShown(), 0u);
-  EXPECT_EQ(entryOf("rules-of-the-road"), "8. Crossing and head-on   -");
+  EXPECT_EQ(entryOf("rules-of-the-road"), "9. Crossing and head-on   -");
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// The berthing with tugs sailed end to end in the game scene by a scripted
+// pilot: pushed alongside by the tugs, made fast with four lines, all fast;
+// the debrief graphs the tugs' forces and the lines' tensions.
+#include <gtest/gtest.h>
+
+#include "ExercisePilots.h"
+#include "game/ExerciseDebrief.h"
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
+#include "platform/core/FrameLoop.h"
+#include "scene/GameScene.h"
+
+namespace sh {
+namespace {
+
+class ExerciseTugsTest : public ::testing::Test {
+ protected:
+  Scene scene;
+  FrameLoop loop{scene};
+  GameScene game = buildGameScene(scene);
+
+  ExerciseMenu& menu() { return *game.exercises.menu; }
+  ExerciseRunner& runner() { return *game.exercises.runner; }
+
+  void startExercise(std::string_view key) {
+    loop.runFrame(1.0f / 50.0f);
+    menu().openlist();
+    for (size_t i = 0; i < menu().listed().size(); ++i)
+      if (menu().listed()[i]->key == key) menu().choose(static_cast<int>(i));
+    ASSERT_EQ(menu().chosen()->key, key);
+    menu().startexercise();
+  }
+  template <class Pilot>
+  const ExerciseResult& sail(Pilot&& pilot, int maxFrames = 400000) {
+    for (int i = 0; i < maxFrames && runner().running(); ++i) {
+      pilot();
+      loop.runFrame(1.0f / 50.0f);
+    }
+    EXPECT_FALSE(runner().running());
+    return runner().result();
+  }
+};
+
+TEST_F(ExerciseTugsTest, BerthingWithTugsEndsAllFast) {
+  startExercise("berthing-tugs");
+  // The scenario offers its two tugs and its lines.
+  ASSERT_EQ(game.tugs.panel->inService(), 2);
+  EXPECT_TRUE(game.tugs.tab->node().activeSelf());
+  EXPECT_TRUE(game.lines.tab->node().activeSelf());
+  test::TugBerthingPilot pilot{game.player, *game.tugs.panel, *game.lines.panel};
+  const ExerciseResult& r = sail(pilot);
+  EXPECT_EQ(r.sheet.outcome, Outcome::Completed) << gradesText(r) << " stage " << pilot.stage;
+  EXPECT_GE(r.sheet.overall, Grade::Bronze) << gradesText(r);
+  EXPECT_TRUE(game.lines.lines->allFast());
+  EXPECT_EQ(game.lines.lines->partedCount(), 0);
+  // The tugs worked and the lines took the strain, and the debrief has both.
+  float tug = 0.0f, line = 0.0f;
+  for (const TrackSample& s : r.track) {
+    tug = std::max({tug, s.tugForce[0], s.tugForce[1]});
+    for (float t : s.lineTension) line = std::max(line, t);
+  }
+  EXPECT_GT(tug, 5.0f);
+  EXPECT_GT(line, 2.0f);
+  const std::string text = gradesText(r);
+  EXPECT_NE(text.find("Highest line tension"), std::string::npos) << text;
+  EXPECT_NE(text.find("Lines parted: 0.00"), std::string::npos) << text;
+  EXPECT_EQ(menu().graphTitles[1]->text, "Tug forces, t (tug 1, tug 2)");
+  EXPECT_EQ(menu().graphs[1]->series.size(), 3u);  // the zero line and the two tugs
+  EXPECT_EQ(menu().graphs[2]->series.size(), 7u);  // and the six lines
+}
+
+}  // namespace
+}  // namespace sh
