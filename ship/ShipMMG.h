@@ -189,6 +189,8 @@ class ShipMMG : public Component {
   bool twinScrew() const;
 
  private:
+  // A replay saves and restores the state below (game/SimState).
+  friend class SimState;
   // The label values of the last fixed step, waiting for the frame's lateUpdate.
   struct PendingLabels {
     bool due = false;

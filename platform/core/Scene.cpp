@@ -143,6 +143,9 @@ void Scene::runLateUpdate() {
   });
 }
 
+void Scene::runSystemsBeforeFixed(float dt) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beforeFixedStep(dt);
+}
 void Scene::runSystemsFixed(float dt) {
   for (SceneSystem* s : systems_) s->fixedStep(dt);
 }

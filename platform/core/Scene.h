@@ -22,6 +22,9 @@ class Input;
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
+  // Before every component's fixedUpdate, once per fixed step (dt = fixed step
+  // length): what feeds the step from outside it (a replay's orders).
+  virtual void beforeFixedStep(float /*dt*/) {}
   // After every component's fixedUpdate, once per fixed step (dt = fixed step length).
   virtual void fixedStep(float /*dt*/) {}
   // After the fixed steps: deliver the contact callbacks of the step(s).
@@ -94,6 +97,7 @@ class Scene {
 
   // Lifecycle drivers, called by the FrameLoop in its order.
   void startPending();
+  void runSystemsBeforeFixed(float dt);
   void runFixedUpdate();
   void runSystemsFixed(float dt);
   void runSystemsAfterFixed();
