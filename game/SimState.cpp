@@ -189,6 +189,17 @@ void pose(Io& io, Node& n) {
   }
 }
 
+// Whether a ship feels the world's bottom (an exercise in deep water sails
+// without it).
+template <class Io>
+void depth(Io& io, std::shared_ptr<const DepthMap>& map) {
+  bool on = map != nullptr;
+  io.flag(on);
+  if constexpr (std::is_same_v<Io, In>) {
+    if (io.apply && io.good && on != (map != nullptr)) map = on ? DepthMap::game() : nullptr;
+  }
+}
+
 template <class Io>
 void pid(Io& io, float& integral, float& lastError) {
   io.f(integral);
@@ -269,6 +280,7 @@ void SimState::visit(Io& io) const {
                      &s->price})
       io.f(*v);
     io.enabled(*s);
+    depth(io, s->depthmap);
     io.floats(s->inputState);
     io.floats(s->outputState);
     for (ShipMMG::BankTrack* t : {&s->bankPort_, &s->bankStarboard_}) {
@@ -288,6 +300,7 @@ void SimState::visit(Io& io) const {
                      &s->cog, &s->sog, &s->targetbt, &s->bowThrusterForce})
       io.f(*v);
     io.enabled(*s);
+    depth(io, s->depthmap);
     io.floats(s->inputState);
     io.floats(s->outputState);
     io.floats(s->inputStateBowThruster);

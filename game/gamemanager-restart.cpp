@@ -64,6 +64,7 @@ void gamemanager::restart() {
   if (sh::current* field = scene().findFirst<sh::current>(true)) field->startup();
   restartsluit();
   sluitsettings();
+  restarted.invoke();
 }
 
 void gamemanager::zoekpropellers(Node* parent, std::vector<Node*>& list) {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Material.h"
+#include "platform/ui/Event.h"
 
 namespace sh {
 
@@ -182,6 +183,9 @@ class gamemanager : public Component {
   void restartpanel();
   void restartsluit();
   void restart();
+  // Raised at the end of every restart: a new run begins (the replays
+  // listen, to close the run before it and record the next).
+  Event<> restarted;
   // Appends, depth first, every descendant of `parent` whose name contains
   // "Propeller" and which carries a mesh renderer; every child is searched.
   static void zoekpropellers(Node* parent, std::vector<Node*>& list);

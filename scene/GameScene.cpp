@@ -29,6 +29,7 @@
 #include "scene/HudWidgets.h"
 #include "scene/LockControls.h"
 #include "scene/MainMenuReturn.h"
+#include "scene/ReplayUi.h"
 #include "scene/SettingsPanel.h"
 #include "scene/ShipPhysics.h"
 #include "scene/TrackKeys.h"
@@ -331,6 +332,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   bindMainMenu(g);
   g.help = buildHelp(scene, g);
   g.voyage = buildFirstVoyage(scene, g);
+  g.replays = buildReplays(scene, g, options.dataFolder);
+  g.replays->recordRuns = options.recordRuns;
   g.audio = std::make_unique<AudioSystem>(scene);
 
   // The controller creates its records at start; only then can the type's

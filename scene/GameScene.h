@@ -47,6 +47,7 @@ class gdpr;
 class touch;
 class FirstVoyage;
 class Notice;
+class ReplayDeck;
 
 struct GameSceneOptions {
   bool startMenu = false;       // open on the start menu (the game) rather than in play
@@ -55,6 +56,9 @@ struct GameSceneOptions {
   float frameTargetMs = -1.0f;  // a frame time to hold (0: none; negative: the platform's)
   // --nmea: the bridge interfaces on, to there, for this run.
   std::optional<UdpEndpoint> nmea = std::nullopt;
+  // Every run recorded for the replays (off where a replay of its own is
+  // played into the scene: the headless checks).
+  bool recordRuns = true;
 };
 
 // The notice the next start gives when the last run left a crash report in
@@ -107,6 +111,7 @@ struct GameScene {
   NmeaPage nmea;                     // its NMEA OUT page and the bridge interfaces' output
   HelmTabsRig tabs;                  // the sliding panels' docks and tabs, the time panel
   ChartHud chart;                    // the live chart, its page, the CPA list and alarm
+  ReplayDeck* replays = nullptr;     // every run recorded; REPLAY, REPLAYS and the playback
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

@@ -6,7 +6,9 @@ GameScene buildReplayScene(Scene& scene, const ReplayScenario& scenario) {
   GameStart start;
   start.location = scenario.location;
   start.ship = scenario.ship;
-  return buildGameScene(scene, GameSceneOptions{}, start);
+  GameSceneOptions options;
+  options.recordRuns = false;
+  return buildGameScene(scene, options, start);
 }
 
 }  // namespace sh

@@ -11,9 +11,12 @@
 #include "ExercisePilots.h"
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
+#include "game/ReplayRecorder.h"
 #include "game/gamemanager.h"
 #include "platform/core/FrameLoop.h"
 #include "scene/GameScene.h"
+#include "scene/ReplayUi.h"
+#include "ship/ShipMMG.h"
 
 namespace sh::test {
 
@@ -50,6 +53,22 @@ inline void showDebrief(GameScene& g) {
   }
 }
 
+// A minute of free sailing at 4X, recorded in fixed steps alone (the HUD
+// takes its shape from the first frame, on the screen under test), then its
+// replay from the start.
+inline void showReplay(GameScene& g) {
+  Scene& scene = g.player.root->scene();
+  ReplayRecorder recorder(scene);
+  ReplayScenario sailed;
+  sailed.ship = "Cargo Ship";
+  sailed.location = "Sea";
+  recorder.begin(sailed, 0);
+  scene.time().setTimeScale(0.4f);
+  g.player.smmg->rpmsinglebuttonup();
+  for (int i = 0; i < 3000; ++i) FrameLoop::fixedStep(scene);
+  g.replays->play(*recorder.finish(ReplayEnd::Quit));
+}
+
 inline const std::vector<HudPage>& hudPages() {
   static const std::vector<HudPage> pages = {
       {"play-sea", "Sea", [](GameScene&) {}, true},
@@ -69,6 +88,13 @@ inline const std::vector<HudPage>& hudPages() {
          g.exercises.menu->choose(0);
        }},
       {"debrief", "Sea", showDebrief},
+      {"replay", "Sea", showReplay, true},
+      {"replays", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.replays->openlist();
+       },
+       false, false},
   };
   return pages;
 }
