@@ -116,6 +116,7 @@ bool ReplayDeck::play(ReplayFile file) {
     if (m->pause) m->pause(false);
   }
   closelist();
+  if (gm->settingspanel && gm->settingspanel->activeSelf()) gm->sluitsettings();
   gamemanager::Scenario s;
   s.shipType = file.scenario.ship;
   s.location = file.scenario.location;
