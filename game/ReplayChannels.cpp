@@ -4,6 +4,8 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "ship/ShipMMG.h"
+#include "world/ShipMMG-NPC.h"
+#include "world/current.h"
 #include "world/movesluis.h"
 #include "world/sterntug.h"
 
@@ -14,6 +16,11 @@ Scene* sceneOf(const SimState& s) {
   if (ShipMMG* p = s.player()) return &p->scene();
   return nullptr;
 }
+// The other ships' root nodes (the settings show and hide them all).
+Node* npcRoot(const ShipMMGNPC* n) {
+  return n->ship ? n->ship->root() : n->node().root();
+}
+
 }  // namespace
 
 void readChannels(const SimState& state, ReplayValues& out) {
@@ -32,6 +39,12 @@ void readChannels(const SimState& state, ReplayValues& out) {
     out[kTugSpeed] = t->targetSpeed;
   }
   out[kGravity] = scene->physics().gravity().y;
+  if (!state.npcs().empty())
+    out[kTraffic] = npcRoot(state.npcs().front())->activeSelf() ? 1.0f : 0.0f;
+  if (current* f = state.field()) {
+    out[kTide] = f->currentset;
+    out[kSeaState] = f->seastateset;
+  }
   const auto& gates = state.gates();
   for (size_t i = 0; i < gates.size() && i < kMaxGates; ++i) {
     out[kGateBase + 2 * i] = gates[i]->target;
@@ -61,6 +74,19 @@ void writeChannels(const SimState& state, const ReplayValues& in) {
   if (g.y != in[kGravity]) {
     g.y = in[kGravity];
     scene->physics().setGravity(g);
+  }
+  if (!state.npcs().empty()) {
+    const bool shown = in[kTraffic] != 0.0f;
+    if (npcRoot(state.npcs().front())->activeSelf() != shown) {
+      for (ShipMMGNPC* n : state.npcs()) npcRoot(n)->setActive(shown);
+      // Ships shown for the first time start before the step, as they do
+      // at the start of a frame.
+      scene->startPending();
+    }
+  }
+  if (current* f = state.field()) {
+    f->currentset = in[kTide];
+    f->seastateset = in[kSeaState];
   }
   const auto& gates = state.gates();
   for (size_t i = 0; i < gates.size() && i < kMaxGates; ++i) {

@@ -3,7 +3,8 @@
 // player ship, the stern tug, the lock gates and the clock hold at the start
 // of a fixed step. Frame-driven things that feed the fixed step (the gates
 // ease per frame, a sinking wreck steers the world's gravity per frame) are
-// orders too, since a replay runs other frames than the run it repeats.
+// orders too, since a replay runs other frames than the run it repeats;
+// so are the settings that act on the simulation while the game is paused.
 #include <array>
 #include <cstdint>
 
@@ -21,6 +22,9 @@ enum ReplayChannel : uint8_t {
   kTugOn,     // 1: the stern tug's node active and its controller enabled
   kTugSpeed,  // its targetSpeed
   kGravity,   // the world's gravity, Y
+  kTraffic,   // 1: the other ships shown (the settings' NPC SHIPS)
+  kTide,      // the current field's setting and the sea state (the sea
+  kSeaState,  // conditions sliders act at once, between steps)
   kGateBase,  // then two per lock gate: its target and its node's local Z
 };
 inline constexpr int kMaxGates = 8;

@@ -45,6 +45,7 @@ class SimState {
   ShipMMG* player() const { return players_.empty() ? nullptr : players_.front(); }
   sterntug* tug() const { return tugs_.empty() ? nullptr : tugs_.front(); }
   const std::vector<ShipMMGNPC*>& npcs() const { return npcs_; }
+  current* field() const { return fields_.empty() ? nullptr : fields_.front(); }
 
  private:
   template <class Io>

@@ -29,7 +29,7 @@ namespace {
 
 // The settings card's measures (scene/SettingsPanel).
 constexpr float kCardW = 600.0f, kCardH = 630.0f;
-constexpr int kRows = 6;
+constexpr int kRows = 5;
 const Color kActive{0.1f, 0.45f, 0.25f, 0.95f};
 const Color kBack{0.22f, 0.27f, 0.36f, 0.95f};
 
@@ -356,9 +356,11 @@ ReplayDeck* buildReplays(Scene& scene, GameScene& g, const std::string& dataFold
       d->rows.push_back(row);
       d->keepButtons.push_back(keep);
     }
-    d->listmessage = label(scene, d->listpage, "replayslistmessage", "", {30.0f, 104.0f},
-                           {540.0f, 40.0f}, 18.0f);
-    Button* back = button(scene, d->listpage, "replaysback", "BACK", {50.0f, 30.0f},
+    // Under the rows a line for what went wrong, then BACK in the row the
+    // other pages keep it in, above the card's CLOSE.
+    d->listmessage = label(scene, d->listpage, "replayslistmessage", "", {30.0f, 184.0f},
+                           {540.0f, 54.0f}, 18.0f);
+    Button* back = button(scene, d->listpage, "replaysback", "BACK", {50.0f, 110.0f},
                           {500.0f, 64.0f}, 28.0f, kBack);
     back->onClick.addListener([d] { d->closelist(); });
     d->listpage->setActive(false);

@@ -11,6 +11,7 @@
 #include "platform/core/FrameLoop.h"
 #include "scene/ReplayScene.h"
 #include "ship/ShipMMG.h"
+#include "world/current.h"
 #include "world/movesluis.h"
 
 namespace sh {
@@ -24,8 +25,8 @@ ReplayScenario scenarioAt(const char* location) {
   return s;
 }
 
-// A run with the helm and the clock worked as a player would, frames of
-// uneven length between the steps.
+// A run with the helm, the clock, the traffic and the tide worked as a
+// player would, frames of uneven length between the steps.
 ReplayFile record(const ReplayScenario& scenario, int frames) {
   Scene scene;
   GameScene g = buildReplayScene(scene, scenario);
@@ -41,6 +42,8 @@ ReplayFile record(const ReplayScenario& scenario, int frames) {
     if (f == 40) ship.rpmsinglebuttonup();
     if (f == 200) ship.rudderbuttonsb();
     if (f == 400) scene.time().setTimeScale(0.4f);
+    if (f == 500) g.field->currentset = -1.0f;
+    if (f == 600 || f == 800) g.gm->changenpcships();
     if (f == 700) ship.rudderbuttonport();
     if (f == 900) scene.time().setTimeScale(0.8f);
     loop.runFrame(f % 3 == 0 ? 0.013f : 0.025f);
