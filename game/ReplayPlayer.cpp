@@ -48,17 +48,17 @@ bool ReplayPlayer::restoreKeyframe(size_t index) {
                        [](const ReplayHash& h, uint32_t s) { return h.step < s; }) -
       file_.hashes.begin());
   nextKeyframe_ = index;
+  // A keyframe falls on a whole second, where a hash gives its time.
+  anchorTime_ = nextHash_ < file_.hashes.size() && file_.hashes[nextHash_].step == step_
+                    ? file_.hashes[nextHash_].time
+                    : 0.0;
+  anchorClock_ = scene_.time().fixedTime();
   diverged_.reset();
   return true;
 }
 
 double ReplayPlayer::time() const {
-  // The hash at or before the step, then the steps since at the step length.
-  auto it = std::upper_bound(file_.hashes.begin(), file_.hashes.end(), step_,
-                             [](uint32_t s, const ReplayHash& h) { return s < h.step; });
-  if (it == file_.hashes.begin()) return 0.0;
-  --it;
-  return it->time + static_cast<double>(step_ - it->step) * scene_.time().fixedDeltaTime();
+  return anchorTime_ + (scene_.time().fixedTime() - anchorClock_);
 }
 
 bool ReplayPlayer::seek(uint32_t step) {

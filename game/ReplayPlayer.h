@@ -41,8 +41,7 @@ class ReplayPlayer : public SceneSystem {
   bool atEnd() const { return loaded_ && step_ >= file_.steps; }
   uint32_t step() const { return step_; }
   const ReplayFile& file() const { return file_; }
-  // Simulated seconds since the run began, at the current step (from the
-  // nearest hash at or before it, plus the steps since at the step's length).
+  // Simulated seconds since the run began, at the current step.
   double time() const;
   // The recorded orders now in force.
   const ReplayValues& values() const { return values_; }
@@ -69,6 +68,7 @@ class ReplayPlayer : public SceneSystem {
   std::vector<uint8_t> scratch_;
   size_t nextOrder_ = 0, nextHash_ = 0, nextKeyframe_ = 0;
   uint32_t step_ = 0;
+  double anchorTime_ = 0.0, anchorClock_ = 0.0;  // the run's time at the scene's fixed time
   int checked_ = 0;
   bool loaded_ = false;
   std::optional<Divergence> diverged_;

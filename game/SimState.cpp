@@ -116,14 +116,12 @@ struct In {
   }
   void floats(std::vector<float>& v) {
     const uint32_t n = readCount();
-    if (!good || n > 4096 || n * 4ull > b.size() - at) {
+    // Every bound component has started (bind), so its records have their
+    // size; a model job points into them, so they are never reallocated.
+    if (!good || n != v.size() || n * 4ull > b.size() - at) {
       good = false;
       return;
     }
-    // A ship that never started (hidden since the scene began) has no
-    // records yet; she gets them here and again, zero-filled, when she
-    // starts, after which the second pass of restore() fills them.
-    if (apply && v.size() != n) v.assign(n, 0.0f);
     if (apply) std::memcpy(v.data(), b.data() + at, n * 4ull);
     at += n * 4ull;
   }
@@ -240,6 +238,26 @@ void SimState::bind(Scene& scene) {
   for (sterntug* t : tugs_) add(&t->node());
   for (movesluis* g : gates_) add(&g->node());
   for (RigidBody* b : bodies_) add(&b->node());
+  // A component starts when its node first shows (a ship hidden by the
+  // settings starts when she is shown), and its start sets its state up. So
+  // that a state never depends on whether that has happened yet, and so that
+  // a scene built afresh matches one that has run, every bound component has
+  // started from here on. Nothing moves a hidden ship, so starting her now
+  // is what starting her when she shows would do.
+  auto start = [&scene](auto& list) {
+    for (auto* c : list) scene.startNow(*c);
+  };
+  start(players_);
+  start(npcs_);
+  start(npcPilots_);
+  start(pilots_);
+  start(shipPilots_);
+  start(tugs_);
+  start(wrecks_);
+  start(gates_);
+  start(bodies_);
+  start(rules_);
+  start(fields_);
 }
 
 template <class Io>
@@ -292,6 +310,54 @@ void SimState::visit(Io& io) const {
   for (current* c : fields_) {
     io.f(c->currentset);
     io.f(c->seastateset);
+    // The ships it serves: those shown at its last start-up (a ship shown
+    // since drifts only from the next restart on), as indices into npcs_.
+    bool player = c->mmg != nullptr;
+    io.flag(player);
+    uint32_t n = static_cast<uint32_t>(c->mmgnpc.size());
+    if constexpr (std::is_same_v<Io, In>) {
+      n = io.readCount();
+      if (n > npcs_.size()) io.good = false;
+      if (!io.good) return;
+      std::vector<ShipMMGNPC*> served;
+      for (uint32_t k = 0; k < n; ++k) {
+        int i = 0;
+        io.i(i);
+        if (i < 0 || i >= static_cast<int>(npcs_.size())) io.good = false;
+        if (!io.good) return;
+        served.push_back(npcs_[static_cast<size_t>(i)]);
+      }
+      if (io.apply) {
+        c->mmg = player ? this->player() : nullptr;
+        c->mmgnpc = std::move(served);
+      }
+    } else {
+      io.count(n);
+      for (ShipMMGNPC* s : c->mmgnpc) {
+        int i = 0;
+        while (i < static_cast<int>(npcs_.size()) && npcs_[static_cast<size_t>(i)] != s) ++i;
+        io.i(i);
+      }
+    }
+    uint32_t h = static_cast<uint32_t>(c->headings_.size());
+    if constexpr (std::is_same_v<Io, In>) {
+      h = io.readCount();
+      if (h > npcs_.size() + 1) io.good = false;
+      if (!io.good) return;
+      if (io.apply) c->headings_.resize(h);
+      for (uint32_t k = 0; k < h; ++k) {
+        current::Heading dummy;
+        current::Heading& hd = io.apply ? c->headings_[k] : dummy;
+        io.f(hd.deg);
+        io.vec(hd.unit);
+      }
+    } else {
+      io.count(h);
+      for (current::Heading& hd : c->headings_) {
+        io.f(hd.deg);
+        io.vec(hd.unit);
+      }
+    }
   }
   if (!io.fits(npcs_.size())) return;
   for (ShipMMGNPC* s : npcs_) {
@@ -384,17 +450,10 @@ bool SimState::restore(std::span<const uint8_t> bytes) const {
   In dry{bytes};
   visit(dry);
   if (!dry.ok() || dry.at != bytes.size()) return false;
-  // Twice: the first pass may wake components that never started (a ship
-  // shown again); their start() runs between the passes, and the second
-  // pass puts back what it reset.
-  for (int pass = 0; pass < 2; ++pass) {
-    In io{bytes};
-    io.apply = true;
-    visit(io);
-    if (!io.ok()) return false;
-    if (pass == 0) scene_->startPending();
-  }
-  return true;
+  In io{bytes};
+  io.apply = true;
+  visit(io);
+  return io.ok();
 }
 
 uint64_t SimState::hash(std::vector<uint8_t>& scratch) const {

@@ -121,6 +121,12 @@ void Scene::startPending() {
   });
 }
 
+void Scene::startNow(Component& c) {
+  if (c.started_ || c.destroyed_) return;
+  c.started_ = true;
+  c.start();
+}
+
 void Scene::runFixedUpdate() {
   forEachLive([](Component& c) {
     if (c.started_ && c.live_) c.fixedUpdate();

@@ -95,6 +95,10 @@ class Scene {
   void addSystem(SceneSystem* system) { systems_.push_back(system); }
   void removeSystem(SceneSystem* system);
 
+  // Runs a component's start now if it has not run, whether or not its node
+  // is active (a saved state that has every component started).
+  void startNow(Component& c);
+
   // Lifecycle drivers, called by the FrameLoop in its order.
   void startPending();
   void runSystemsBeforeFixed(float dt);

@@ -36,6 +36,9 @@ TEST(ReplayDeck, ARunIsSavedAtARestartAndPlaysBackToItsEnd) {
   scene.time().setTimeScale(0.8f);
   g.player.smmg->rpmsinglebuttonup();
   for (int f = 0; f < 900; ++f) {
+    // The traffic, hidden since the scene began, shows mid-run: the replay
+    // in this scene, where it has sailed since, must match it.
+    if (f == 300) g.gm->changenpcships();
     if (f == 400) g.player.smmg->rudderbuttonsb();
     loop.runFrame(f % 2 ? 0.015f : 0.024f);
   }
