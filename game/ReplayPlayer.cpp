@@ -111,6 +111,8 @@ void ReplayPlayer::beforeFixedStep(float) {
     ++nextKeyframe_;
   if (file_.keyframes[nextKeyframe_].step == step_) scene_.physics().reset();
   ++step_;
+  // The last recorded step: none after it in this frame either.
+  if (step_ >= file_.steps) scene_.time().setFixedStepRate(0.0f);
 }
 
 }  // namespace sh

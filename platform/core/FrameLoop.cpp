@@ -44,7 +44,7 @@ void FrameLoop::runFrame(float realDt) {
   t.inFixedStep_ = true;
   while (steps < kMaxFixedStepsPerFrame) {
     const float dt = t.fixedDeltaTime_;
-    if (dt <= 0.0f || t.timeScale_ <= 0.0f) break;
+    if (dt <= 0.0f || t.timeScale_ <= 0.0f || t.fixedStepRate_ <= 0.0f) break;
     // A small tolerance keeps float rounding from dropping a step that is due.
     if (accumulator_ + 1e-7 < dt) break;
     accumulator_ -= step(scene_, dt);
