@@ -103,7 +103,8 @@ class gamemanager : public Component {
   void restartsluit();
   // The restart page's button: the ship type and location its lists show.
   void restart();
-  // Raised at the end of every restart, the new scenario in force.
+  // Raised at the end of every restart: a new run begins (the replays
+  // listen, to close the run before it and record the next).
   Event<> restarted;
   // Appends, depth first, every descendant of `parent` whose name contains
   // "Propeller" and which carries a mesh renderer (scenario::findPropellers).

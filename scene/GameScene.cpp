@@ -32,6 +32,7 @@
 #include "scene/hud/HudWidgets.h"
 #include "scene/hud/LockControls.h"
 #include "scene/hud/MainMenuReturn.h"
+#include "scene/hud/ReplayUi.h"
 #include "scene/hud/SettingsPanel.h"
 #include "ship/ShipMMG.h"
 #include "world/NavigationLights.h"
@@ -339,6 +340,8 @@ GameScene buildGameScene(Scene& scene, const GameSceneOptions& options, const Ga
   bindMainMenu(g);
   g.help = buildHelp(scene, g);
   g.voyage = buildFirstVoyage(scene, g);
+  g.replays = buildReplays(scene, g, options.dataFolder);
+  g.replays->recordRuns = options.recordRuns;
   g.audio = std::make_unique<AudioSystem>(scene);
 
   // The controller creates its records at start; only then can the type's

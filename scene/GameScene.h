@@ -50,6 +50,7 @@ class gdpr;
 class touch;
 class FirstVoyage;
 class Notice;
+class ReplayDeck;
 
 struct GameSceneOptions {
   bool startMenu = false;       // open on the start menu (the game) rather than in play
@@ -58,6 +59,9 @@ struct GameSceneOptions {
   float frameTargetMs = -1.0f;  // a frame time to hold (0: none; negative: the platform's)
   // --nmea: the bridge interfaces on, to there, for this run.
   std::optional<UdpEndpoint> nmea = std::nullopt;
+  // Every run recorded for the replays (off where a replay of its own is
+  // played into the scene: the headless checks).
+  bool recordRuns = true;
 };
 
 // The notice the next start gives when the last run left a crash report in
@@ -113,6 +117,7 @@ struct GameScene {
   WeatherRig weather;                // the wind over every ship, its dial, smoke and sliders
   TugsRig tugs;                      // the harbour tugs and the TUGS panel
   LinesRig lines;                    // the mooring lines and the LINES panel
+  ReplayDeck* replays = nullptr;     // every run recorded; REPLAY, REPLAYS and the playback
   // Joins the scene's systems; silent without an output device.
   std::unique_ptr<AudioSystem> audio;
 };

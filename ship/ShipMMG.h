@@ -233,6 +233,8 @@ class ShipMMG : public Component {
 
  private:
   bool showingOrders_ = false;  // the sliders are being refreshed: their events are no drag
+  // A replay saves and restores the state below (game/SimState).
+  friend class SimState;
   // The label values of the last fixed step, waiting for the frame's lateUpdate.
   struct PendingLabels {
     bool due = false;

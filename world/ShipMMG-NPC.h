@@ -89,6 +89,8 @@ class ShipMMGNPC : public Component, public HullMotion {
   }
 
  private:
+  // A replay saves and restores the state below (game/SimState).
+  friend class SimState;
   float rudderAdjustmentSpeed = 1.0f;
   float targetbt = 0.0f;
   float btAdjustmentSpeed = 0.6f;

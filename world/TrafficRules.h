@@ -113,6 +113,8 @@ class TrafficRules : public Component {
   float safeDistance(const Vessel& a, const Vessel& b) const;
 
  private:
+  // A replay saves and restores the state below (game/SimState).
+  friend class SimState;
   std::vector<Vessel> vessels_;
   float clock_ = 0.0f;
   // The grid: vessel indices sorted by cell, and where each cell starts.

@@ -29,6 +29,8 @@ class autopilotNPC : public Component {
   void ApplyRudder(float angle);
 
  private:
+  // A replay saves and restores the state below (game/SimState).
+  friend class SimState;
   float integral = 0.0f;   // degree-seconds
   float lastError = 0.0f;  // degrees
 };

@@ -25,6 +25,8 @@ class autopilot : public Component {
   void ApplyRudder(float angle);
 
  private:
+  // A replay saves and restores the state below (game/SimState).
+  friend class SimState;
   float integral = 0.0f;
   float lastError = 0.0f;
 };

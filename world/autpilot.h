@@ -27,6 +27,8 @@ class ShipAutopilot : public Component {
   int waypointIndex() const { return currentWaypointIndex; }
 
  private:
+  // A replay saves and restores the state below (game/SimState).
+  friend class SimState;
   int currentWaypointIndex = 0;
   float integral = 0.0f;
   float lastError = 0.0f;

@@ -69,6 +69,8 @@ class current : public Component {
   static TexturePtr loadGameMap();
 
  private:
+  // A replay saves and restores the state below (game/SimState).
+  friend class SimState;
   // The unit vector of a ship's current direction, kept while the direction
   // holds (once eased, it rarely changes): one per bound ship, the player last.
   struct Heading {

@@ -20,6 +20,8 @@ class sterntug : public Component {
   void fixedUpdate() override;
 
  private:
+  // A replay saves and restores the state below (game/SimState).
+  friend class SimState;
   float integral = 0.0f;
   float lastError = 0.0f;
 };

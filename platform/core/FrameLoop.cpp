@@ -4,6 +4,31 @@
 
 namespace sh {
 
+float FrameLoop::step(Scene& scene, float dt) {
+  Time& t = scene.time();
+  t.deltaTime_ = dt;
+  scene.runSystemsBeforeFixed(dt);
+  scene.runFixedUpdate();
+  // A component may have changed the step length inside its fixed step; the
+  // physics step and the time book-keeping use the length now in force.
+  const float used = t.fixedDeltaTime_ > 0.0f ? t.fixedDeltaTime_ : dt;
+  scene.runSystemsFixed(used);
+  scene.runSystemsAfterFixed();
+  t.fixedTime_ += used;
+  ++t.fixedStepCount_;
+  return used;
+}
+
+void FrameLoop::fixedStep(Scene& scene) {
+  Time& t = scene.time();
+  const bool was = t.inFixedStep_;
+  const float frameDt = t.deltaTime_;
+  t.inFixedStep_ = true;
+  step(scene, t.fixedDeltaTime_);
+  t.inFixedStep_ = was;
+  t.deltaTime_ = frameDt;
+}
+
 void FrameLoop::runFrame(float realDt) {
   Time& t = scene_.time();
   realDt = std::clamp(realDt, 0.0f, kMaxFrameTime);
@@ -14,24 +39,15 @@ void FrameLoop::runFrame(float realDt) {
 
   scene_.startPending();
 
-  accumulator_ += t.frameDeltaTime_;
+  accumulator_ += t.frameDeltaTime_ * t.fixedStepRate_;
   int steps = 0;
   t.inFixedStep_ = true;
   while (steps < kMaxFixedStepsPerFrame) {
     const float dt = t.fixedDeltaTime_;
-    if (dt <= 0.0f || t.timeScale_ <= 0.0f) break;
+    if (dt <= 0.0f || t.timeScale_ <= 0.0f || t.fixedStepRate_ <= 0.0f) break;
     // A small tolerance keeps float rounding from dropping a step that is due.
     if (accumulator_ + 1e-7 < dt) break;
-    t.deltaTime_ = dt;
-    scene_.runFixedUpdate();
-    // A component may have changed the step length inside its fixed step; the
-    // physics step and the time book-keeping use the length now in force.
-    const float used = t.fixedDeltaTime_ > 0.0f ? t.fixedDeltaTime_ : dt;
-    scene_.runSystemsFixed(used);
-    scene_.runSystemsAfterFixed();
-    accumulator_ -= used;
-    t.fixedTime_ += used;
-    ++t.fixedStepCount_;
+    accumulator_ -= step(scene_, dt);
     ++steps;
   }
   if (steps == kMaxFixedStepsPerFrame) accumulator_ = 0.0;  // drop the backlog

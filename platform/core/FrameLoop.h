@@ -29,9 +29,16 @@ class FrameLoop {
   // whose step length is time scale / 50).
   void runFixedSteps(int fixedSteps);
 
+  // One fixed step of the length now in force, as runFrame runs them
+  // (systems before, fixedUpdate, physics, contacts, the clock), whatever
+  // the time scale: a replay's seek steps forward with it between frames.
+  static void fixedStep(Scene& scene);
+
   int fixedStepsLastFrame() const { return fixedStepsLastFrame_; }
 
  private:
+  // One fixed step of length dt; returns the length used.
+  static float step(Scene& scene, float dt);
   Scene& scene_;
   double accumulator_ = 0.0;
   int fixedStepsLastFrame_ = 0;

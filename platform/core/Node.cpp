@@ -86,6 +86,12 @@ void Node::setLocalRotation(const Quat& q) {
   worldDirty_ = false;
   markDirty();
 }
+void Node::restoreLocalPose(const Vec3& p, const Quat& q) {
+  localPosition_ = p;
+  localRotation_ = q;
+  worldDirty_ = false;
+  markDirty();
+}
 void Node::setLocalScale(const Vec3& s) {
   localScale_ = s;
   worldDirty_ = false;

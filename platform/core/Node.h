@@ -56,6 +56,9 @@ class Node {
   void setLocalPosition(const Vec3& p);
   const Quat& localRotation() const { return localRotation_; }
   void setLocalRotation(const Quat& q);
+  // The local pose exactly as given, the rotation not normalised again (a
+  // saved pose put back bit for bit).
+  void restoreLocalPose(const Vec3& p, const Quat& q);
   const Vec3& localScale() const { return localScale_; }
   void setLocalScale(const Vec3& s);
   Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }

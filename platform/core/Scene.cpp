@@ -115,6 +115,12 @@ void Scene::startPending() {
   });
 }
 
+void Scene::startNow(Component& c) {
+  if (c.started_ || c.destroyed_) return;
+  c.started_ = true;
+  c.start();
+}
+
 void Scene::runFixedUpdate() {
   forEachLive([](Component& c) {
     if (c.started_ && c.live_) c.fixedUpdate();
@@ -137,6 +143,9 @@ void Scene::runLateUpdate() {
   });
 }
 
+void Scene::runSystemsBeforeFixed(float dt) {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beforeFixedStep(dt);
+}
 void Scene::runSystemsFixed(float dt) {
   for (SceneSystem* s : systems_) s->fixedStep(dt);
 }

@@ -22,6 +22,9 @@ class Input;
 class SceneSystem {
  public:
   virtual ~SceneSystem() = default;
+  // Before every component's fixedUpdate, once per fixed step (dt = fixed step
+  // length): what feeds the step from outside it (a replay's orders).
+  virtual void beforeFixedStep(float /*dt*/) {}
   // After every component's fixedUpdate, once per fixed step (dt = fixed step length).
   virtual void fixedStep(float /*dt*/) {}
   // After the fixed steps: deliver the contact callbacks of the step(s).
@@ -92,8 +95,13 @@ class Scene {
   void addSystem(SceneSystem* system) { systems_.push_back(system); }
   void removeSystem(SceneSystem* system);
 
+  // Runs a component's start now if it has not run, whether or not its node
+  // is active (a saved state that has every component started).
+  void startNow(Component& c);
+
   // Lifecycle drivers, called by the FrameLoop in its order.
   void startPending();
+  void runSystemsBeforeFixed(float dt);
   void runFixedUpdate();
   void runSystemsFixed(float dt);
   void runSystemsAfterFixed();

@@ -18,6 +18,11 @@ class Time {
   void setFixedDeltaTime(float dt) { fixedDeltaTime_ = dt; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float s) { timeScale_ = s < 0.0f ? 0.0f : s; }
+  // Fixed steps run per step's worth of scaled time: 1 in play; a replay runs
+  // 4 or 16 recorded steps in the time of one (each keeps its recorded
+  // length, so the voyage is the same), 0 holds it still.
+  float fixedStepRate() const { return fixedStepRate_; }
+  void setFixedStepRate(float rate) { fixedStepRate_ = rate < 0.0f ? 0.0f : rate; }
   // Inside a fixed step deltaTime() reads the fixed step length, as components expect.
   bool inFixedStep() const { return inFixedStep_; }
 
@@ -33,6 +38,7 @@ class Time {
   long fixedStepCount_ = 0;
   float fixedDeltaTime_ = 0.02f;
   float timeScale_ = 1.0f;
+  float fixedStepRate_ = 1.0f;
   bool inFixedStep_ = false;
 };
 

@@ -291,6 +291,54 @@ void PhysicsWorld::bodyFlagsChanged(RigidBody* body) {
   body->applyFactors();
 }
 
+void PhysicsWorld::reset() {
+  struct Held {
+    Node* a;
+    Node* b;
+    Vec3 point, normal;
+  };
+  std::vector<Held> held;
+  for (const ContactPair& p : impl_->previous)
+    if (p.a->alive && p.b->alive) held.push_back({p.a->node, p.b->node, p.point, p.normal});
+  std::vector<RigidBody*> bodies;
+  for (auto& e : impl_->entries) {
+    if (!e->alive || !e->body) continue;
+    RigidBody* rb = e->body;
+    rb->velocity_ = rb->velocity();
+    rb->angularVelocity_ = rb->angularVelocity();
+    rb->body_ = nullptr;
+    rb->entry_ = nullptr;
+    bodies.push_back(rb);
+  }
+  std::vector<Collider*> colliders = impl_->colliders;
+  impl_.reset();
+  impl_ = std::make_unique<Impl>();
+  impl_->world.setGravity(bt::toBt(gravity_));
+  impl_->colliders = std::move(colliders);
+  for (RigidBody* rb : bodies) addBody(rb);
+  impl_->dirty = true;
+  impl_->rebuild(false);
+  auto entryOf = [this](const Node* n) -> PhysicsEntry* {
+    for (auto& e : impl_->entries)
+      if (e->alive && e->node == n) return e.get();
+    return nullptr;
+  };
+  for (const Held& h : held) {
+    ContactPair p;
+    p.a = entryOf(h.a);
+    p.b = entryOf(h.b);
+    if (!p.a || !p.b) continue;
+    p.point = h.point;
+    p.normal = h.normal;
+    if (std::less<const PhysicsEntry*>()(p.b, p.a)) {
+      std::swap(p.a, p.b);
+      p.normal = -p.normal;
+    }
+    impl_->previous.push_back(p);
+  }
+  std::sort(impl_->previous.begin(), impl_->previous.end(), pairLess);
+}
+
 int PhysicsWorld::bodyCount() const {
   int n = 0;
   for (auto& e : impl_->entries) n += e->alive && e->body && e->inWorld;

@@ -49,6 +49,14 @@ class PhysicsWorld : public SceneSystem {
   bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
                RayHit* hit) const;
 
+  // Starts a fresh Bullet world holding the same bodies and colliders at
+  // their nodes' poses with their velocities: what was learnt while stepping
+  // (the broadphase's tree, cached manifolds, the solver's warm start) is
+  // gone, so the steps that follow depend only on the scene's state, which is
+  // what lets a replay resume from a saved state. The pairs in contact stay
+  // in contact (no second enter callback).
+  void reset();
+
   void fixedStep(float dt) override;
   void afterFixedStep() override;
 

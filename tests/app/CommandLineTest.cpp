@@ -112,6 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"shiphandler-trials", {"--time-scale", "nan"}, 2, "not 'nan'"},
         Case{"shiphandler-trials", {"--time-scale", "1e-30"}, 2, "from 0.01 to 10, not '1e-30'"},
         Case{"shiphandler-trials", {"--bogus"}, 2, "not expected: --bogus"},
+        Case{"shiphandler-replay", {"--verify", "x", "--bogus"}, 2, "not expected: --bogus"},
+        Case{"shiphandler-replay", {"--csv", "x.csv"}, 2, "--verify is required"},
+        Case{"shiphandler-replay",
+             {"--verify", "/proc/none.shreplay"},
+             2,
+             "/proc/none.shreplay: the replay file is missing"},
+        Case{"shiphandler-replay",
+             {"--verify", "/proc/self/status"},
+             2,
+             "/proc/self/status: not a replay file"},
         Case{"shiphandler-currentmap", {"--bogus"}, 2, "not expected: --bogus"},
         Case{"shiphandler-currentmap", {"--out", ""}, 2, "--out: wants a file name"},
         Case{"shiphandler-currentmap", {"--picture"}, 2, "--picture"},
@@ -128,8 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CommandLine, HelpNeedsNoWindow) {
-  for (const char* program : {"shiphandler", "shiphandler-bench", "shiphandler-gallery",
-                              "shiphandler-trials", "shiphandler-currentmap", "shiphandler-soak"}) {
+  for (const char* program :
+       {"shiphandler", "shiphandler-bench", "shiphandler-gallery", "shiphandler-trials",
+        "shiphandler-currentmap", "shiphandler-soak", "shiphandler-replay"}) {
     const Result r = run(program, {"--help"}, false);
     EXPECT_EQ(r.status, 0) << program << ": " << r.output;
     EXPECT_NE(r.output.find("Usage: "), std::string::npos) << program << ": " << r.output;

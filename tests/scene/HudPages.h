@@ -13,11 +13,13 @@
 #include "game/ExerciseRunner.h"
 #include "game/HelpPages.h"
 #include "game/LiveChart.h"
+#include "game/ReplayRecorder.h"
 #include "game/gamemanager.h"
 #include "game/opstart.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/physics/RigidBody.h"
 #include "scene/GameScene.h"
+#include "scene/hud/ReplayUi.h"
 #include "ship/ShipMMG.h"
 
 namespace sh::test {
@@ -69,6 +71,22 @@ inline void showWreck(GameScene& g) {
 inline void showHelp(GameScene& g, int n) {
   g.help.help->open();
   for (int i = 0; i < n; ++i) g.help.help->next();
+}
+
+// A minute of free sailing at 4X, recorded in fixed steps alone (the HUD
+// takes its shape from the first frame, on the screen under test), then its
+// replay from the start.
+inline void showReplay(GameScene& g) {
+  Scene& scene = g.player.root->scene();
+  ReplayRecorder recorder(scene);
+  ReplayScenario sailed;
+  sailed.ship = "Cargo Ship";
+  sailed.location = "Sea";
+  recorder.begin(sailed, 0);
+  scene.time().setTimeScale(0.4f);
+  g.player.smmg->rpmsinglebuttonup();
+  for (int i = 0; i < 3000; ++i) FrameLoop::fixedStep(scene);
+  g.replays->play(*recorder.finish(ReplayEnd::Quit));
 }
 
 inline const std::vector<HudPage>& hudPages() {
@@ -123,6 +141,13 @@ inline const std::vector<HudPage>& hudPages() {
        }},
       {"debrief", "Sea", showDebrief},
       {"wreck", "Port", showWreck},
+      {"replay", "Sea", showReplay, true},
+      {"replays", "Sea",
+       [](GameScene& g) {
+         g.gm->opensettings();
+         g.replays->openlist();
+       },
+       false, false},
   };
   return pages;
 }

@@ -1,0 +1,54 @@
+#pragma once
+// Records one run of the game scene: at the start of every fixed step the
+// orders that reach the simulation (game/ReplayChannels), each channel only
+// when it changed, stamped with the step; a keyframe of the whole state
+// (game/SimState) every 10 s of simulated time, with a fresh physics world
+// begun from it, exactly as a replay seeking to it will; and a hash of the
+// state every simulated second. The buffers are reserved when a run begins,
+// so a step allocates nothing (a keyframe, once per 10 simulated seconds,
+// takes its own few kilobytes).
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/ReplayChannels.h"
+#include "game/ReplayFile.h"
+#include "game/SimState.h"
+#include "platform/core/Scene.h"
+
+namespace sh {
+
+class ReplayRecorder : public SceneSystem {
+ public:
+  static constexpr double kKeyframeInterval = 10.0;  // simulated seconds
+  static constexpr double kHashInterval = 1.0;
+
+  explicit ReplayRecorder(Scene& scene);
+  ~ReplayRecorder() override;
+  ReplayRecorder(const ReplayRecorder&) = delete;
+  ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+  // A run begins now: the next fixed step is its step 0. `recordedAt` is the
+  // wall clock's seconds since 1970, for the replay list only.
+  void begin(const ReplayScenario& scenario, int64_t recordedAt);
+  bool recording() const { return recording_; }
+  // The run ends: its file, or nothing when it ran no step.
+  std::optional<ReplayFile> finish(ReplayEnd end);
+  // The run so far (tests, the size check).
+  const ReplayFile& file() const { return file_; }
+  uint32_t step() const { return step_; }
+
+  void beforeFixedStep(float dt) override;
+
+ private:
+  Scene& scene_;
+  SimState state_;
+  ReplayFile file_;
+  ReplayValues last_{};
+  std::vector<uint8_t> scratch_;
+  uint32_t step_ = 0, lastOrderStep_ = 0;
+  double t0_ = 0.0, nextHash_ = 0.0, nextKeyframe_ = 0.0;
+  bool recording_ = false;
+};
+
+}  // namespace sh

@@ -1,0 +1,389 @@
+#include "scene/hud/ReplayUi.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "game/Ads.h"
+#include "game/ExerciseCatalogue.h"
+#include "game/ExerciseMenu.h"
+#include "game/ExerciseRunner.h"
+#include "game/HudOrientation.h"
+#include "game/PlayerUnits.h"
+#include "game/ReplayPlayer.h"
+#include "game/ReplayRecorder.h"
+#include "game/ShipCatalogue.h"
+#include "game/gamemanager.h"
+#include "game/opstart.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Slider.h"
+#include "scene/GameScene.h"
+#include "scene/hud/HudWidgets.h"
+#include "ship/ShipMMG.h"
+#include "world/current.h"
+
+namespace sh {
+
+namespace {
+
+// The settings card's measures (scene/SettingsPanel).
+constexpr float kCardW = 600.0f, kCardH = 630.0f;
+constexpr int kRows = 5;
+const Color kActive{0.1f, 0.45f, 0.25f, 0.95f};
+const Color kBack{0.22f, 0.27f, 0.36f, 0.95f};
+
+// "m:ss" on the "1X" clock.
+std::string clockText(double simulatedSeconds) {
+  const int s = static_cast<int>(units::clockSeconds(static_cast<float>(simulatedSeconds)));
+  char b[32];
+  std::snprintf(b, sizeof b, "%d:%02d", s / 60, s % 60);
+  return b;
+}
+
+// The catalogue type the ship sails as now (her particulars say which).
+const ShipType* typeSailed(const ShipMMG& s) {
+  for (const ShipType& t : shipTypes())
+    if (t.shiptype == s.shiptype && t.scale == s.scale && t.price == s.price) return &t;
+  return nullptr;
+}
+
+std::string rowText(const ReplayEntry& e, const ReplayFile* f) {
+  char when[32] = "";
+  const std::time_t t = static_cast<std::time_t>(e.recordedAt);
+  if (std::tm* tm = std::localtime(&t)) std::strftime(when, sizeof when, "%d %b %H:%M", tm);
+  if (!f) return std::string(when) + "  (cannot be read)";
+  std::string s = f->scenario.ship + ", " + f->scenario.location;
+  if (!f->scenario.exercise.empty()) s += ", " + f->scenario.exercise;
+  return s + "  " + clockText(f->duration) + "  " + when;
+}
+
+}  // namespace
+
+void ReplayDeck::beginRun() {
+  ReplayScenario s;
+  const ShipType* type = ship ? typeSailed(*ship) : nullptr;
+  s.ship = type ? std::string(type->option)
+                : (gm->pages.ddship ? gm->pages.ddship->selectedText() : std::string());
+  s.location = gm->pages.ddloc ? gm->pages.ddloc->selectedText() : "Sea";
+  if (runner && runner->running() && runner->exercise())
+    s.exercise = std::string(runner->exercise()->key);
+  if (field) {
+    s.tide = field->currentset;
+    s.seaState = field->seastateset;
+  }
+  s.traffic = gm->settings.npc == 1;
+  // The wall clock names the file and dates the list's row; the run itself
+  // never reads it.
+  recorder->begin(s, static_cast<int64_t>(std::time(nullptr)));
+}
+
+void ReplayDeck::finishRun(ReplayEnd end) {
+  std::optional<ReplayFile> f = recorder->finish(end);
+  if (!f) return;
+  if (library)
+    if (std::optional<std::string> path = library->save(*f)) lastRun_ = *path;
+  last_ = std::move(f);
+}
+
+bool ReplayDeck::playLast() {
+  if (!last_) return false;
+  return play(*last_);
+}
+
+bool ReplayDeck::refuse(const std::string& why) {
+  const std::string text = "Cannot play this replay: " + why + ".";
+  if (listmessage) listmessage->text = text;
+  if (message) {
+    message->text = text;
+    message->node().setActive(true);
+  }
+  return false;
+}
+
+bool ReplayDeck::play(const std::string& path) {
+  ReplayRead r = ReplayLibrary::load(path);
+  if (!r.ok) return refuse(r.error);
+  return play(std::move(r.file));
+}
+
+bool ReplayDeck::play(ReplayFile file) {
+  if (recorder->recording()) finishRun(ReplayEnd::Restart);
+  if (runner && runner->running()) runner->abort();
+  if (ExerciseMenu* m = exercises) {
+    for (Node* n : {m->list, m->briefing, m->debrief, m->backdrop})
+      if (n) n->setActive(false);
+    if (m->pause) m->pause(false);
+  }
+  closelist();
+  if (gm->pages.settingspanel && gm->pages.settingspanel->activeSelf()) gm->sluitsettings();
+  gamemanager::Scenario s;
+  s.shipType = file.scenario.ship;
+  s.location = file.scenario.location;
+  s.currentset = file.scenario.tide;
+  s.seastateset = file.scenario.seaState;
+  s.traffic = file.scenario.traffic;
+  // The keyframe puts back every ship, gate and setting the run had; only
+  // another ship type (another model and hull) or a wreck to refloat needs
+  // the scenario set up first. That is no scenario change of the player's:
+  // no tip card between scenarios (the pacing is held for this one restart).
+  const ShipType* sailed = ship ? typeSailed(*ship) : nullptr;
+  if (!sailed || sailed->option != file.scenario.ship || !ship->enabled()) {
+    Ads* ads = scene().findFirst<Ads>(true);
+    const float lastAd = ads ? ads->timelastad : 0.0f;
+    if (ads) ads->timelastad = static_cast<float>(scene().time().realtimeSinceStartup());
+    const bool set = gm->startScenario(s);
+    if (ads) ads->timelastad = lastAd;
+    if (!set) return refuse("its ship or place is not in this game");
+  }
+  if (recorder->recording()) recorder->finish(ReplayEnd::Restart);
+  if (!player->load(std::move(file)))
+    return refuse("it was made by a version of the game with another scene");
+  playing_ = true;
+  scrubTo_ = -1.0f;
+  if (message) message->node().setActive(false);
+  showBar();
+  speed(1);
+  pause(false);
+  return true;
+}
+
+void ReplayDeck::showBar() {
+  if (bar) bar->setActive(playing_);
+}
+
+void ReplayDeck::pause(bool paused) {
+  paused_ = paused;
+  if (paused_ || !playing_) {
+    scene().time().setFixedStepRate(playing_ ? 0.0f : 1.0f);
+  } else {
+    if (player->atEnd()) player->seek(0);
+    scene().time().setFixedStepRate(static_cast<float>(speed_));
+  }
+  if (playpause) playpause->label = paused_ ? "PLAY" : "PAUSE";
+}
+
+void ReplayDeck::speed(int times) {
+  speed_ = times;
+  const int all[3] = {1, 4, 16};
+  for (int i = 0; i < 3; ++i)
+    if (speedButtons[i]) speedButtons[i]->color = all[i] == times ? kActive : kHudButton;
+  if (playing_ && !paused_) scene().time().setFixedStepRate(static_cast<float>(times));
+}
+
+void ReplayDeck::close() {
+  if (!playing_) return;
+  player->unload();
+  playing_ = false;
+  scene().time().setFixedStepRate(1.0f);
+  showBar();
+  if (message) message->node().setActive(false);
+  if (gm->ship.smmg && !gm->ship.smmg->enabled())
+    gm->restart();
+  else
+    gm->sluitsettings();
+  if (startmenu) startmenu->backtomenu();
+}
+
+void ReplayDeck::openlist() {
+  if (!listpage) return;
+  shown_ = library ? library->list() : std::vector<ReplayEntry>();
+  if (shown_.size() > static_cast<size_t>(kRows)) shown_.resize(kRows);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool on = i < shown_.size();
+    rows[i]->node().setActive(on);
+    keepButtons[i]->node().setActive(on);
+    if (!on) continue;
+    const ReplayRead r = ReplayLibrary::load(shown_[i].path);
+    rows[i]->label = rowText(shown_[i], r.ok ? &r.file : nullptr);
+    keepButtons[i]->label = shown_[i].kept ? "KEPT" : "KEEP";
+    keepButtons[i]->interactable = !shown_[i].kept;
+  }
+  if (listmessage)
+    listmessage->text = shown_.empty() ? "No runs recorded yet: every run is kept here." : "";
+  if (gm->pages.menu1) gm->pages.menu1->setActive(false);
+  listpage->setActive(true);
+}
+
+void ReplayDeck::closelist() {
+  if (!listpage || !listpage->activeSelf()) return;
+  listpage->setActive(false);
+  if (gm->pages.menu1) gm->pages.menu1->setActive(true);
+}
+
+void ReplayDeck::keepShown(size_t i) {
+  if (i >= shown_.size() || !library) return;
+  if (library->keep(shown_[i])) openlist();
+}
+
+void ReplayDeck::update() {
+  if (!playing_) {
+    const bool inPlay = recordRuns && hud && hud->activeInHierarchy();
+    if (recorder->recording() && !inPlay)
+      finishRun(ReplayEnd::MainMenu);
+    else if (!recorder->recording() && inPlay)
+      beginRun();
+    return;
+  }
+  if (scrubTo_ >= 0.0f) {
+    player->seek(static_cast<uint32_t>(std::lround(scrubTo_ * player->file().steps)));
+    scrubTo_ = -1.0f;
+    if (paused_) scene().time().setFixedStepRate(0.0f);
+  }
+  const ReplayFile& f = player->file();
+  if (scrubber)
+    scrubber->setValueWithoutNotify(f.steps ? static_cast<float>(player->step()) / f.steps : 0.0f);
+  if (clock) clock->text = clockText(player->time()) + " / " + clockText(f.duration);
+  if (const auto& d = player->diverged(); d && message && !message->node().activeSelf()) {
+    message->text = "The replay left the recorded voyage at " + clockText(d->time) +
+                    " on the 1X clock: this version of the game sails it differently, so it "
+                    "stops here.";
+    message->node().setActive(true);
+    pause(true);
+  }
+  if (player->atEnd() && !paused_) pause(true);
+  // The helm panels show the orders the run gave: they are the ship's
+  // orders record, which the panels show every frame.
+}
+
+void ReplayDeck::onApplicationQuit() {
+  if (recorder->recording()) finishRun(ReplayEnd::Quit);
+}
+
+ReplayDeck* buildReplays(Scene& scene, GameScene& g, const std::string& dataFolder) {
+  Node* canvasNode = scene.createNode("Replays");
+  Canvas* canvas = scene.addComponent<Canvas>(canvasNode);
+  canvas->referenceResolution = Vec2(1280.0f, 720.0f);
+  canvas->matchWidthOrHeight = 0.5f;
+  canvas->drawOrder = 4;
+  ReplayDeck* d = scene.addComponent<ReplayDeck>(canvasNode);
+  d->gm = g.gm;
+  d->hud = g.hud;
+  d->ship = g.player.smmg;
+  d->field = g.field;
+  d->runner = g.exercises.runner;
+  d->exercises = g.exercises.menu;
+  d->startmenu = g.startmenu.menu;
+  d->library = std::make_unique<ReplayLibrary>(dataFolder);
+  d->recorder = std::make_unique<ReplayRecorder>(scene);
+  d->player = std::make_unique<ReplayPlayer>(scene);
+  g.gm->restarted.addListener([d] {
+    if (!d->playing() && d->recorder->recording()) d->finishRun(ReplayEnd::Restart);
+  });
+
+  // The bar: two rows (the buttons; the scrubber and the clock) in a card
+  // that sits where each screen shape leaves open sea: at the top beside the
+  // SETTINGS button on a desktop, under it upright, right of the rudder panel
+  // on a phone held sideways. Every control is a thumb's size on a phone.
+  HudOrientation* o = scene.findFirst<HudOrientation>(true);
+  Image* strip = scene.addComponent<Image>(scene.createNode("replaybar", canvasNode));
+  strip->color = kHudPanel;
+  strip->anchorMin = strip->anchorMax = strip->pivot = Vec2(0.0f, 1.0f);
+  strip->sizeDelta = Vec2(528.0f, 200.0f);
+  strip->anchoredPosition = Vec2(280.0f, -12.0f);
+  d->message = label(scene, canvasNode, "replaymessage", "", {}, {}, 22.0f);
+  d->message->anchorMin = d->message->anchorMax = d->message->pivot = Vec2(0.0f, 1.0f);
+  d->message->sizeDelta = Vec2(528.0f, 110.0f);
+  d->message->backdrop = Color(0.45f, 0.1f, 0.08f, 0.9f);
+  d->message->padding = 10.0f;
+  d->message->node().setActive(false);
+  if (o) {
+    HudOrientation::Place bar{strip, {0, 1}, {0, 1}, {280, -12}, {10, -351}};
+    bar.compactLandscape = Vec2(866, -284);
+    bar.compactPortrait = Vec2(62, -362);
+    bar.landscapeSize = bar.portraitSize = strip->sizeDelta;
+    HudOrientation::Place msg = bar;
+    msg.widget = d->message;
+    for (Vec2* at : {&msg.landscape, &msg.portrait, &*msg.compactLandscape, &*msg.compactPortrait})
+      at->y -= 212.0f;
+    msg.compactLandscape->y = -284.0f;  // sideways there is no room below: it covers the bar
+    msg.landscapeSize = msg.portraitSize = d->message->sizeDelta;
+    o->places.push_back(bar);
+    o->places.push_back(msg);
+  }
+  d->bar = &strip->node();
+  d->playpause = button(scene, d->bar, "replayplay", "PAUSE", {12, 108}, {100, 80}, 22.0f);
+  d->playpause->onClick.addListener([d] { d->pause(!d->paused()); });
+  const int speeds[3] = {1, 4, 16};
+  const char* names[3] = {"1X", "4X", "16X"};
+  for (int i = 0; i < 3; ++i) {
+    const float x = 128.0f + 96.0f * static_cast<float>(i);
+    d->speedButtons[i] = button(scene, d->bar, std::string("replayspeed") + names[i], names[i],
+                                {x, 108}, {80, 80}, 24.0f);
+    const int n = speeds[i];
+    d->speedButtons[i]->onClick.addListener([d, n] { d->speed(n); });
+  }
+  Button* close =
+      button(scene, d->bar, "replayclose", "CLOSE", {416, 108}, {100, 80}, 22.0f, kBack);
+  close->onClick.addListener([d] { d->close(); });
+  d->scrubber = slider(scene, d->bar, "replayscrub", {12, 12}, {330, 80}, 0.0f, 1.0f);
+  d->scrubber->onValueChanged.addListener([d](float v) { d->scrub(v); });
+  d->clock = label(scene, d->bar, "replayclock", "0:00 / 0:00", {358, 12}, {158, 80}, 24.0f);
+  d->bar->setActive(false);
+
+  // REPLAYS on the settings' main page, beside EXERCISES (which gives up
+  // half of its row), and the list page it opens.
+  if (Button* ex = g.settings.exercises; ex && g.settings.card) {
+    const float half = (ex->sizeDelta.x - 10.0f) * 0.5f;
+    ex->sizeDelta.x = half;
+    Button* open =
+        button(scene, &ex->node().parent()->getComponent<Widget>()->node(), "replays", "REPLAYS",
+               ex->anchoredPosition + Vec2(half + 10.0f, 0.0f), ex->sizeDelta, ex->fontSize);
+    open->onClick.addListener([d] { d->openlist(); });
+    Widget* page = scene.addComponent<Widget>(scene.createNode("replaysmenu", g.settings.card));
+    page->anchorMin = Vec2(0.0f);
+    page->anchorMax = Vec2(1.0f);
+    page->sizeDelta = Vec2(0.0f);
+    d->listpage = &page->node();
+    label(scene, d->listpage, "replaystitle", "REPLAYS", {0.0f, kCardH - 70.0f}, {kCardW, 50.0f},
+          34.0f);
+    for (int i = 0; i < kRows; ++i) {
+      const float y = kCardH - 132.0f - 62.0f * static_cast<float>(i);
+      Button* row = button(scene, d->listpage, "replayrow" + std::to_string(i + 1), "", {30.0f, y},
+                           {420.0f, 54.0f}, 17.0f);
+      Button* keep = button(scene, d->listpage, "replaykeep" + std::to_string(i + 1), "KEEP",
+                            {460.0f, y}, {110.0f, 54.0f}, 20.0f, kBack);
+      row->onClick.addListener([d, i] {
+        if (static_cast<size_t>(i) < d->shownCount()) d->play(d->shownPath(i));
+      });
+      keep->onClick.addListener([d, i] { d->keepShown(i); });
+      d->rows.push_back(row);
+      d->keepButtons.push_back(keep);
+    }
+    // Under the rows a line for what went wrong, then BACK in the row the
+    // other pages keep it in, above the card's CLOSE.
+    d->listmessage = label(scene, d->listpage, "replayslistmessage", "", {30.0f, 184.0f},
+                           {540.0f, 54.0f}, 18.0f);
+    Button* back = button(scene, d->listpage, "replaysback", "BACK", {50.0f, 110.0f},
+                          {500.0f, 64.0f}, 28.0f, kBack);
+    back->onClick.addListener([d] { d->closelist(); });
+    d->listpage->setActive(false);
+  }
+
+  // REPLAY on the debrief: the run just graded.
+  if (ExerciseMenu* m = g.exercises.menu; m && m->debrief) {
+    d->debriefReplay = button(scene, m->debrief, "exercisereplay", "REPLAY", {}, {}, 24.0f);
+    d->debriefReplay->onClick.addListener([d] { d->playLast(); });
+    // Fourth in the row of RETRY, NEXT and MENU, which close up to make room.
+    if (o) {
+      const char* row[] = {"exerciseretry", "exercisenext", "exercisemenu"};
+      for (HudOrientation::Place& p : o->places)
+        for (int i = 0; i < 3; ++i)
+          if (p.widget && p.widget->node().name() == row[i]) {
+            p.landscape = {640.0f + 155.0f * i, 12.0f};
+            p.landscapeSize = {145.0f, 80.0f};
+            p.portrait = {20.0f + 152.0f * i, 80.0f};
+            p.portraitSize = {142.0f, 80.0f};
+          }
+      o->places.push_back(
+          {d->debriefReplay, {0, 0}, {0, 0}, {1105, 12}, {476, 80}, {145, 80}, {142, 80}});
+    }
+  }
+  if (ExerciseRunner* r = g.exercises.runner)
+    r->finished.addListener([d](const ExerciseResult&) {
+      if (!d->playing() && d->recorder->recording()) d->finishRun(ReplayEnd::Finished);
+    });
+  return d;
+}
+
+}  // namespace sh

@@ -1,0 +1,130 @@
+// Replays in the game: every run is recorded and saved in the data folder,
+// REPLAYS lists and plays them with the helm showing the recorded orders,
+// REPLAY on a debrief plays the run just graded, and a file of another
+// version is refused with its reason.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "HudPages.h"
+#include "game/ReplayPlayer.h"
+#include "game/ReplayRecorder.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Widget.h"
+#include "scene/ReplayScene.h"
+#include "scene/hud/ReplayUi.h"
+#include "ship/ShipMMG.h"
+
+namespace sh {
+namespace {
+
+std::string freshFolder(const char* name) {
+  const std::string dir = ::testing::TempDir() + "/" + name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(ReplayDeck, ARunIsSavedAtARestartAndPlaysBackToItsEnd) {
+  const std::string dir = freshFolder("replay-deck");
+  Scene scene;
+  GameSceneOptions options;
+  options.dataFolder = dir;
+  GameScene g = buildGameScene(scene, options);
+  FrameLoop loop(scene);
+  scene.time().setTimeScale(0.8f);
+  g.player.smmg->rpmsinglebuttonup();
+  for (int f = 0; f < 900; ++f) {
+    // The traffic, hidden since the scene began, shows mid-run: the replay
+    // in this scene, where it has sailed since, must match it.
+    if (f == 300) g.gm->changenpcships();
+    if (f == 400) g.player.smmg->rudderbuttonsb();
+    loop.runFrame(f % 2 ? 0.015f : 0.024f);
+  }
+  g.gm->restart();
+  ReplayDeck& deck = *g.replays;
+  ASSERT_FALSE(deck.lastRun().empty());
+  const ReplayRead saved = ReplayLibrary::load(deck.lastRun());
+  ASSERT_TRUE(saved.ok) << saved.error;
+  EXPECT_EQ(saved.file.scenario.ship, "Cargo Ship");
+  EXPECT_EQ(saved.file.end, ReplayEnd::Restart);
+  {
+    // The file checks out on a fresh scene, as the headless verifier runs it.
+    Scene fresh;
+    GameScene f = buildReplayScene(fresh, saved.file.scenario);
+    ReplayPlayer player(fresh);
+    ASSERT_TRUE(player.load(saved.file));
+    player.runToEnd();
+    EXPECT_FALSE(player.diverged());
+    EXPECT_TRUE(player.atEnd());
+  }
+
+  g.gm->opensettings();
+  deck.openlist();
+  ASSERT_GE(deck.shownCount(), 1u);
+  EXPECT_EQ(deck.rows[0]->label.rfind("Cargo Ship, Sea  ", 0), 0u) << deck.rows[0]->label;
+  deck.keepShown(0);
+  EXPECT_EQ(deck.keepButtons[0]->label, "KEPT");
+  deck.rows[0]->click();
+  ASSERT_TRUE(deck.playing()) << deck.listmessage->text;
+  EXPECT_TRUE(deck.bar->activeInHierarchy());
+  EXPECT_FALSE(g.gm->pages.settingspanel->activeInHierarchy());
+  deck.speed(16);
+  bool steered = false;
+  for (int f = 0; f < 2000 && !deck.player->atEnd(); ++f) {
+    loop.runFrame(0.02f);
+    steered |= g.player.smmg->rudderset->value() == 10.0f;
+  }
+  EXPECT_TRUE(deck.player->atEnd());
+  EXPECT_FALSE(deck.player->diverged());
+  EXPECT_TRUE(steered) << "the rudder panel showed the recorded order";
+  EXPECT_FALSE(deck.message->node().activeInHierarchy());
+  EXPECT_EQ(deck.playpause->label, "PLAY");
+
+  // Back to the middle with the scrubber, then CLOSE: the start menu.
+  deck.scrubber->setValue(0.5f);
+  loop.runFrame(0.02f);
+  EXPECT_NEAR(deck.player->step(), saved.file.steps / 2, 1u);
+  deck.close();
+  EXPECT_FALSE(deck.playing());
+  EXPECT_FALSE(g.hud->activeInHierarchy());
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ReplayDeck, AFileOfAnotherVersionIsRefusedWithItsReason) {
+  const std::string dir = freshFolder("replay-deck-foreign");
+  Scene scene;
+  GameScene g = buildGameScene(scene);
+  ReplayFile f;
+  f.keyframes.push_back({});
+  std::vector<uint8_t> bytes = encodeReplay(f);
+  bytes[8] = 9;  // format 9
+  ASSERT_TRUE(
+      writeFileAtomically(dir + "/run-1.shreplay", std::string(bytes.begin(), bytes.end())));
+  EXPECT_FALSE(g.replays->play(dir + "/run-1.shreplay"));
+  EXPECT_FALSE(g.replays->playing());
+  EXPECT_EQ(g.replays->message->text,
+            "Cannot play this replay: made by another version of the game (format 9; this one "
+            "reads 1).");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ReplayDeck, ReplayOnTheDebriefPlaysTheRunJustGraded) {
+  Scene scene;
+  GameScene g = buildGameScene(scene);
+  test::showDebrief(g);
+  ASSERT_TRUE(g.exercises.menu->debrief->activeInHierarchy());
+  g.replays->debriefReplay->click();
+  ASSERT_TRUE(g.replays->playing());
+  EXPECT_EQ(g.replays->player->file().scenario.exercise, "williamson");
+  EXPECT_FALSE(g.exercises.menu->debrief->activeInHierarchy());
+  FrameLoop loop(scene);
+  g.replays->speed(16);
+  for (int f = 0; f < 200; ++f) loop.runFrame(0.02f);
+  EXPECT_GT(g.replays->player->hashesChecked(), 3);
+  EXPECT_FALSE(g.replays->player->diverged());
+}
+
+}  // namespace
+}  // namespace sh
