@@ -20,6 +20,12 @@ Scene* sceneOf(const SimState& s) {
 Node* npcRoot(const ShipMMGNPC* n) {
   return n->ship ? n->ship->root() : n->node().root();
 }
+// A ship of the traffic the setting shows (none: no traffic in the scene).
+const ShipMMGNPC* trafficShip(const SimState& s) {
+  for (const ShipMMGNPC* n : s.npcs())
+    if (!n->exerciseOnly) return n;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -40,8 +46,8 @@ void readChannels(const SimState& state, ReplayValues& out) {
     out[kTugSpeed] = t->targetSpeed;
   }
   out[kGravity] = scene->physics().gravity().y;
-  if (!state.npcs().empty())
-    out[kTraffic] = npcRoot(state.npcs().front())->activeSelf() ? 1.0f : 0.0f;
+  if (const ShipMMGNPC* n = trafficShip(state))
+    out[kTraffic] = npcRoot(n)->activeSelf() ? 1.0f : 0.0f;
   if (current* f = state.field()) {
     out[kTide] = f->currentset;
     out[kSeaState] = f->seastateset;
@@ -76,10 +82,12 @@ void writeChannels(const SimState& state, const ReplayValues& in) {
     g.y = in[kGravity];
     scene->physics().setGravity(g);
   }
-  if (!state.npcs().empty()) {
+  if (const ShipMMGNPC* traffic = trafficShip(state)) {
     const bool shown = in[kTraffic] != 0.0f;
-    if (npcRoot(state.npcs().front())->activeSelf() != shown) {
-      for (ShipMMGNPC* n : state.npcs()) npcRoot(n)->setActive(shown);
+    if (npcRoot(traffic)->activeSelf() != shown) {
+      // As the traffic setting does: an exercise's own ships are left be.
+      for (ShipMMGNPC* n : state.npcs())
+        if (!n->exerciseOnly) npcRoot(n)->setActive(shown);
       // Ships shown for the first time start before the step, as they do
       // at the start of a frame.
       scene->startPending();

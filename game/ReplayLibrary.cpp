@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/core/Log.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/Log.h"
 
 namespace sh {
 

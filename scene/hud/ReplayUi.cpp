@@ -9,6 +9,7 @@
 #include "game/ExerciseMenu.h"
 #include "game/ExerciseRunner.h"
 #include "game/HudOrientation.h"
+#include "game/LiveChart.h"
 #include "game/PlayerUnits.h"
 #include "game/ReplayPlayer.h"
 #include "game/ReplayRecorder.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Slider.h"
 #include "scene/GameScene.h"
 #include "scene/hud/HudWidgets.h"
+#include "scene/hud/SettingsGrid.h"
 #include "ship/ShipMMG.h"
 #include "world/current.h"
 
@@ -150,6 +152,8 @@ bool ReplayDeck::play(ReplayFile file) {
 
 void ReplayDeck::showBar() {
   if (bar) bar->setActive(playing_);
+  for (Button* b : hudCharts)
+    if (b && b->node().activeSelf() == playing_) b->node().setActive(!playing_);
 }
 
 void ReplayDeck::pause(bool paused) {
@@ -279,7 +283,7 @@ ReplayDeck* buildReplays(Scene& scene, GameScene& g, const std::string& dataFold
   Image* strip = scene.addComponent<Image>(scene.createNode("replaybar", canvasNode));
   strip->color = kHudPanel;
   strip->anchorMin = strip->anchorMax = strip->pivot = Vec2(0.0f, 1.0f);
-  strip->sizeDelta = Vec2(528.0f, 200.0f);
+  strip->sizeDelta = Vec2(528.0f, 186.0f);
   strip->anchoredPosition = Vec2(280.0f, -12.0f);
   d->message = label(scene, canvasNode, "replaymessage", "", {}, {}, 22.0f);
   d->message->anchorMin = d->message->anchorMax = d->message->pivot = Vec2(0.0f, 1.0f);
@@ -288,55 +292,57 @@ ReplayDeck* buildReplays(Scene& scene, GameScene& g, const std::string& dataFold
   d->message->padding = 10.0f;
   d->message->node().setActive(false);
   if (o) {
-    HudOrientation::Place bar{strip, {0, 1}, {0, 1}, {280, -12}, {10, -351}};
+    HudOrientation::Place bar{strip, {0, 1}, {0, 1}, {280, -12}, {10, -440}};
     bar.compactLandscape = Vec2(866, -284);
-    bar.compactPortrait = Vec2(62, -362);
+    bar.compactPortrait = Vec2(62, -440);
     bar.landscapeSize = bar.portraitSize = strip->sizeDelta;
     HudOrientation::Place msg = bar;
     msg.widget = d->message;
     for (Vec2* at : {&msg.landscape, &msg.portrait, &*msg.compactLandscape, &*msg.compactPortrait})
-      at->y -= 212.0f;
+      at->y -= 200.0f;
     msg.compactLandscape->y = -284.0f;  // sideways there is no room below: it covers the bar
     msg.landscapeSize = msg.portraitSize = d->message->sizeDelta;
     o->places.push_back(bar);
     o->places.push_back(msg);
   }
   d->bar = &strip->node();
-  d->playpause = button(scene, d->bar, "replayplay", "PAUSE", {12, 108}, {100, 80}, 22.0f);
+  d->playpause = button(scene, d->bar, "replayplay", "PAUSE", {12, 101}, {100, 80}, 22.0f);
   d->playpause->onClick.addListener([d] { d->pause(!d->paused()); });
   const int speeds[3] = {1, 4, 16};
   const char* names[3] = {"1X", "4X", "16X"};
   for (int i = 0; i < 3; ++i) {
     const float x = 128.0f + 96.0f * static_cast<float>(i);
     d->speedButtons[i] = button(scene, d->bar, std::string("replayspeed") + names[i], names[i],
-                                {x, 108}, {80, 80}, 24.0f);
+                                {x, 101}, {80, 80}, 24.0f);
     const int n = speeds[i];
     d->speedButtons[i]->onClick.addListener([d, n] { d->speed(n); });
   }
   Button* close =
-      button(scene, d->bar, "replayclose", "CLOSE", {416, 108}, {100, 80}, 22.0f, kBack);
+      button(scene, d->bar, "replayclose", "CLOSE", {416, 101}, {100, 80}, 22.0f, kBack);
   close->onClick.addListener([d] { d->close(); });
-  d->scrubber = slider(scene, d->bar, "replayscrub", {12, 12}, {330, 80}, 0.0f, 1.0f);
+  d->scrubber = slider(scene, d->bar, "replayscrub", {12, 6}, {220, 80}, 0.0f, 1.0f);
   d->scrubber->onValueChanged.addListener([d](float v) { d->scrub(v); });
-  d->clock = label(scene, d->bar, "replayclock", "0:00 / 0:00", {358, 12}, {158, 80}, 24.0f);
+  d->clock = label(scene, d->bar, "replayclock", "0:00 / 0:00", {358, 6}, {158, 80}, 24.0f);
+  d->chartButton = button(scene, d->bar, "replaychart", "CHART", {247, 6}, {96, 80}, 22.0f);
+  d->hudCharts[0] = g.chart.open;
+  d->hudCharts[1] = g.chart.openOnPhone;
+  if (LiveChart* lc = g.chart.chart) d->chartButton->onClick.addListener([lc] { lc->openPage(); });
   d->bar->setActive(false);
 
-  // REPLAYS on the settings' main page, beside EXERCISES (which gives up
-  // half of its row), and the list page it opens.
-  if (Button* ex = g.settings.exercises; ex && g.settings.card) {
-    const float half = (ex->sizeDelta.x - 10.0f) * 0.5f;
-    ex->sizeDelta.x = half;
-    Button* open =
-        button(scene, &ex->node().parent()->getComponent<Widget>()->node(), "replays", "REPLAYS",
-               ex->anchoredPosition + Vec2(half + 10.0f, 0.0f), ex->sizeDelta, ex->fontSize);
+  // REPLAYS on the settings' main page, in the right half of EXERCISES' row,
+  // and the list page it opens.
+  if (Button* ex = g.settings.exercises; ex && g.settings.card && g.settings.layout) {
+    Button* open = settingsgrid::row(scene, *g.settings.layout, ex->node().parent(), "replays",
+                                     "REPLAYS", 4, kHudButton, settingsgrid::Span::Right);
     open->onClick.addListener([d] { d->openlist(); });
     Widget* page = scene.addComponent<Widget>(scene.createNode("replaysmenu", g.settings.card));
     page->anchorMin = Vec2(0.0f);
     page->anchorMax = Vec2(1.0f);
     page->sizeDelta = Vec2(0.0f);
     d->listpage = &page->node();
-    label(scene, d->listpage, "replaystitle", "REPLAYS", {0.0f, kCardH - 70.0f}, {kCardW, 50.0f},
-          34.0f);
+    Text* title = label(scene, d->listpage, "replaystitle", "REPLAYS", {0.0f, kCardH - 70.0f},
+                        {kCardW, 50.0f}, 34.0f);
+    settingsgrid::placeTitle(*g.settings.layout, title);
     for (int i = 0; i < kRows; ++i) {
       const float y = kCardH - 132.0f - 62.0f * static_cast<float>(i);
       Button* row = button(scene, d->listpage, "replayrow" + std::to_string(i + 1), "", {30.0f, y},

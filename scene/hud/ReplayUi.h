@@ -58,6 +58,11 @@ class ReplayDeck : public Component {
   Button* speedButtons[3] = {};
   Slider* scrubber = nullptr;
   Text* clock = nullptr;
+  // The bar's own CHART opens the chart page while a replay plays: on a
+  // phone upright the bar stands where the HUD's CHART does, so the HUD's
+  // two (the small chart's and the phone's) wait hidden meanwhile.
+  Button* chartButton = nullptr;
+  Button* hudCharts[2] = {};
   Text* message = nullptr;
   // The list page of the settings panel and the debrief's button.
   Node* listpage = nullptr;

@@ -98,7 +98,8 @@ SettingsPanelRig buildSettingsPanel(Scene& scene, Node* hud, gamemanager& gm) {
   r.ship = row(scene, o, gm.pages.menu1, "switchship", "SHIP", 2, kHudButton, Span::Left);
   r.help = row(scene, o, gm.pages.menu1, "help", "HELP", 2, kHudButton, Span::Right);
   r.restart = row(scene, o, gm.pages.menu1, "restartpanel", "RESTART", 3);
-  r.exercises = row(scene, o, gm.pages.menu1, "exercises", "EXERCISES", 4);
+  // EXERCISES shares its row with REPLAYS (scene/hud/ReplayUi).
+  r.exercises = row(scene, o, gm.pages.menu1, "exercises", "EXERCISES", 4, kHudButton, Span::Left);
   r.mainmenu = row(scene, o, gm.pages.menu1, "mainmenu", "MAIN MENU", 5, kHudButton, Span::Left);
   r.quit = row(scene, o, gm.pages.menu1, "quit", "QUIT", 5, kQuit, Span::Right);
 

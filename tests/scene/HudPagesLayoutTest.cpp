@@ -63,10 +63,12 @@ TEST_P(HudPagesLayoutTest, FitsEveryScreen) {
             << page.name << " at " << s.name << ": " << test::nameOf(*it) << " off the screen";
       }
       // The chart's page opens from the small chart's CHART, or on a phone
-      // from its own CHART.
+      // from its own CHART, or during a replay from the bar's.
       int charts = 0;
-      for (const Widget* w : {static_cast<const Widget*>(game.chart.open),
-                              static_cast<const Widget*>(game.chart.openOnPhone)})
+      for (const Widget* w :
+           {static_cast<const Widget*>(game.chart.open),
+            static_cast<const Widget*>(game.chart.openOnPhone),
+            static_cast<const Widget*>(game.replays ? game.replays->chartButton : nullptr)})
         if (const HudItem* it = hud.layout().find(w); it && test::inside(it->rect, s.size))
           charts += hud.layout().hitInteractive(it->rect.center()) == it ? 1 : 0;
       EXPECT_EQ(charts, 1) << page.name << " at " << s.name;
