@@ -13,9 +13,9 @@
 #include "game/ReplayExport.h"
 #include "game/ReplayLibrary.h"
 #include "game/ReplayPlayer.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/FrameLoop.h"
-#include "platform/core/AtomicFile.h"
 #include "scene/ReplayScene.h"
 
 using namespace sh;
