@@ -27,7 +27,7 @@ class ShipMMGNPC : public Component {
 
   float rudderangle = 0.0f;        // rad
   float targetRudderAngle = 0.0f;  // rad, written by the autopilot
-  float rpm = 0.0f;                // engine order, handed to the model once at start
+  float rpm = 0.0f;                // engine order, handed to the model at start and every step
   bool player = false;             // true: the order never reaches the model
 
   // Depth: null (the default) is deep water and the model as it was; with a
