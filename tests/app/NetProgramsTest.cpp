@@ -3,6 +3,7 @@
 // joining the code it printed with a two-line script.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -37,8 +38,10 @@ Ran run(const std::string& cmd) {
 TEST(NetPrograms, TheClientJoinsTheServersSessionAndSails) {
   // The server runs under `timeout` in the background and writes its lines to
   // a file the test reads while it runs.
-  const std::string out = testing::TempDir() + "net-server.txt";
-  const std::string script = testing::TempDir() + "net-script.txt";
+  const std::string pid = std::to_string(getpid());
+  const std::string out = testing::TempDir() + "net-server-" + pid + ".txt";
+  const std::string script = testing::TempDir() + "net-script-" + pid + ".txt";
+  std::remove(out.c_str());
   std::ofstream(script) << "# seconds rudder rpm\n0 20 60\n1.5 -10 40\n";
   std::thread server([&] {
     run("timeout 20 " + app("shiphandler-server") +
@@ -61,6 +64,8 @@ TEST(NetPrograms, TheClientJoinsTheServersSessionAndSails) {
       run("timeout 15 " + app("shiphandler-client") + " --url ws://127.0.0.1:" + port[1].str() +
           "/ --code " + code[1].str() + " --script " + script + " --seconds 3.2");
   server.join();
+  std::remove(out.c_str());
+  std::remove(script.c_str());
   EXPECT_EQ(client.status, 0) << client.output;
   EXPECT_NE(client.output.find("joined " + code[1].str() + " as ship 0"), std::string::npos)
       << client.output;
