@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   int port = 8765, sessions = 1;
   double seconds = 0.0;
   bool noTide = false;
+  std::string natsUrl;
   CLI::App app(
       "The shared-session server: bridges and an instructor join a session by its code over "
       "WebSocket; the server alone steps the ships.",
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   app.add_option("--time-scale", o.timeScale,
                  "simulated seconds per real second, 0.05 to 1 (default 0.1, the game's 1X)")
       ->check(numberIn(0.05, 1.0));
+  app.add_option("--nats", natsUrl,
+                 "a NATS server (nats://HOST:PORT) whose other session servers share their "
+                 "sessions with this one");
   app.add_flag("--no-tide", noTide, "still water (default: the tidal stream of the chart)");
   const int status = parseCommandLine(app, argc, argv);
   if (status >= 0) return status;
@@ -59,9 +63,13 @@ int main(int argc, char** argv) {
     std::cerr << "shiphandler-server: cannot listen on " << address << ":" << port << "\n";
     return 1;
   }
+  if (!natsUrl.empty() && !host.useNats(natsUrl)) {
+    std::cerr << "shiphandler-server: no NATS server at " << natsUrl << "\n";
+    return 1;
+  }
   std::cout << "listening on ws://" << address << ":" << host.port() << "/\n";
   std::cout << "instructor secret " << host.rules().secret() << "\n";
-  for (int i = 0; i < sessions; ++i) std::cout << "session " << host.rules().openSession() << "\n";
+  for (int i = 0; i < sessions; ++i) std::cout << "session " << host.openSession() << "\n";
   std::cout.flush();
 
   boost::asio::signal_set signals(io, SIGINT, SIGTERM);

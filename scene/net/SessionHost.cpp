@@ -20,16 +20,35 @@ SessionHost::SessionHost(boost::asio::io_context& io, SessionServerOptions optio
       socket_(io, limits,
               {[this](WebSocketServer::ConnId id) { rules_.opened(id); },
                [this](WebSocketServer::ConnId id, std::span<const uint8_t> b) {
-                 rules_.message(id, b, now());
+                 if (relayed_.count(id))
+                   relayMessage(id, b);
+                 else
+                   rules_.message(id, b, now());
                },
-               [this](WebSocketServer::ConnId id) { rules_.closed(id, now()); }}),
+               [this](WebSocketServer::ConnId id) {
+                 if (relayed_.count(id))
+                   relayClosed(id);
+                 else
+                   rules_.closed(id, now());
+               }}),
       rules_(std::move(options), {[this](SessionServer::ConnId id, SessionServer::Bytes b) {
-                                    socket_.send(id, std::move(b));
+                                    if (id & kRemoteBit)
+                                      sendOut(id, std::move(b), false);
+                                    else
+                                      socket_.send(id, std::move(b));
                                   },
                                   [this](SessionServer::ConnId id, SessionServer::Bytes last) {
-                                    socket_.close(id, std::move(last));
+                                    if (id & kRemoteBit)
+                                      sendOut(id, std::move(last), true);
+                                    else
+                                      socket_.close(id, std::move(last));
                                   }}),
-      timer_(std::make_unique<Timer>(io)) {}
+      timer_(std::make_unique<Timer>(io)),
+      io_(io) {
+  rules_.elsewhere = [this](SessionServer::ConnId id, const net::Join& j) {
+    return !(id & kRemoteBit) && relay(id, j);
+  };
+}
 
 SessionHost::~SessionHost() {
   stop();
@@ -53,6 +72,7 @@ void SessionHost::stop() {
   running_ = false;
   timer_->timer.cancel();
   socket_.stop();
+  nats_.reset();
 }
 
 // Real-time pacing (the one place the server reads the clock): the n-th tick
@@ -63,6 +83,7 @@ void SessionHost::arm() {
     const auto nowAt = std::chrono::steady_clock::now();
     int run = 0;
     auto due = timer_->timer.expiry();
+    expireLookups();
     while (due <= nowAt && run < kMaxCatchUpTicks) {
       rules_.tick(now());
       ++ticks_;

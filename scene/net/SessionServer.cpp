@@ -114,7 +114,13 @@ void SessionServer::message(ConnId id, std::span<const uint8_t> bytes, double no
 
 void SessionServer::join(ConnId id, Client& c, const net::Join& j) {
   const auto it = sessions_.find(j.code);
-  if (it == sessions_.end()) return fault(id, "no such session");
+  if (it == sessions_.end()) {
+    if (elsewhere && elsewhere(id, j)) {
+      clients_.erase(id);
+      return;
+    }
+    return fault(id, "no such session");
+  }
   Session& s = it->second;
   NetSession& w = *s.world;
   int ship = -1;

@@ -62,6 +62,10 @@ class SessionServer {
   std::string openSession();
   const std::string& secret() const { return options_.secret; }
 
+  // Asked when a client joins a session this server does not hold: true
+  // when another host takes the client over (this server then forgets it).
+  std::function<bool(ConnId, const net::Join&)> elsewhere;
+
   void opened(ConnId id);
   void message(ConnId id, std::span<const uint8_t> bytes, double now);
   void closed(ConnId id, double now);

@@ -2,6 +2,8 @@
 // starts them: the server on a free port for a few seconds, the client
 // joining the code it printed with a two-line script.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +82,74 @@ TEST(NetPrograms, TheClientJoinsTheServersSessionAndSails) {
   const Ran wrong = run("timeout 15 " + app("shiphandler-client") +
                         " --url ws://127.0.0.1:1/ --code ABCD --seconds 1");
   EXPECT_EQ(wrong.status, 1) << "no server there: " << wrong.output;
+}
+
+// A program in the background, its stdout and stderr into a file, stopped
+// (SIGTERM) when the test is done with it.
+class Background {
+ public:
+  explicit Background(const std::string& cmd, const std::string& name)
+      : out_(testing::TempDir() + name + "-" + std::to_string(getpid()) + ".txt") {
+    std::remove(out_.c_str());
+    const std::string shell = "exec timeout 30 " + cmd + " > " + out_ + " 2>&1";
+    const char* argv[] = {"/bin/sh", "-c", shell.c_str(), nullptr};
+    if (posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+      pid_ = -1;
+  }
+  ~Background() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    std::remove(out_.c_str());
+  }
+  // Waits (at most 5 s) for a line matching `pattern`; its first group.
+  std::string await(const std::string& pattern) {
+    const std::regex re(pattern);
+    std::smatch m;
+    for (int i = 0; i < 100; ++i) {
+      std::ifstream in(out_);
+      text_.assign(std::istreambuf_iterator<char>(in), {});
+      if (std::regex_search(text_, m, re)) return m[1].str();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return "";
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string out_, text_;
+  pid_t pid_ = -1;
+};
+
+// Two session servers share one NATS server: a client attached to the second
+// joins a session the first holds, and sails in it.
+TEST(NetPrograms, AClientOfOneServerJoinsASessionOfAnother) {
+  if (run("command -v nats-server").status != 0) GTEST_SKIP() << "no nats-server installed";
+  Background nats("nats-server -a 127.0.0.1 -p -1", "nats");
+  const std::string natsPort = nats.await("client connections on 127\\.0\\.0\\.1:(\\d+)");
+  ASSERT_FALSE(natsPort.empty()) << nats.text();
+  const std::string url = " --nats nats://127.0.0.1:" + natsPort;
+  Background a(app("shiphandler-server") + " --port 0 --ships 3 --time-scale 1" + url, "server-a");
+  Background b(app("shiphandler-server") + " --port 0 --ships 3 --time-scale 1" + url, "server-b");
+  const std::string code = a.await("session ([A-Z0-9]{4})");
+  const std::string portB = b.await("127\\.0\\.0\\.1:(\\d+)/");
+  ASSERT_FALSE(code.empty()) << a.text();
+  ASSERT_FALSE(portB.empty()) << b.text();
+  ASSERT_FALSE(b.await("session ([A-Z0-9]{4})").empty());
+  std::ofstream(testing::TempDir() + "net-relay-script.txt") << "0 -25 80\n";
+  const Ran client = run("timeout 15 " + app("shiphandler-client") +
+                         " --url ws://127.0.0.1:" + portB + "/ --code " + code + " --script " +
+                         testing::TempDir() + "net-relay-script.txt --seconds 2.5");
+  std::remove((testing::TempDir() + "net-relay-script.txt").c_str());
+  EXPECT_EQ(client.status, 0) << client.output;
+  EXPECT_NE(client.output.find("joined " + code + " as ship 0"), std::string::npos)
+      << client.output;
+  EXPECT_TRUE(std::regex_search(client.output, std::regex("own ship 0 .* rpm [1-9][0-9.]* conned")))
+      << client.output;
+  const Ran nowhere = run("timeout 15 " + app("shiphandler-client") +
+                          " --url ws://127.0.0.1:" + portB + "/ --code QQQQ --seconds 4");
+  EXPECT_NE(nowhere.output.find("no such session"), std::string::npos) << nowhere.output;
 }
 
 TEST(NetPrograms, BadOptionsAreOneLineAndStatusTwo) {
