@@ -147,8 +147,8 @@ std::vector<uint8_t> encode(const ServerMessage& m) {
     json ships = json::array();
     for (const ShipState& p : s->ships)
       ships.push_back({p.id, p.flags, p.x, p.y, p.ψ, p.u, p.v, p.r, p.rudder, p.rpm});
-    j = {{"t", "snap"},  {"s", s->step}, {"p", s->paused},       {"f", s->traffic},
-         {"w", s->tide}, {"e", s->sea},  {"k", std::move(ships)}};
+    j = {{"t", "snap"},  {"s", s->step}, {"p", s->paused},    {"f", s->traffic},
+         {"w", s->tide}, {"e", s->sea},  {"h", s->timeScale}, {"k", std::move(ships)}};
   } else {
     j = {{"t", "bye"}, {"m", std::get<Bye>(m).reason}};
   }
@@ -219,7 +219,7 @@ std::optional<ServerMessage> decodeServer(std::span<const uint8_t> bytes) {
     Snapshot m;
     if (!getInt(*j, "s", 0, INT64_MAX, m.step) || !getBool(*j, "p", m.paused) ||
         !getBool(*j, "f", m.traffic) || !getFloat(*j, "w", -2, 2, m.tide) ||
-        !getFloat(*j, "e", 0, 9, m.sea))
+        !getFloat(*j, "e", 0, 9, m.sea) || !getFloat(*j, "h", 0, 1, m.timeScale))
       return std::nullopt;
     const auto ships = j->find("k");
     if (ships == j->end() || !ships->is_array() || ships->size() > kMaxShips) return std::nullopt;

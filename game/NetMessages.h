@@ -88,6 +88,7 @@ struct Snapshot {
   float tide = 0.0f;
   float sea = 0.0f;
   std::vector<ShipState> ships;
+  float timeScale = 0.1f;  // simulated seconds per real second while running
   bool operator==(const Snapshot&) const = default;
 };
 struct Bye {

@@ -169,6 +169,7 @@ void NetSession::snapshot(net::Snapshot& out) const {
   out.traffic = traffic_;
   out.tide = std::clamp(field_->currentset, -2.0f, 2.0f);
   out.sea = std::clamp(field_->seastateset, 0.0f, 9.0f);
+  out.timeScale = std::clamp(timeScale_, 0.0f, 1.0f);
   out.ships.clear();
   for (std::size_t i = 0; i < ships_.size(); ++i) {
     const Ship& s = ships_[i];

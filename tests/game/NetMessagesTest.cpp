@@ -96,10 +96,15 @@ TEST(NetMessages, RefusesWhatIsOutOfShapeOrRange) {
   EXPECT_FALSE(decodeClient(deep));
   EXPECT_FALSE(decodeServer(deep));
 
-  json snap = {{"v", 1},    {"t", "snap"},
-               {"s", 1},    {"p", false},
-               {"f", true}, {"w", 0.0},
-               {"e", 3.0},  {"k", json::array({json::array({0, 1, 0, 0, 0, 0, 0, 0, 0, 0})})}};
+  json snap = {{"v", 1},
+               {"t", "snap"},
+               {"s", 1},
+               {"p", false},
+               {"f", true},
+               {"w", 0.0},
+               {"e", 3.0},
+               {"h", 0.1},
+               {"k", json::array({json::array({0, 1, 0, 0, 0, 0, 0, 0, 0, 0})})}};
   ASSERT_TRUE(decodeServer(cbor(snap)));
   snap["k"][0][1] = 16;
   EXPECT_FALSE(decodeServer(cbor(snap))) << "unknown flags";
