@@ -15,9 +15,13 @@ namespace sh {
 
 void CpaWatch::start() {
   if (!own) own = scene().findFirst<ShipMMG>();
+  rebind();
+  if (alarm) alarm->setEnabled(false);
+}
+
+void CpaWatch::rebind() {
   ships_ = scene().findAll<ShipMMGNPC>(true);
   contacts_.reserve(ships_.size());
-  if (alarm) alarm->setEnabled(false);
 }
 
 void CpaWatch::update() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "game/CpaWatch.h"
 #include "game/LiveChart.h"
 #include "game/NetView.h"
 #include "platform/core/Log.h"
@@ -107,6 +108,7 @@ class NetLink : public Component {
     t.pilot->setEnabled(false);
     if (t.body) t.body->setEnabled(false);
     if (game->field) game->field->startup();
+    if (game->chart.watch) game->chart.watch->rebind();
     return remote_.emplace(id, t).first->second;
   }
 
