@@ -156,7 +156,9 @@ TEST(NetPrograms, BadOptionsAreOneLineAndStatusTwo) {
   for (const std::string& cmd :
        {app("shiphandler-server") + " --port 70000", app("shiphandler-server") + " --ships 0",
         app("shiphandler-client") + " --code ABCD --url nowhere",
-        app("shiphandler-client") + " --url ws://127.0.0.1:8765/"}) {
+        app("shiphandler-client") + " --url ws://127.0.0.1:8765/",
+        "env -u DISPLAY " + app("shiphandler") + " --join ws://127.0.0.1:8765/",
+        "env -u DISPLAY " + app("shiphandler") + " --join 127.0.0.1:8765/ABCD"}) {
     const Ran r = run(cmd);
     EXPECT_EQ(r.status, 2) << cmd << "\n" << r.output;
   }
