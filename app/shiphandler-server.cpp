@@ -5,7 +5,12 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <filesystem>
+#include <functional>
 #include <iostream>
+
+#include "game/NetKeyframe.h"
+#include "platform/services/AtomicFile.h"
 
 #include "platform/core/CommandLine.h"
 #include "scene/net/SessionHost.h"
@@ -20,7 +25,7 @@ int main(int argc, char** argv) {
   int port = 8765, sessions = 1;
   double seconds = 0.0;
   bool noTide = false;
-  std::string natsUrl;
+  std::string natsUrl, keyframes;
   CLI::App app(
       "The shared-session server: bridges and an instructor join a session by its code over "
       "WebSocket; the server alone steps the ships.",
@@ -51,6 +56,9 @@ int main(int argc, char** argv) {
   app.add_option("--nats", natsUrl,
                  "a NATS server (nats://HOST:PORT) whose other session servers share their "
                  "sessions with this one");
+  app.add_option("--keyframes", keyframes,
+                 "a folder to keep each session's keyframe in, every 5 s; at start the sessions "
+                 "kept there go on where they stopped");
   app.add_flag("--no-tide", noTide, "still water (default: the tidal stream of the chart)");
   const int status = parseCommandLine(app, argc, argv);
   if (status >= 0) return status;
@@ -69,15 +77,37 @@ int main(int argc, char** argv) {
   }
   std::cout << "listening on ws://" << address << ":" << host.port() << "/\n";
   std::cout << "instructor secret " << host.rules().secret() << "\n";
-  for (int i = 0; i < sessions; ++i) std::cout << "session " << host.openSession() << "\n";
+  int resumed = 0;
+  if (!keyframes.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(keyframes, ec);
+    for (const auto& f : std::filesystem::directory_iterator(keyframes, ec)) {
+      if (f.path().extension() != ".keyframe") continue;
+      std::string bytes;
+      if (readFileBounded(f.path().string(), net::kMaxKeyframeBytes, bytes) != ReadResult::ok)
+        continue;
+      const auto k = net::decodeKeyframe(
+          std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+      const std::string code = k ? host.openSession(&*k) : "";
+      if (code.empty()) {
+        std::cerr << "shiphandler-server: " << f.path().string() << " does not fit; left alone\n";
+        continue;
+      }
+      std::cout << "session " << code << " resumed at step " << k->step << "\n";
+      ++resumed;
+    }
+  }
+  for (int i = resumed; i < sessions; ++i) std::cout << "session " << host.openSession() << "\n";
   std::cout.flush();
 
   boost::asio::signal_set signals(io, SIGINT, SIGTERM);
   boost::asio::steady_timer limit(io);
+  boost::asio::steady_timer* keepTimer = nullptr;
   const auto end = [&] {
     host.stop();
     signals.cancel();
     limit.cancel();
+    if (keepTimer) keepTimer->cancel();
   };
   signals.async_wait([&](const boost::system::error_code& ec, int) {
     if (!ec) end();
@@ -89,7 +119,29 @@ int main(int argc, char** argv) {
       if (!ec) end();
     });
   }
+  // Keyframes every 5 s, each written beside the old one and renamed over it.
+  boost::asio::steady_timer keep(io);
+  std::function<void()> keepNext;
+  const auto writeKeyframes = [&] {
+    for (const net::Keyframe& k : host.rules().keyframes()) {
+      const auto bytes = net::encodeKeyframe(k);
+      writeFileAtomically(
+          keyframes + "/" + k.code + ".keyframe",
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+  };
+  keepNext = [&] {
+    keep.expires_after(std::chrono::seconds(5));
+    keep.async_wait([&](const boost::system::error_code& ec) {
+      if (ec) return;
+      writeKeyframes();
+      keepNext();
+    });
+  };
+  keepTimer = &keep;
+  if (!keyframes.empty()) keepNext();
   io.run();
+  if (!keyframes.empty()) writeKeyframes();
   const auto& s = host.rules().stats();
   std::cout << "stopped after " << host.ticks() << " ticks (" << host.lateTicks() << " let go), "
             << s.snapshots << " snapshots of " << s.snapshotBytes << " bytes, " << s.dropped

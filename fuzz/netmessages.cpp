@@ -1,4 +1,4 @@
-// The shared session's message readers on any bytes: whatever either reader
+// The shared session's message and keyframe readers on any bytes: whatever a reader
 // accepts must write back to bytes that read as the same message, and stay
 // within its size bound.
 #include <cstddef>
@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "game/NetKeyframe.h"
 #include "game/NetMessages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -19,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (out.size() > sh::net::kMaxServerMessageBytes) std::abort();
     const auto again = sh::net::decodeServer(out);
     if (!again || !(*again == *m)) std::abort();
+  }
+  if (const auto k = sh::net::decodeKeyframe(bytes)) {
+    const auto again = sh::net::decodeKeyframe(sh::net::encodeKeyframe(*k));
+    if (!again || !(*again == *k)) std::abort();
   }
   return 0;
 }

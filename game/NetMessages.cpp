@@ -1,5 +1,7 @@
 #include "game/NetMessages.h"
 
+#include "game/NetKeyframe.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -244,6 +246,70 @@ std::optional<ServerMessage> decodeServer(std::span<const uint8_t> bytes) {
     return m;
   }
   return std::nullopt;
+}
+
+std::vector<uint8_t> encodeKeyframe(const Keyframe& k) {
+  json ships = json::array();
+  for (const KeyframeShip& s : k.ships) {
+    const ShipState& p = s.state;
+    ships.push_back({p.id, p.flags, p.x, p.y, p.ψ, p.u, p.v, p.r, p.rudder, p.rpm, s.targetRudder,
+                     s.orderRudder, s.orderRpm, s.currentDir, s.currentSpeed,
+                     static_cast<int>(s.failure), s.waypoint, s.conned ? 1 : 0, s.token});
+  }
+  return toBytes({{"t", "keyframe"},
+                  {"c", k.code},
+                  {"s", k.step},
+                  {"p", k.paused},
+                  {"f", k.traffic},
+                  {"w", k.tide},
+                  {"e", k.sea},
+                  {"k", std::move(ships)}});
+}
+
+std::optional<Keyframe> decodeKeyframe(std::span<const uint8_t> bytes) {
+  const auto j = readCbor(bytes, kMaxKeyframeBytes);
+  if (!j) return std::nullopt;
+  std::string kind;
+  if (!getKind(*j, kind) || kind != "keyframe") return std::nullopt;
+  Keyframe k;
+  if (!getText(*j, "c", kMaxCodeLength, k.code) || k.code.empty() ||
+      !getInt(*j, "s", 0, INT64_MAX, k.step) || !getBool(*j, "p", k.paused) ||
+      !getBool(*j, "f", k.traffic) || !getFloat(*j, "w", -2, 2, k.tide) ||
+      !getFloat(*j, "e", 0, 9, k.sea))
+    return std::nullopt;
+  const auto ships = j->find("k");
+  if (ships == j->end() || !ships->is_array() || ships->size() > kMaxShips) return std::nullopt;
+  for (const json& a : *ships) {
+    if (!a.is_array() || a.size() != 19) return std::nullopt;
+    for (std::size_t i : {0u, 1u, 15u, 16u, 17u})
+      if (!a[i].is_number_integer()) return std::nullopt;
+    if (!a[18].is_string()) return std::nullopt;
+    const int64_t id = a[0].get<int64_t>(), flags = a[1].get<int64_t>(),
+                  failure = a[15].get<int64_t>(), waypoint = a[16].get<int64_t>(),
+                  conned = a[17].get<int64_t>();
+    if (id < 0 || id >= kMaxShips || flags < 0 || flags > 15 || failure < 0 || failure > 3 ||
+        waypoint < 0 || waypoint > 1000 || conned < 0 || conned > 1)
+      return std::nullopt;
+    KeyframeShip s;
+    s.state.id = static_cast<int>(id);
+    s.state.flags = static_cast<uint8_t>(flags);
+    float* fields[] = {&s.state.x,      &s.state.y,     &s.state.ψ,      &s.state.u,
+                       &s.state.v,      &s.state.r,     &s.state.rudder, &s.state.rpm,
+                       &s.targetRudder, &s.orderRudder, &s.orderRpm,     &s.currentDir,
+                       &s.currentSpeed};
+    for (std::size_t i = 0; i < 13; ++i)
+      if (!getFloat(a, i + 2, *fields[i])) return std::nullopt;
+    s.failure = static_cast<Failure>(failure);
+    s.waypoint = static_cast<int>(waypoint);
+    s.conned = conned == 1;
+    const std::string& token = a[18].get_ref<const std::string&>();
+    if (token.size() > kMaxSecretLength) return std::nullopt;
+    for (char c : token)
+      if (c < 0x20 || c > 0x7e) return std::nullopt;
+    s.token = token;
+    k.ships.push_back(std::move(s));
+  }
+  return k;
 }
 
 }  // namespace sh::net

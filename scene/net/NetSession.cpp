@@ -198,4 +198,77 @@ void NetSession::snapshot(net::Snapshot& out) const {
   }
 }
 
+void NetSession::keyframe(net::Keyframe& out) const {
+  net::Snapshot snap;
+  snapshot(snap);
+  out.step = snap.step;
+  out.paused = snap.paused;
+  out.traffic = snap.traffic;
+  out.tide = snap.tide;
+  out.sea = snap.sea;
+  out.ships.clear();
+  for (std::size_t i = 0; i < ships_.size(); ++i) {
+    const Ship& s = ships_[i];
+    net::KeyframeShip k;
+    const auto shown =
+        std::find_if(snap.ships.begin(), snap.ships.end(),
+                     [&](const net::ShipState& p) { return p.id == static_cast<int>(i); });
+    if (shown != snap.ships.end()) {
+      k.state = *shown;
+    } else {
+      k.state.id = static_cast<int>(i);
+      k.state.x = s.mmg->x;
+      k.state.y = s.mmg->y;
+      k.state.ψ = s.mmg->ψ;
+      k.state.rpm = s.mmg->rpm;
+    }
+    k.targetRudder = s.mmg->targetRudderAngle * kRad2Deg;
+    k.orderRudder = s.rudder;
+    k.orderRpm = s.rpm;
+    k.currentDir = s.mmg->currentdir;
+    k.currentSpeed = s.mmg->currentspeed;
+    k.failure = s.failure;
+    k.waypoint = s.pilot->currentWaypointIndex;
+    k.conned = s.conned;
+    out.ships.push_back(std::move(k));
+  }
+}
+
+bool NetSession::restore(const net::Keyframe& k) {
+  if (static_cast<int>(k.ships.size()) != shipCount()) return false;
+  for (std::size_t i = 0; i < k.ships.size(); ++i)
+    if (k.ships[i].state.id != static_cast<int>(i)) return false;
+  helm_->step = k.step;
+  paused_ = k.paused;
+  field_->currentset = k.tide;
+  field_->seastateset = k.sea;
+  for (std::size_t i = 0; i < k.ships.size(); ++i) {
+    const net::KeyframeShip& f = k.ships[i];
+    Ship& s = ships_[i];
+    ShipMMGNPC& m = *s.mmg;
+    m.x = f.state.x;
+    m.y = f.state.y;
+    m.ψ = f.state.ψ;
+    m.u = f.state.u;
+    m.v = f.state.v;
+    m.r = f.state.r;
+    m.rudderangle = f.state.rudder * kDeg2Rad;
+    m.targetRudderAngle = f.targetRudder * kDeg2Rad;
+    m.rpm = f.state.rpm;
+    m.currentdir = f.currentDir;
+    m.currentspeed = f.currentSpeed;
+    m.node().setPosition(Vec3(m.y, 0.0f, m.x));
+    m.node().setEulerAngles({0.0f, m.ψ * kRad2Deg, 0.0f});
+    const int stops = static_cast<int>(s.pilot->waypoints.size());
+    s.pilot->currentWaypointIndex = stops > 0 ? f.waypoint % stops : 0;
+    setConned(static_cast<int>(i), f.conned);
+    s.rudder = f.orderRudder;
+    s.rpm = f.orderRpm;
+    s.failure = f.failure;
+  }
+  traffic_ = k.traffic;
+  showTraffic();
+  return true;
+}
+
 }  // namespace sh

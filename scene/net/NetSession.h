@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/NetKeyframe.h"
 #include "game/NetMessages.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
@@ -54,6 +55,12 @@ class NetSession {
   // the ship already holds kMaxPendingOrders waiting.
   bool order(const net::Order& o);
   void control(const net::Control& c);
+
+  // The whole state a restart needs (code and tokens are the server's to fill).
+  void keyframe(net::Keyframe& out) const;
+  // Goes on from a keyframe of a session with as many ships (false, nothing
+  // changed, otherwise). The autopilots start their steering anew.
+  bool restore(const net::Keyframe& k);
 
   // The whole session as the clients see it (reuses `out`'s storage).
   void snapshot(net::Snapshot& out) const;

@@ -60,8 +60,8 @@ bool SessionHost::useNats(const std::string& url) {
   return true;
 }
 
-std::string SessionHost::openSession() {
-  const std::string code = rules_.openSession();
+std::string SessionHost::openSession(const net::Keyframe* from) {
+  const std::string code = rules_.openSession(from);
   if (!code.empty() && nats_)
     nats_->subscribe("shiphandler.where." + code,
                      [this](const std::string&, const std::string& reply, std::vector<uint8_t>) {

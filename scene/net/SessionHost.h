@@ -39,8 +39,9 @@ class SessionHost {
   // Joins the directory at a NATS server; false when it cannot connect.
   // Call before opening sessions.
   bool useNats(const std::string& url);
-  // Opens a session (and lists it in the directory); its code, or "".
-  std::string openSession();
+  // Opens a session (and lists it in the directory), from a keyframe when
+  // given (SessionServer::openSession); its code, or "".
+  std::string openSession(const net::Keyframe* from = nullptr);
   const std::string& hostId() const { return hostId_; }
   static constexpr double kLookupSeconds = 1.5;
   uint16_t port() const { return socket_.port(); }

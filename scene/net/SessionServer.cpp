@@ -36,18 +36,41 @@ std::string SessionServer::randomText(const char* alphabet, int length) {
   return s;
 }
 
-std::string SessionServer::openSession() {
+std::string SessionServer::openSession(const net::Keyframe* from) {
   if (sessionCount() >= options_.maxSessions) return "";
+  if (from && sessions_.count(from->code)) return "";
   std::string code;
-  do code = randomText(kCodeLetters, kCodeLength);
-  while (sessions_.count(code));
-  Session& s = sessions_[code];
+  if (from)
+    code = from->code;
+  else
+    do code = randomText(kCodeLetters, kCodeLength);
+    while (sessions_.count(code));
   NetSessionOptions o;
   o.ships = options_.shipsPerSession;
   o.tide = options_.tide;
   o.timeScale = options_.timeScale;
-  s.world = std::make_unique<NetSession>(o);
+  auto world = std::make_unique<NetSession>(o);
+  if (from && !world->restore(*from)) return "";
+  Session& s = sessions_[code];
+  s.world = std::move(world);
+  if (from)
+    for (const net::KeyframeShip& k : from->ships)
+      if (k.conned) s.bridges[k.state.id] = Held{k.token, 0, now_ + options_.rejoinSeconds};
   return code;
+}
+
+std::vector<net::Keyframe> SessionServer::keyframes() const {
+  std::vector<net::Keyframe> out;
+  for (const auto& [code, s] : sessions_) {
+    net::Keyframe& k = out.emplace_back();
+    s.world->keyframe(k);
+    k.code = code;
+    for (net::KeyframeShip& ship : k.ships) {
+      const auto held = s.bridges.find(ship.state.id);
+      if (held != s.bridges.end()) ship.token = held->second.token;
+    }
+  }
+  return out;
 }
 
 NetSession* SessionServer::session(const std::string& code) {

@@ -58,8 +58,13 @@ class SessionServer {
   SessionServer(SessionServerOptions options, Transport transport);
   ~SessionServer();
 
-  // Opens a session; its code, or "" when maxSessions are open.
-  std::string openSession();
+  // Opens a session; its code, or "" when maxSessions are open. From a
+  // keyframe (a restart) it keeps the keyframe's code, its state and its
+  // conned ships, held for their bridges as if they had just dropped; "" when
+  // the keyframe does not fit (another ship count, a code in use).
+  std::string openSession(const net::Keyframe* from = nullptr);
+  // Every session's keyframe, with its conned ships' tokens.
+  std::vector<net::Keyframe> keyframes() const;
   const std::string& secret() const { return options_.secret; }
 
   // Asked when a client joins a session this server does not hold: true

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -150,6 +151,43 @@ TEST(NetPrograms, AClientOfOneServerJoinsASessionOfAnother) {
   const Ran nowhere = run("timeout 15 " + app("shiphandler-client") +
                           " --url ws://127.0.0.1:" + portB + "/ --code QQQQ --seconds 4");
   EXPECT_NE(nowhere.output.find("no such session"), std::string::npos) << nowhere.output;
+}
+
+// A server stopped and started again on its keyframes: the session goes on
+// where it stopped, and the bridge takes her ship back with her token.
+TEST(NetPrograms, ARestartedServerResumesItsSessions) {
+  const std::string dir = testing::TempDir() + "net-keyframes-" + std::to_string(getpid());
+  std::filesystem::remove_all(dir);
+  const std::string server =
+      app("shiphandler-server") + " --port 0 --ships 3 --time-scale 1 --keyframes " + dir;
+  std::string code, token;
+  {
+    Background first(server, "server-first");
+    code = first.await("session ([A-Z0-9]{4})");
+    const std::string port = first.await("127\\.0\\.0\\.1:(\\d+)/");
+    ASSERT_FALSE(code.empty()) << first.text();
+    std::ofstream(dir + "/script.txt") << "0 15 90\n";
+    const Ran client =
+        run("timeout 15 " + app("shiphandler-client") + " --url ws://127.0.0.1:" + port +
+            "/ --code " + code + " --script " + dir + "/script.txt --seconds 2.2");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(client.output, m, std::regex("token ([0-9a-f]+)")))
+        << client.output;
+    token = m[1].str();
+  }  // stopped: it writes its keyframes as it goes
+  ASSERT_TRUE(std::filesystem::exists(dir + "/" + code + ".keyframe"));
+  Background again(server, "server-again");
+  const std::string step = again.await("session " + code + " resumed at step (\\d+)");
+  const std::string port = again.await("127\\.0\\.0\\.1:(\\d+)/");
+  ASSERT_FALSE(step.empty()) << again.text();
+  EXPECT_GT(std::stoll(step), 50);
+  const Ran back = run("timeout 15 " + app("shiphandler-client") + " --url ws://127.0.0.1:" + port +
+                       "/ --code " + code + " --token " + token + " --seconds 1.5");
+  EXPECT_NE(back.output.find("joined " + code + " as ship 0 token " + token), std::string::npos)
+      << back.output;
+  EXPECT_TRUE(std::regex_search(back.output, std::regex("own ship 0 .* rpm (8|9)[0-9.]* conned")))
+      << back.output;
+  std::filesystem::remove_all(dir);
 }
 
 TEST(NetPrograms, BadOptionsAreOneLineAndStatusTwo) {

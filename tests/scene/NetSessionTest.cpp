@@ -68,6 +68,45 @@ TEST(NetSession, StepsTheSameFromTheSameOrders) {
   EXPECT_EQ(run(), run());
 }
 
+TEST(NetSession, GoesOnFromItsKeyframe) {
+  NetSession a({5, 1.0f, true});
+  a.setConned(1, true);
+  a.order({1, 10, 1, -25.0f, 50.0f});
+  a.control({net::Control::Kind::failure, 0.0f, 3, net::Failure::rudder});
+  for (int i = 0; i < 300; ++i) a.tick();
+  net::Keyframe k;
+  a.keyframe(k);
+  k.code = "ABCD";
+  const auto read = net::decodeKeyframe(net::encodeKeyframe(k));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, k);
+
+  NetSession b({5, 1.0f, true});
+  ASSERT_TRUE(b.restore(*read));
+  net::Snapshot sa, sb;
+  EXPECT_TRUE(b.conned(1));
+  for (int i = 0; i < 100; ++i) {
+    a.tick();
+    b.tick();
+  }
+  a.snapshot(sa);
+  b.snapshot(sb);
+  ASSERT_EQ(sa.ships.size(), sb.ships.size());
+  EXPECT_EQ(sa.step, sb.step);
+  for (std::size_t i = 0; i < sa.ships.size(); ++i) {
+    EXPECT_NEAR(sa.ships[i].x, sb.ships[i].x, 0.05f) << i;
+    EXPECT_EQ(sa.ships[i].flags, sb.ships[i].flags) << i;
+    EXPECT_NEAR(sa.ships[i].ψ, sb.ships[i].ψ, 0.005f) << i;
+    EXPECT_EQ(sa.ships[i].rpm, sb.ships[i].rpm) << i;
+  }
+  NetSession fewer({4, 1.0f, true});
+  EXPECT_FALSE(fewer.restore(*read)) << "another ship count";
+  auto bytes = net::encodeKeyframe(k);
+  bytes[bytes.size() / 2] ^= 0xff;
+  const auto bad = net::decodeKeyframe(bytes);
+  EXPECT_TRUE(!bad || !(*bad == k)) << "a damaged keyframe is refused or reads otherwise";
+}
+
 // A transport that keeps what the rules send and close.
 struct Wire {
   std::map<SessionServer::ConnId, std::vector<net::ServerMessage>> got;
