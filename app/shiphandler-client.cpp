@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
   }
 
   boost::asio::io_context io;
-  BridgeLink link(io, join);
+  NetPump pump(io);
+  BridgeLink link(pump, join);
   link.connect(host, port);
   std::mt19937 random(static_cast<uint32_t>(std::max(randomSeed, 0)));
   boost::asio::steady_timer timer(io);

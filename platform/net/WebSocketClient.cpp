@@ -3,7 +3,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
-#include <charconv>
 #include <deque>
 
 namespace sh {
@@ -65,9 +64,8 @@ struct WebSocketClient::Impl : std::enable_shared_from_this<WebSocketClient::Imp
   }
 };
 
-WebSocketClient::WebSocketClient(asio::io_context& io, std::size_t maxMessageBytes,
-                                 Callbacks callbacks)
-    : impl_(std::make_shared<Impl>(io, maxMessageBytes, std::move(callbacks))) {}
+WebSocketClient::WebSocketClient(NetPump& pump, std::size_t maxMessageBytes, Callbacks callbacks)
+    : impl_(std::make_shared<Impl>(*pump.io(), maxMessageBytes, std::move(callbacks))) {}
 
 WebSocketClient::~WebSocketClient() {
   impl_->callbacks = {};
@@ -117,24 +115,6 @@ void WebSocketClient::close() {
 
 bool WebSocketClient::isOpen() const {
   return impl_->open;
-}
-
-bool parseWebSocketAddress(const std::string& text, std::string& host, uint16_t& port) {
-  std::string s = text;
-  if (s.rfind("ws://", 0) == 0) s = s.substr(5);
-  while (!s.empty() && s.back() == '/') s.pop_back();
-  const auto colon = s.rfind(':');
-  if (colon == std::string::npos || colon == 0 || colon + 1 == s.size()) return false;
-  unsigned value = 0;
-  const char* first = s.data() + colon + 1;
-  const char* last = s.data() + s.size();
-  const auto [end, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || end != last || value == 0 || value > 65535) return false;
-  host = s.substr(0, colon);
-  if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-    host = host.substr(1, host.size() - 2);
-  port = static_cast<uint16_t>(value);
-  return true;
 }
 
 }  // namespace sh

@@ -1,7 +1,8 @@
 #pragma once
-// A WebSocket client over Boost.Beast on the caller's io_context (every
-// callback runs on the thread that runs it). Binary messages; a message from
-// the server longer than maxMessageBytes closes the connection.
+// A WebSocket client: over Boost.Beast on the pump's io_context on the
+// desktop (every callback runs on the thread that runs it), the page's
+// WebSocket in the browser (platform/net/web). Binary messages; a message
+// from the server longer than maxMessageBytes closes the connection.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,9 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace boost::asio {
-class io_context;
-}
+#include "platform/net/NetPump.h"
 
 namespace sh {
 
@@ -23,7 +22,7 @@ class WebSocketClient {
     std::function<void(const std::string& why)> closed;  // once, also when it never opened
   };
 
-  WebSocketClient(boost::asio::io_context& io, std::size_t maxMessageBytes, Callbacks callbacks);
+  WebSocketClient(NetPump& pump, std::size_t maxMessageBytes, Callbacks callbacks);
   ~WebSocketClient();
   WebSocketClient(const WebSocketClient&) = delete;
   WebSocketClient& operator=(const WebSocketClient&) = delete;

@@ -5,9 +5,9 @@
 
 namespace sh {
 
-BridgeLink::BridgeLink(boost::asio::io_context& io, net::Join join)
+BridgeLink::BridgeLink(NetPump& pump, net::Join join)
     : join_(std::move(join)),
-      socket_(io, net::kMaxServerMessageBytes,
+      socket_(pump, net::kMaxServerMessageBytes,
               {[this] { socket_.send(net::encode(join_)); },
                [this](std::span<const uint8_t> b) { received(b); },
                [this](const std::string& why) {

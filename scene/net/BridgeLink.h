@@ -4,7 +4,7 @@
 // latest snapshots with the real time each arrived, and sends orders stamped
 // with the step the server is thought to be at (the last snapshot's step plus
 // the fiftieths of a second since it came, while the session runs).
-// Everything runs on the io_context's thread.
+// Everything runs on the pump's thread.
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -25,7 +25,7 @@ class BridgeLink {
   };
   static constexpr std::size_t kKeptSnapshots = 8;
 
-  BridgeLink(boost::asio::io_context& io, net::Join join);
+  BridgeLink(NetPump& pump, net::Join join);
   ~BridgeLink();
 
   void connect(const std::string& host, uint16_t port);

@@ -2,7 +2,6 @@
 
 #include <SDL_keycode.h>
 
-#include <boost/asio/io_context.hpp>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -45,7 +44,7 @@ class NetLink : public Component {
   NetJoin target;
 
   void start() override {
-    link_ = std::make_unique<BridgeLink>(io_, target.join);
+    link_ = std::make_unique<BridgeLink>(pump_, target.join);
     link_->onSnapshot = [this](const net::Snapshot& s) { view_.add(s, link_->now()); };
     link_->connect(target.host, target.port);
     // The session's ships replace the game's own traffic.
@@ -54,7 +53,7 @@ class NetLink : public Component {
   }
 
   void update() override {
-    io_.poll();
+    pump_.poll();
     if (link_->closed() && !toldClosed_) {
       logLine("network: left the session: " + link_->closeReason());
       toldClosed_ = true;
@@ -84,7 +83,7 @@ class NetLink : public Component {
   }
 
  private:
-  boost::asio::io_context io_;
+  NetPump pump_;
   std::unique_ptr<BridgeLink> link_;
   NetView view_;
   std::map<int, TrafficShip> remote_;

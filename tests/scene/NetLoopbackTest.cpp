@@ -16,6 +16,7 @@ namespace {
 
 struct Loopback {
   boost::asio::io_context io;
+  NetPump pump{io};
   std::unique_ptr<SessionHost> host;
   std::string code;
 
@@ -30,7 +31,7 @@ struct Loopback {
     code = host->rules().openSession();
   }
   std::unique_ptr<BridgeLink> join(net::Join j) {
-    auto link = std::make_unique<BridgeLink>(io, std::move(j));
+    auto link = std::make_unique<BridgeLink>(pump, std::move(j));
     link->connect("127.0.0.1", host->port());
     return link;
   }
@@ -142,7 +143,7 @@ TEST(NetLoopback, AFaultClosesThatClientOnly) {
   big->sendRaw(std::vector<uint8_t>(net::kMaxClientMessageBytes + 1, 0xa0));
   EXPECT_TRUE(net.until([&] { return big->closed(); })) << "oversized";
   // Before joining.
-  auto early = std::make_unique<BridgeLink>(net.io, net::Join{});
+  auto early = std::make_unique<BridgeLink>(net.pump, net::Join{});
   early->sendRaw(net::encode(net::Order{1, 0, 0, 0.0f, 0.0f}));
   early->connect("127.0.0.1", net.host->port());
   net.until([&] { return early->closed(); });
