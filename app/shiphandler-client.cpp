@@ -4,6 +4,9 @@
 //
 // A script is lines of "SECONDS RUDDER RPM" (rudder degrees, revolutions),
 // each order given that many seconds after joining; '#' starts a comment.
+// An instructor's script (--instructor) is lines of "SECONDS WHAT VALUE":
+// tide -2..2, sea 0..9, traffic 0|1, pause 0|1, or "fail SHIP engine|rudder|
+// blackout|none".
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <cmath>
@@ -24,9 +27,45 @@ namespace {
 struct ScriptOrder {
   double at = 0.0;
   float rudder = 0.0f, rpm = 0.0f;
+  bool control = false;
+  net::Control change;
 };
 
-bool readScript(const std::string& path, std::vector<ScriptOrder>& out, std::string& error) {
+// One instructor line after its time: false when it is none of the kinds.
+bool readControl(std::istringstream& words, net::Control& c) {
+  std::string what;
+  if (!(words >> what)) return false;
+  using Kind = net::Control::Kind;
+  if (what == "fail") {
+    std::string kind;
+    if (!(words >> c.ship >> kind) || c.ship < 0 || c.ship >= net::kMaxShips) return false;
+    c.kind = Kind::failure;
+    const char* names[] = {"none", "engine", "rudder", "blackout"};
+    for (int i = 0; i < 4; ++i)
+      if (kind == names[i]) {
+        c.failure = static_cast<net::Failure>(i);
+        return true;
+      }
+    return false;
+  }
+  const struct {
+    const char* name;
+    Kind kind;
+    float lo, hi;
+  } kinds[] = {{"tide", Kind::tide, -2, 2},
+               {"sea", Kind::sea, 0, 9},
+               {"traffic", Kind::traffic, 0, 1},
+               {"pause", Kind::pause, 0, 1}};
+  for (const auto& k : kinds)
+    if (what == k.name) {
+      c.kind = k.kind;
+      return (words >> c.value) && c.value >= k.lo && c.value <= k.hi;
+    }
+  return false;
+}
+
+bool readScript(const std::string& path, bool instructor, std::vector<ScriptOrder>& out,
+                std::string& error) {
   std::ifstream in(path);
   if (!in) {
     error = "cannot read " + path;
@@ -41,8 +80,12 @@ bool readScript(const std::string& path, std::vector<ScriptOrder>& out, std::str
     ScriptOrder o;
     if (!(words >> o.at)) continue;
     std::string rest;
-    if (!(words >> o.rudder >> o.rpm) || (words >> rest) || !std::isfinite(o.at)) {
-      error = path + ":" + std::to_string(n) + ": want SECONDS RUDDER RPM";
+    o.control = instructor;
+    const bool read = instructor ? readControl(words, o.change) : bool(words >> o.rudder >> o.rpm);
+    if (!read || (words >> rest) || !std::isfinite(o.at)) {
+      error = path + ":" + std::to_string(n) +
+              (instructor ? ": want SECONDS tide|sea|traffic|pause VALUE or SECONDS fail SHIP KIND"
+                          : ": want SECONDS RUDDER RPM");
       return false;
     }
     out.push_back(o);
@@ -54,10 +97,12 @@ void printShip(const net::ShipState& s, bool own) {
   float heading = std::fmod(s.ψ * kRad2Deg, 360.0f);
   if (heading < 0.0f) heading += 360.0f;
   if (heading >= 359.95f) heading = 0.0f;  // prints as 0.0, not 360.0
-  std::printf("%s ship %d x %.1f y %.1f heading %.1f speed %.2f rudder %.1f rpm %.1f%s%s\n",
+  std::printf("%s ship %d x %.1f y %.1f heading %.1f speed %.2f rudder %.1f rpm %.1f%s%s%s%s\n",
               own ? "own" : "   ", s.id, s.x, s.y, heading, std::sqrt(s.u * s.u + s.v * s.v),
               s.rudder, s.rpm, s.flags & net::ShipState::kWrecked ? " wrecked" : "",
-              s.flags & net::ShipState::kConned ? " conned" : "");
+              s.flags & net::ShipState::kConned ? " conned" : "",
+              s.flags & net::ShipState::kEngineFailed ? " engine-failed" : "",
+              s.flags & net::ShipState::kRudderJammed ? " rudder-jammed" : "");
 }
 
 }  // namespace
@@ -73,7 +118,12 @@ int main(int argc, char** argv) {
   app.add_option("--ship", join.ship, "the ship to conn (default: the first free one)")
       ->check(CLI::Range(-1, net::kMaxShips - 1));
   app.add_option("--token", join.secret, "a rejoin token, to take a held ship back");
-  app.add_option("--script", script, "orders from a file of SECONDS RUDDER RPM lines");
+  std::string instructor;
+  app.add_option("--instructor", instructor,
+                 "join as the instructor with the secret the server printed");
+  app.add_option("--script", script,
+                 "orders from a file of SECONDS RUDDER RPM lines (an instructor's: SECONDS tide|"
+                 "sea|traffic|pause VALUE, SECONDS fail SHIP engine|rudder|blackout|none)");
   app.add_option("--random", randomSeed, "random orders from this seed, one every 2 s")
       ->check(CLI::Range(0, 1 << 30));
   app.add_option("--seconds", seconds, "seconds to stay (default 10)")->check(numberIn(0.1, 1.0e7));
@@ -87,7 +137,11 @@ int main(int argc, char** argv) {
   }
   std::vector<ScriptOrder> orders;
   std::string error;
-  if (!script.empty() && !readScript(script, orders, error)) {
+  if (!instructor.empty()) {
+    join.role = net::Role::instructor;
+    join.secret = instructor;
+  }
+  if (!script.empty() && !readScript(script, !instructor.empty(), orders, error)) {
     std::cerr << "shiphandler-client: " << error << "\n";
     return 2;
   }
@@ -121,10 +175,13 @@ int main(int argc, char** argv) {
           announced = true;
         }
         while (nextOrder < orders.size() && orders[nextOrder].at <= since) {
-          link.order(orders[nextOrder].rudder, orders[nextOrder].rpm);
+          if (orders[nextOrder].control)
+            link.control(orders[nextOrder].change);
+          else
+            link.order(orders[nextOrder].rudder, orders[nextOrder].rpm);
           ++nextOrder;
         }
-        if (randomSeed >= 0 && since >= nextRandom) {
+        if (randomSeed >= 0 && instructor.empty() && since >= nextRandom) {
           std::uniform_int_distribution<int> rudder(-3, 3), rpm(-2, 8);
           link.order(10.0f * static_cast<float>(rudder(random)),
                      10.0f * static_cast<float>(rpm(random)));

@@ -1,8 +1,11 @@
-// The browser build sails in a shared session: a session server
-// (build/app/shiphandler-server) on a free loopback port, the page opened
-// with ?join=ws://127.0.0.1:PORT/CODE in headless Chromium, and a headless
-// bridge client (shiphandler-client) in the same session that must see the
-// page's ship conned and, once the page's helm orders her ahead, moving.
+// The browser build and the desktop game sail one shared session with an
+// instructor: a session server (build/app/shiphandler-server) on a free
+// loopback port, the page opened with ?join=ws://127.0.0.1:PORT/CODE in
+// headless Chromium (ship 0), the desktop game joined as the bridge of ship 1
+// (when there is a display), and the instructor (a headless
+// shiphandler-client with the server's secret), who must see both ships
+// conned and the page's ship under way on its helm's order, then fails her
+// engine; a headless bridge in the same session sees the failure.
 //
 //   node session-test.js --app build-web/app --programs build/app [--shots DIR] [--chromium PATH]
 //
@@ -43,8 +46,8 @@ function start(cmd, args, pattern) {
 
 (async () => {
   const server = start(path.join(opts.programs, "shiphandler-server"),
-    ["--port", "0", "--ships", "3", "--time-scale", "1", "--seconds", "120"], /:(\d+)\/\n[^]*session ([A-Z0-9]{4})/);
-  const [, port, code] = await server.ready;
+    ["--port", "0", "--ships", "3", "--time-scale", "1", "--seconds", "120"], /:(\d+)\/\ninstructor secret ([0-9a-f]+)\nsession ([A-Z0-9]{4})/);
+  const [, port, secret, code] = await server.ready;
   const web = start("python3", [path.join(__dirname, "..", "..", "scripts", "web-serve.py"), opts.app, "0"],
     /listening on [\d.]+:(\d+)/);
   const [, webPort] = await web.ready;
@@ -72,14 +75,30 @@ function start(cmd, args, pattern) {
       await page.keyboard.press("ArrowUp");
       await sleep(150);
     }
-    const client = start(path.join(opts.programs, "shiphandler-client"),
-      ["--url", `ws://127.0.0.1:${port}/`, "--code", code, "--ship", "1", "--seconds", "6"], /left after/);
-    await client.ready.catch(() => {});
-    const out = client.output();
-    const seen = out.split("\n").filter((l) => / ship 0 .* conned/.test(l));
-    check(seen.length > 0, "the other bridge sees the page's ship conned" + (seen.length ? "" : ":\n" + out));
-    const rpm = seen.map((l) => Number(/rpm (-?[\d.]+)/.exec(l)[1]));
-    check(rpm.length > 0 && rpm[rpm.length - 1] > 10, `her engine turns ahead on the page's order (rpm ${rpm.join(", ")})`);
+    const desktop = process.env.DISPLAY ? childProcess.spawn(path.join(opts.programs, "shiphandler"),
+      ["--join", `ws://127.0.0.1:${port}/${code}`, "--join-ship", "1"], { stdio: "ignore" }) : null;
+    if (!desktop) console.log("  (no display: the desktop game sits this one out)");
+    const script = path.join(require("os").tmpdir(), `session-test-${process.pid}.txt`);
+    require("fs").writeFileSync(script, "6 fail 0 engine\n");
+    const teacher = start(path.join(opts.programs, "shiphandler-client"),
+      ["--url", `ws://127.0.0.1:${port}/`, "--code", code, "--instructor", secret, "--script", script,
+        "--seconds", "12"], /left after/);
+    await sleep(8000);
+    const bridge = start(path.join(opts.programs, "shiphandler-client"),
+      ["--url", `ws://127.0.0.1:${port}/`, "--code", code, "--ship", "2", "--seconds", "2.5"], /left after/);
+    await Promise.all([teacher.ready.catch(() => {}), bridge.ready.catch(() => {})]);
+    if (desktop) desktop.kill();
+    require("fs").unlinkSync(script);
+    const out = teacher.output();
+    const lines = out.split("\n");
+    const pageShip = lines.filter((l) => / ship 0 .* conned/.test(l));
+    check(pageShip.length > 0, "the instructor sees the page's ship conned" + (pageShip.length ? "" : ":\n" + out));
+    const rpm = pageShip.map((l) => Number(/rpm (-?[\d.]+)/.exec(l)[1]));
+    check(Math.max(0, ...rpm) > 10, `her engine turns ahead on the page's order (rpm ${rpm.join(", ")})`);
+    if (desktop)
+      check(lines.some((l) => / ship 1 .* conned/.test(l)), "the instructor sees the desktop game's ship conned");
+    check(/ ship 0 .* engine-failed/.test(bridge.output()),
+      "the instructor's engine failure reaches the other bridges:\n" + bridge.output().split("\n").slice(0, 6).join("\n"));
     if (opts.shots) await page.screenshot({ path: path.join(opts.shots, "browser-bridge.png") });
   } finally {
     await browser.close();
