@@ -142,6 +142,10 @@ int main(int argc, char** argv) {
   if (!keyframes.empty()) keepNext();
   io.run();
   if (!keyframes.empty()) writeKeyframes();
+  if (!natsUrl.empty()) {
+    host.stop();
+    NatsLink::closeLibrary();
+  }
   const auto& s = host.rules().stats();
   std::cout << "stopped after " << host.ticks() << " ticks (" << host.lateTicks() << " let go), "
             << s.snapshots << " snapshots of " << s.snapshotBytes << " bytes, " << s.dropped

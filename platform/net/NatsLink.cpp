@@ -118,4 +118,8 @@ std::string NatsLink::newInbox() {
   return s;
 }
 
+void NatsLink::closeLibrary() {
+  nats_Close();
+}
+
 }  // namespace sh

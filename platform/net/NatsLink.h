@@ -39,6 +39,9 @@ class NatsLink {
                const std::string& reply = "");
   // A subject of its own for replies.
   std::string newInbox();
+  // Frees what the NATS client keeps for the whole program; call once at
+  // the end, after every link is gone.
+  static void closeLibrary();
 
   struct Impl;
 

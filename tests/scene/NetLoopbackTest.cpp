@@ -172,7 +172,10 @@ TEST(NetLoopback, AFloodIsRateLimitedWithoutSlowingTheOthers) {
   net.runFor(0.3);
   const double seconds = calm->now() - start;
   EXPECT_FALSE(flood->closed()) << "a fast client is slowed, not thrown out";
-  EXPECT_GT(net.host->rules().stats().dropped, 3000u);
+  // At most the burst and the rate's share of the time get through.
+  const auto dropped = static_cast<double>(net.host->rules().stats().dropped);
+  EXPECT_LE(sent - dropped, 50.0 + 25.0 * seconds + 10.0) << sent << " sent";
+  EXPECT_GT(dropped, 0.5 * sent);
   EXPECT_GT(heard / seconds, 6.0) << "the other bridge still hears 10 snapshots a second";
   EXPECT_LT(net.host->lateTicks(), 25u) << "the server kept its pace";
 }
