@@ -68,8 +68,15 @@ class NetLink : public Component {
     ShipMMG* own = game->player.smmg;
     const int ownId = instructor ? lookFrom_ : link_->welcome()->ship;
     net::ShipState p;
-    if (own && (instructor ? view_.interpolated(ownId, now, p) : view_.predicted(ownId, now, p)))
+    if (own && (instructor ? view_.interpolated(ownId, now, p) : view_.predicted(ownId, now, p))) {
       place(*own, *game->player.root, p);
+      // The helm's actual values are the server's too (a failed engine winds
+      // down there, whatever the telegraph says); the controller's next step
+      // slews them a step toward the orders before they are shown.
+      own->rudderangle = p.rudder * kDeg2Rad;
+      own->rpm = p.rpm;
+      own->rpm2 = p.rpm;
+    }
     for (const net::ShipState& s : link_->latest()->ships) {
       if (s.id == ownId || !view_.interpolated(s.id, now, p)) continue;
       TrafficShip& t = remote(s.id);

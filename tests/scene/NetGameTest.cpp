@@ -78,6 +78,11 @@ TEST(NetGame, ABridgeAndTheInstructorSailOneSession) {
   EXPECT_EQ(bridgeScene.find("Session Ship 0"), nullptr) << "her own hull is the player's";
   for (const TrafficShip& t : bridge.traffic.ships) EXPECT_FALSE(t.hull->activeSelf());
 
+  // An engine failure on the server winds the bridge's own engine down too.
+  session.control({net::Control::Kind::failure, 0.0f, 0, net::Failure::engine});
+  EXPECT_TRUE(run(10.0, [&] { return session.ship(0).rpm == 0.0f && own.rpm < 1.0f; }))
+      << "revolutions " << own.rpm;
+
   // The instructor looks from ship 0 over the chart page, the bridge's ship
   // among the others.
   EXPECT_TRUE(teacher.chart.chart->pageOpen());
