@@ -19,6 +19,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/window/GameWindow.h"
 #include "scene/GameScene.h"
+#include "scene/net/NetGame.h"
 
 using namespace sh;
 
@@ -52,12 +53,35 @@ int main(int argc, char** argv) {
                  "milliseconds a frame may take before the 3D scene's resolution drops to "
                  "hold it (0: never; default: 33.3 on phones and tablets, 0 elsewhere)")
       ->check(CLI::Range(0.0f, 1000.0f));
+  std::string joinAt, instructorSecret;
+  NetJoin join;
+  app.add_option("--join", joinAt, "sail in a shared session: ws://HOST:PORT/CODE (a bridge)")
+      ->check(CLI::Validator(
+          [](std::string& text) -> std::string {
+            NetJoin j;
+            return parseJoinAddress(text, j) ? std::string()
+                                             : "wants ws://HOST:PORT/CODE, not '" + text + "'";
+          },
+          "ws://HOST:PORT/CODE"));
+  app.add_option("--join-ship", join.join.ship, "the session's ship to conn (default: a free one)")
+      ->check(CLI::Range(-1, net::kMaxShips - 1));
+  app.add_option("--token", join.join.secret, "a rejoin token, to take a held ship back");
+  app.add_option("--instructor", instructorSecret,
+                 "join as the session's instructor with the secret its server printed");
   bool skipMenu = false, dev = false;
   app.add_flag("--skip-menu", skipMenu, "start in play instead of on the start menu");
   app.add_flag("--dev", dev, "start with the development view on (F3 toggles it)");
   const int status = parseCommandLine(app, argc, argv);
   if (status >= 0) return status;
-  game.startMenu = !skipMenu;
+  game.startMenu = !skipMenu && joinAt.empty();
+  const bool joining = !joinAt.empty();
+  if (joining) {
+    parseJoinAddress(joinAt, join);
+    if (!instructorSecret.empty()) {
+      join.join.role = net::Role::instructor;
+      join.join.secret = instructorSecret;
+    }
+  }
   if (!nmea.empty()) game.nmea = parseEndpoint(nmea);
   setDevelopmentView(dev);
 
@@ -68,9 +92,12 @@ int main(int argc, char** argv) {
   options.title = "Shiphandler";
   options.vsync = true;
   options.escapeQuits = false;  // Escape and the back key open the settings panel
-  return runInWindow(options, "shiphandler", "", [game, start](Scene& scene) mutable {
-    game.dataFolder = preferencesFolder();
-    installCrashReport(game.dataFolder, "shiphandler");
-    return std::make_shared<GameScene>(buildGameScene(scene, game, start));
-  });
+  return runInWindow(options, "shiphandler", "",
+                     [game, start, joining, join](Scene& scene) mutable {
+                       game.dataFolder = preferencesFolder();
+                       installCrashReport(game.dataFolder, "shiphandler");
+                       auto built = std::make_shared<GameScene>(buildGameScene(scene, game, start));
+                       if (joining) joinSession(scene, *built, join);
+                       return built;
+                     });
 }

@@ -20,14 +20,15 @@ set(SH_LAYERS
 
 # The rooms of platform/, bottom first, checked the same way among themselves:
 # the input state and the plain codecs at the bottom, then the scene core that
-# owns an input state, then what runs in a scene, the faces on top.
+# owns an input state, then what runs in a scene (the network links log
+# through the core), the faces on top.
 set(SH_PLATFORM_LAYERS
   "text:"
   "data:"
   "jobs:"
-  "net:"
   "input:"
   "core: input"
+  "net: core input"
   "physics: core input"
   "ui: core input"
   "audio: core input"

@@ -15,6 +15,10 @@ namespace sh {
 
 void CpaWatch::start() {
   if (!own) own = scene().findFirst<ShipMMG>();
+  rebind();
+}
+
+void CpaWatch::rebind() {
   ships_ = scene().findAll<ShipMMGNPC>(true);
   contacts_.reserve(ships_.size());
   if (alarm) alarm->setEnabled(false);

@@ -57,6 +57,9 @@ class CpaWatch : public Component {
 
   void start() override;
   void update() override;
+  // Takes in the ships of the scene again (start does it once; ships added
+  // later, such as a shared session's, are watched from then on).
+  void rebind();
   // Looks round now (update does it each frame).
   void refresh();
 

@@ -6,7 +6,8 @@
 //
 // The drawing buffer follows the device's pixel ratio up to 2: a phone at 3
 // would fill 2.25 times the pixels for a sharpness few eyes see. The address
-// may ask for more (or less): index.html?pixelratio=3.
+// may ask for more (or less): index.html?pixelratio=3. index.html?join=
+// ws://HOST:PORT/CODE joins a shared session.
 (function () {
   "use strict";
   var overlay = document.getElementById("overlay");
@@ -149,7 +150,15 @@
     fail("The game could not be downloaded (" + what + "). Check the connection and reload.");
   };
 
+  // index.html?join=ws://HOST:PORT/CODE joins a shared session as a bridge
+  // (&ship=N asks for a ship), as the desktop game's --join does.
+  var query = new URLSearchParams(location.search);
+  var gameArguments = [];
+  if (query.get("join")) gameArguments.push("--join", query.get("join"));
+  if (query.get("ship")) gameArguments.push("--join-ship", query.get("ship"));
+
   window.Module = {
+    arguments: gameArguments,
     canvas: canvas,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },

@@ -41,6 +41,8 @@ void ShipMMGNPC::fixedUpdate() {
   time.setFixedDeltaTime(time.timeScale() / 50.0f);
   const float dt = time.fixedDeltaTime();
 
+  // A shared session's bridge changes the order under way.
+  if (!player) inputState[slots::snpm] = rpm;
   // Exponential approach, not the player's constant-rate slew.
   rudderangle += (targetRudderAngle - rudderangle) * unscaled::ease(dt * rudderAdjustmentSpeed);
   inputState[slots::sδ] = rudderangle;

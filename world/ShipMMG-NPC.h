@@ -32,7 +32,7 @@ class ShipMMGNPC : public Component, public HullMotion {
 
   float rudderangle = 0.0f;        // rad
   float targetRudderAngle = 0.0f;  // rad, written by the autopilot
-  float rpm = 0.0f;                // engine order, handed to the model once at start
+  float rpm = 0.0f;                // engine order, handed to the model at start and every step
   bool player = false;             // true: the order never reaches the model
   // A ship that only an exercise puts to sea: the traffic setting leaves her be.
   bool exerciseOnly = false;

@@ -1,0 +1,23 @@
+#include <charconv>
+
+#include "platform/net/WebSocketClient.h"
+
+namespace sh {
+
+bool parseWebSocketAddress(const std::string& text, std::string& host, uint16_t& port) {
+  std::string s = text;
+  if (s.rfind("ws://", 0) == 0) s = s.substr(5);
+  while (!s.empty() && s.back() == '/') s.pop_back();
+  const auto colon = s.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == s.size()) return false;
+  unsigned value = 0;
+  const char* first = s.data() + colon + 1;
+  const char* last = s.data() + s.size();
+  const auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last || value == 0 || value > 65535) return false;
+  host = s.substr(0, colon);
+  port = static_cast<uint16_t>(value);
+  return true;
+}
+
+}  // namespace sh

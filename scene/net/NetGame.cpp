@@ -1,0 +1,173 @@
+#include "scene/net/NetGame.h"
+
+#include <SDL_keycode.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "game/CpaWatch.h"
+#include "game/LiveChart.h"
+#include "game/NetView.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/Keys.h"
+#include "platform/physics/RigidBody.h"
+#include "scene/GameScene.h"
+#include "scene/net/BridgeLink.h"
+#include "ship/ShipMMG.h"
+#include "world/ShipMMG-NPC.h"
+#include "world/autopilot-NPC.h"
+#include "world/current.h"
+
+namespace sh {
+
+namespace {
+
+// Places a controller and its node at a session ship's state (the
+// controller's frame: x north = scene Z, y east = scene X).
+template <class Ship>
+void place(Ship& s, Node& node, const net::ShipState& p) {
+  s.x = p.x;
+  s.y = p.y;
+  s.ψ = p.ψ;
+  s.u = p.u;
+  s.v = p.v;
+  s.r = p.r;
+  node.setPosition(Vec3(p.y, node.position().y, p.x));
+  node.setEulerAngles({0.0f, p.ψ * kRad2Deg, 0.0f});
+}
+
+class NetLink : public Component {
+ public:
+  GameScene* game = nullptr;
+  NetJoin target;
+
+  void start() override {
+    link_ = std::make_unique<BridgeLink>(pump_, target.join);
+    link_->onSnapshot = [this](const net::Snapshot& s) { view_.add(s, link_->now()); };
+    link_->connect(target.host, target.port);
+    // The session's ships replace the game's own traffic.
+    for (TrafficShip& t : game->traffic.ships) t.hull->setActive(false);
+    if (game->field) game->field->startup();
+  }
+
+  void update() override {
+    pump_.poll();
+    if (link_->closed() && !toldClosed_) {
+      logLine("network: left the session: " + link_->closeReason());
+      toldClosed_ = true;
+    }
+    if (!link_->welcomed() || view_.empty()) return;
+    const double now = link_->now();
+    const bool instructor = link_->welcome()->role == net::Role::instructor;
+    if (instructor)
+      instructorKeys();
+    else
+      sendOrders(now);
+    ShipMMG* own = game->player.smmg;
+    const int ownId = instructor ? lookFrom_ : link_->welcome()->ship;
+    net::ShipState p;
+    if (own && (instructor ? view_.interpolated(ownId, now, p) : view_.predicted(ownId, now, p))) {
+      place(*own, *game->player.root, p);
+      // The helm's actual values are the server's too (a failed engine winds
+      // down there, whatever the telegraph says); the controller's next step
+      // slews them a step toward the orders before they are shown.
+      own->rudderangle = p.rudder * kDeg2Rad;
+      own->rpm = p.rpm;
+      own->rpm2 = p.rpm;
+    }
+    for (const net::ShipState& s : link_->latest()->ships) {
+      if (s.id == ownId || !view_.interpolated(s.id, now, p)) continue;
+      TrafficShip& t = remote(s.id);
+      place(*t.mmg, *t.hull, p);
+      t.mmg->stw = std::sqrt(p.u * p.u + p.v * p.v);
+      t.mmg->ctw = p.ψ;
+      t.mmg->sog = t.mmg->stw;
+      t.mmg->cog = p.ψ;
+      t.mmg->rudderangle = p.rudder * kDeg2Rad;
+    }
+  }
+
+ private:
+  NetPump pump_;
+  std::unique_ptr<BridgeLink> link_;
+  NetView view_;
+  std::map<int, TrafficShip> remote_;
+  float sentRudder_ = 1e9f, sentRpm_ = 1e9f;
+  double sentAt_ = -1e9;
+  bool toldClosed_ = false;
+  int lookFrom_ = 0;
+  float tide_ = 1.0f;
+
+  // A session ship drawn here: a traffic hull that the server moves, so
+  // nothing of hers is simulated or collides on this side.
+  TrafficShip& remote(int id) {
+    auto it = remote_.find(id);
+    if (it != remote_.end()) return it->second;
+    TrafficShipPlan plan;
+    plan.name = "Session Ship " + std::to_string(id);
+    plan.model = id % 2 ? "cargo" : "supply";
+    plan.rpm = 0.0f;
+    TrafficShip t = addTrafficShip(scene(), game->traffic.routes, plan);
+    t.mmg->player = true;
+    t.pilot->setEnabled(false);
+    if (t.body) t.body->setEnabled(false);
+    if (game->field) game->field->startup();
+    if (game->chart.watch) game->chart.watch->rebind();
+    return remote_.emplace(id, t).first->second;
+  }
+
+  // The helm's orders (the controller's ordered values), sent when they
+  // change and once a second besides.
+  void sendOrders(double now) {
+    const ShipMMG* own = game->player.smmg;
+    if (!own) return;
+    const float rudder = own->targetRudderAngle() * kRad2Deg;
+    const float rpm =
+        own->twinScrew() ? 0.5f * (own->targetRpmBB() + own->targetRpmSB()) : own->targetRpm();
+    if (rudder == sentRudder_ && rpm == sentRpm_ && now - sentAt_ < 1.0) return;
+    link_->order(rudder, rpm);
+    sentRudder_ = rudder;
+    sentRpm_ = rpm;
+    sentAt_ = now;
+  }
+
+  void instructorKeys() {
+    const Input& in = scene().input();
+    for (int d = 0; d <= 9; ++d)
+      if (in.keyDown(keys::letter(static_cast<char>('0' + d))) || in.keyDown(keys::keypadDigit(d)))
+        lookFrom_ = d;
+    const net::Snapshot& s = *link_->latest();
+    using Kind = net::Control::Kind;
+    const auto send = [&](Kind k, float value, net::Failure f = net::Failure::none) {
+      link_->control({k, value, lookFrom_, f});
+    };
+    if (in.keyDown(SDLK_F5)) send(Kind::pause, s.paused ? 0.0f : 1.0f);
+    if (in.keyDown(SDLK_F6)) {
+      tide_ = tide_ > 0.5f ? -1.0f : tide_ + 1.0f;
+      send(Kind::tide, tide_);
+    }
+    if (in.keyDown(SDLK_F7)) send(Kind::sea, s.sea >= 9.0f ? 0.0f : std::floor(s.sea) + 1.0f);
+    if (in.keyDown(SDLK_F8)) send(Kind::traffic, s.traffic ? 0.0f : 1.0f);
+    if (in.keyDown(SDLK_F9)) send(Kind::failure, 0.0f, net::Failure::engine);
+    if (in.keyDown(SDLK_F10)) send(Kind::failure, 0.0f, net::Failure::rudder);
+    if (in.keyDown(SDLK_F11)) send(Kind::failure, 0.0f, net::Failure::blackout);
+    if (in.keyDown(SDLK_F12)) send(Kind::failure, 0.0f, net::Failure::none);
+  }
+};
+
+}  // namespace
+
+bool joinSession(Scene& scene, GameScene& game, const NetJoin& join) {
+  NetLink* link = scene.addComponent<NetLink>(scene.createNode("Session Link"));
+  link->game = &game;
+  link->target = join;
+  if (join.join.role == net::Role::instructor && game.chart.chart) {
+    game.chart.chart->pageHalf = 900.0f;
+    game.chart.chart->openPage();
+  }
+  return true;
+}
+
+}  // namespace sh
