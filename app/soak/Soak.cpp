@@ -26,7 +26,16 @@ constexpr float kWorldLimit = 20000.0f;
 constexpr long kSampleFrames = 3000;
 constexpr double kWarmUp = 0.1;          // of the run
 constexpr long kRssSlackKb = 64 * 1024;  // allocator noise
-constexpr size_t kCountSlack = 16;       // nodes or components
+// Under AddressSanitizer freed memory waits in its quarantine (up to 256 MB)
+// before it is reused, so the resident size grows with every allocation churn
+// (a restart, the replay's keyframes) without a leak: there LeakSanitizer
+// finds leaks instead, and the node and component counts are held as ever.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHoldResidentSize = false;
+#else
+constexpr bool kHoldResidentSize = true;
+#endif
+constexpr size_t kCountSlack = 16;  // nodes or components
 
 long residentKb() {
   std::ifstream statm("/proc/self/statm");
@@ -250,7 +259,7 @@ SoakReport runSoak(const SoakOptions& o, std::ostream& progress) {
         if (nodes > maxNodes) r.faults.push_back("nodes grew to " + std::to_string(nodes));
         if (components > maxComponents)
           r.faults.push_back("components grew to " + std::to_string(components));
-        if (rss > maxRss)
+        if (kHoldResidentSize && rss > maxRss)
           r.faults.push_back("resident memory grew to " + std::to_string(rss) + " kB");
       }
       if (r.frames % (kSampleFrames * 20) == 0)
